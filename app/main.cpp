@@ -1,0 +1,6 @@
+#include "src/core/GameTypes.h"
+
+int main() {
+    core::RegisterGameTypes();
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/Clock.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr float kMaxLoopDelta = 1.0f / 3.0f;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : previous_(g_current) {
+    g_current = this;
+    clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
+    random_ = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
+    resources_ = std::make_unique<Resources>(options.resourcesDir);
+    resources_->Scan();
+    Layers::Load(*resources_);
+    storage_ = std::make_unique<Storage>(options.dataDir);
+    prefs_ = std::make_unique<Prefs>(options.dataDir);
+    prefs_->Load();
+    settings_ = std::make_unique<Settings>();
+    if (!options.settingsFile.empty()) settings_->LoadFile(options.settingsFile);
+    world_ = std::make_unique<World>(time_);
+    scenes_ = std::make_unique<SceneManager>(*world_, *resources_);
+    startRealTime_ = clock_->RealTime();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    scenes_.reset();
+    world_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::SetRandom(std::unique_ptr<Random> random) {
+    if (random) random_ = std::move(random);
+}
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
+    systems_.push_back({nextSystemId_, phase, std::move(fn)});
+    return nextSystemId_++;
+}
+
+void Engine::RemoveSystem(int id) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](auto& s) { return s.id == id; }),
+                   systems_.end());
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    time_.phase = phase;
+    const auto snapshot = systems_;
+    for (auto& s : snapshot) {
+        if (s.phase != phase) continue;
+        try {
+            s.fn();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Engine system failed: ") + e.what());
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    time_.phase = FramePhase::FixedSteps;
+    if (time_.timeScale <= 0) return;
+    time_.fixedAccumulator += time_.deltaTime;
+    const double step = time_.fixedDeltaTime;
+    // A tiny tolerance keeps sums of binary-inexact deltas from losing a step.
+    constexpr double kTolerance = 1e-9;
+    int steps = 0;
+    while (time_.fixedAccumulator + kTolerance >= step && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator -= step;
+        time_.fixedTime += step;
+        ++steps;
+        time_.inFixedStep = true;
+        world_->RunFixedUpdates();
+        RunSystems(FramePhase::FixedSteps);
+        time_.inFixedStep = false;
+        time_.phase = FramePhase::FixedSteps;
+    }
+    if (steps == kMaxFixedStepsPerFrame && time_.fixedAccumulator >= step) time_.fixedAccumulator = 0;
+    if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
+}
+
+void Engine::Step(float dt) {
+    if (shutDown_) return;
+    Engine* saved = g_current;
+    g_current = this;
+
+    // 1 time
+    time_.phase = FramePhase::Time;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.smoothDeltaTime = time_.frameCount == 1 ? dt : 0.8f * time_.smoothDeltaTime + 0.2f * dt;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup = clock_->RealTime() - startRealTime_;
+
+    RunSystems(FramePhase::HostMessages);  // 2
+    RunSystems(FramePhase::Network);       // 3
+    RunSystems(FramePhase::Input);         // 4
+    time_.phase = FramePhase::FirstFrames;  // 5
+    world_->RunFirstFrames();
+    RunFixedSteps();  // 6
+    time_.phase = FramePhase::Updates;  // 7
+    world_->RunUpdates();
+    time_.phase = FramePhase::Routines;  // 8
+    world_->RunCalls();
+    world_->RunRoutines();
+    RunSystems(FramePhase::Animation);  // 9
+    time_.phase = FramePhase::LateUpdates;  // 10
+    world_->RunLateUpdates();
+    time_.phase = FramePhase::EndOfFrame;  // 11
+    world_->RunEndOfFrame();
+    time_.phase = FramePhase::Destruction;  // 12
+    world_->RunDestruction();
+    time_.phase = FramePhase::SceneSwitch;  // 13
+    scenes_->ProcessSwitch(time_.frameCount);
+    RunSystems(FramePhase::InputClear);  // 14
+    time_.phase = FramePhase::Idle;
+
+    g_current = saved;
+}
+
+int Engine::Run(long long maxFrames, const std::atomic<bool>* stop) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    long long frames = 0;
+    while (!quitRequested_ && !(stop && stop->load()) && (maxFrames <= 0 || frames < maxFrames)) {
+        const auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (frames == 0 || dt <= 0) dt = targetFrameRate > 0 ? 1.0f / static_cast<float>(targetFrameRate) : 1.0f / 60.0f;
+        Step(std::min(dt, kMaxLoopDelta));
+        ++frames;
+        const int fps = targetFrameRate > 0 ? targetFrameRate : 60;
+        const auto frameEnd = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(frameEnd);
+    }
+    Shutdown();
+    return 0;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    Engine* saved = g_current;
+    g_current = this;
+    world_->BroadcastApplicationPause(true);
+    world_->BroadcastApplicationQuit();
+    world_->DestroyAll();
+    if (!prefs_->Save()) Log::Warning("Preferences could not be saved at shutdown.");
+    shutDown_ = true;
+    g_current = saved;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_->BroadcastApplicationPause(paused);
+}
+
+void Engine::RaiseLowMemory() { world_->BroadcastLowMemory(); }
+
+// --- Application ---
+
+void Application::Quit() {
+    if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+bool Application::IsPlaying() {
+    Engine* e = Engine::Current();
+    return e && !e->IsShutDown();
+}
+int Application::TargetFrameRate() { return Engine::Current() ? Engine::Current()->targetFrameRate : -1; }
+void Application::SetTargetFrameRate(int fps) {
+    if (Engine* e = Engine::Current()) e->targetFrameRate = fps;
+}
+bool Application::RunInBackground() { return Engine::Current() && Engine::Current()->runInBackground; }
+void Application::SetRunInBackground(bool run) {
+    if (Engine* e = Engine::Current()) e->runInBackground = run;
+}
+int Application::SleepTimeout() { return Engine::Current() ? Engine::Current()->sleepTimeout : -2; }
+void Application::SetSleepTimeout(int value) {
+    if (Engine* e = Engine::Current()) e->sleepTimeout = value;
+}
+std::string Application::PersistentDataPath() {
+    Engine* e = Engine::Current();
+    return e ? e->GetStorage().Folder() : std::string();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+// The engine: owns the world and the services, and runs frames.
+//
+// Frame order (one call of Step):
+//   1 time; 2 host messages; 3 network completions; 4 input and interface events;
+//   5 first frames (Start); 6 fixed steps (fixed updates, each followed by a physics step);
+//   7 updates; 8 repeating calls, then routines; 9 navigation, animators, particles;
+//   10 late updates; 11 end-of-frame routines; 12 destruction; 13 scene switch;
+//   14 input flags cleared, a pending quit ends the loop.
+// Phases 2, 3, 4, 6 (physics), 9 and 14 call the systems added for them, in add order.
+//
+// Rules:
+// - Step(dt) runs one frame with the unscaled delta dt as given (tests); the desktop loop
+//   caps the delta at 1/3 s and paces to the target frame rate.
+// - Shutdown (window close, SIGTERM, the end of --frames): application pause(true), quit,
+//   destruction of every object (persistent ones too), then the preferences are saved.
+// - Only one engine is current at a time; the static facades (Time, GameObject::Find, ...)
+//   read the current one.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+
+namespace engine {
+
+class Clock;
+class Prefs;
+class Random;
+class Resources;
+class SceneManager;
+class Settings;
+class Storage;
+class World;
+
+/// How to build an engine.
+struct EngineOptions {
+    /// Root of the resources loaded by name.
+    std::string resourcesDir;
+    /// The application's private storage (preferences and saved files).
+    std::string dataDir;
+    /// Settings file; empty: none (tests set values in code).
+    std::string settingsFile;
+    /// Clock; null: the system clock.
+    std::unique_ptr<Clock> clock;
+    /// Random source; null: a seeded one with `seed`.
+    std::unique_ptr<Random> random;
+    std::uint64_t seed = 0;
+};
+
+/// The running engine.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current engine (the last one made and not yet destroyed), or null.
+    static Engine* Current();
+
+    World& GetWorld() { return *world_; }
+    TimeState& GetTime() { return time_; }
+    Clock& GetClock() { return *clock_; }
+    Random& GetRandom() { return *random_; }
+    /// Replaces the random source (tests script it).
+    void SetRandom(std::unique_ptr<Random> random);
+    Resources& GetResources() { return *resources_; }
+    Storage& GetStorage() { return *storage_; }
+    Prefs& GetPrefs() { return *prefs_; }
+    Settings& GetSettings() { return *settings_; }
+    SceneManager& GetScenes() { return *scenes_; }
+
+    /// Runs one frame with unscaled delta `dt`.
+    void Step(float dt);
+    /// The desktop loop: frames paced to the target frame rate until a quit is requested,
+    /// `stop` turns true, or `maxFrames` (> 0) frames ran; then Shutdown. Returns the exit code.
+    int Run(long long maxFrames, const std::atomic<bool>* stop = nullptr);
+    /// Closes the game the way a player closing it would (see the rules above). Idempotent.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
+
+    /// Asks the loop to end after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    /// Adds a system run in `phase` (one of 2, 3, 4, 6, 9, 14); returns an id.
+    int AddSystem(FramePhase phase, std::function<void()> fn);
+    void RemoveSystem(int id);
+
+    /// Sends the application's pause or resume to every component.
+    void SetApplicationPaused(bool paused);
+    /// Raises the low-memory hook on every component.
+    void RaiseLowMemory();
+
+    // Stored application settings.
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    int sleepTimeout = -2;  // -1 never sleep, -2 system setting
+
+private:
+    void RunSystems(FramePhase phase);
+    void RunFixedSteps();
+
+    struct System {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    Engine* previous_ = nullptr;
+    TimeState time_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<System> systems_;
+    int nextSystemId_ = 1;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool paused_ = false;
+    double startRealTime_ = 0;
+};
+
+/// Static access to the application-level state of the current engine.
+class Application {
+public:
+    /// Ends the loop after the current frame.
+    static void Quit();
+    /// True while an engine runs frames.
+    static bool IsPlaying();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool RunInBackground();
+    static void SetRunInBackground(bool run);
+    /// -1: never sleep; -2: the system's setting.
+    static int SleepTimeout();
+    static void SetSleepTimeout(int value);
+    /// The private storage folder.
+    static std::string PersistentDataPath();
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/SceneManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TemplateReader.h"
+#include "engine/World.h"
+
+namespace engine {
+
+SceneManager::SceneManager(World& world, Resources& resources) : world_(world), resources_(resources) {}
+
+bool SceneManager::LoadBuildList() {
+    build_.clear();
+    const TextAsset* text = resources_.Load<TextAsset>("Scenes/build");
+    if (!text) {
+        Log::Error("The scene build list Scenes/build is missing.");
+        return false;
+    }
+    auto j = nlohmann::json::parse(text->Text(), nullptr, false);
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        Log::Error("The scene build list must be {\"scenes\": [names]}.");
+        return false;
+    }
+    for (auto& n : j["scenes"]) {
+        if (n.is_string()) build_.push_back(n.get<std::string>());
+        else Log::Error("A scene name in the build list is not a string.");
+    }
+    return true;
+}
+
+bool SceneManager::Exists(std::string_view name) const {
+    return Resources::ValidName(name) && resources_.Exists("Scenes/" + std::string(name), AssetKind::Scene);
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    if (!Exists(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the resources.");
+        return false;
+    }
+    pending_ = std::string(name);
+    pendingAsync_.reset();
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: no such index.");
+        return false;
+    }
+    return LoadScene(build_[static_cast<std::size_t>(buildIndex)]);
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name_ = std::string(name);
+    load->requestFrame_ = world_.GetTime().frameCount;
+    if (!Exists(name)) {
+        load->ok_ = false;
+        load->done_ = true;
+        load->error_ = "Scene '" + std::string(name) + "' is not in the resources.";
+        Log::Error(load->error_);
+        return load;
+    }
+    pending_.clear();
+    pendingAsync_ = load;
+    return load;
+}
+
+bool SceneManager::LoadNow(std::string_view name) {
+    if (!Exists(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the resources.");
+        return false;
+    }
+    return Switch(std::string(name));
+}
+
+std::string SceneManager::ActiveSceneName() const {
+    Scene* s = world_.ActiveScene();
+    return s ? s->GetName() : std::string();
+}
+
+void SceneManager::ProcessSwitch(long long frame) {
+    if (!pending_.empty()) {
+        std::string name = std::move(pending_);
+        pending_.clear();
+        Switch(name);
+        return;
+    }
+    if (pendingAsync_ && frame > pendingAsync_->requestFrame_) {
+        auto load = std::move(pendingAsync_);
+        pendingAsync_.reset();
+        Switch(load->name_);
+        load->done_ = true;
+        load->completed.Raise();
+    }
+}
+
+bool SceneManager::Switch(const std::string& name) {
+    const SceneAsset* asset = resources_.Load<SceneAsset>("Scenes/" + name);
+    if (!asset) {
+        Log::Error("Scene '" + name + "' couldn't be read.");
+        return false;
+    }
+    for (Scene* s : world_.LoadedScenes()) world_.UnloadScene(s);
+    Scene* scene = world_.AddScene(name);
+    world_.SetActiveScene(scene);
+    return TemplateReader::BuildScene(asset->Json(), asset->Path(), world_, scene);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Frame time values, read through the static `Time` facade of the running engine.
+//
+// Rules:
+// - DeltaTime is the scaled delta; inside a fixed update it reads the fixed delta.
+// - SmoothDeltaTime = 0.8 · previous + 0.2 · unscaled delta.
+// - The time scale is clamped to [0, 100].
+// - The fixed delta is 0.02 s; each whole fixed delta of scaled time gives one fixed step,
+//   at most 8 a frame (the excess is dropped), none at scale 0.
+
+namespace engine {
+
+/// The frame phases, in the order one frame runs them.
+enum class FramePhase {
+    Idle = 0,
+    Time = 1,          // time values advance
+    HostMessages = 2,  // native messages from the host
+    Network = 3,       // web and UDP completions
+    Input = 4,         // input sampling and interface events
+    FirstFrames = 5,   // Start of newly eligible components
+    FixedSteps = 6,    // fixed updates, each followed by a physics step
+    Updates = 7,       // Update
+    Routines = 8,      // repeating calls, then routines
+    Animation = 9,     // navigation, animators, particles, tweens' siblings
+    LateUpdates = 10,  // LateUpdate (cameras follow)
+    EndOfFrame = 11,   // end-of-frame routines
+    Destruction = 12,  // objects destroyed during the frame
+    SceneSwitch = 13,  // pending scene load
+    InputClear = 14,   // input flags cleared; a pending quit ends the loop
+};
+
+/// The time values of one engine.
+struct TimeState {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float smoothDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    double realtimeSinceStartup = 0;
+    long long frameCount = 0;
+    bool inFixedStep = false;
+    double fixedAccumulator = 0;
+    FramePhase phase = FramePhase::Idle;
+};
+
+/// Static access to the running engine's time values.
+class Time {
+public:
+    /// Scaled delta of this frame (the fixed delta inside a fixed update).
+    static float DeltaTime();
+    /// Unscaled delta of this frame.
+    static float UnscaledDeltaTime();
+    /// Smoothed unscaled delta.
+    static float SmoothDeltaTime();
+    /// Sum of scaled deltas.
+    static double GetTime();
+    /// Sum of unscaled deltas.
+    static double UnscaledTime();
+    /// Real seconds since start, from the engine's clock.
+    static double RealtimeSinceStartup();
+    /// Frames run so far (the current frame's number while it runs, from 1).
+    static long long FrameCount();
+    static float TimeScale();
+    /// Sets the time scale, clamped to [0, 100].
+    static void SetTimeScale(float scale);
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float dt);
+    /// True inside a fixed update pass.
+    static bool InFixedStep();
+    /// The phase of the frame now running.
+    static FramePhase Phase();
+
+    /// The state read by the statics (the current engine's).
+    static TimeState& State();
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent.
+//
+// Rules:
+// - World position = the parent's T·R·S matrix × the local position (negative scale allowed);
+//   world rotation = the parent's world rotation × the local rotation. Setting a world value
+//   solves for the local one.
+// - Lossy scale is the product of the local scales up the chain (rotation is not taken into
+//   account, so it is exact for unrotated or uniformly scaled parents).
+// - Quaternions are normalised when set; Euler angles read in [0, 360).
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+/// The placement of a game object.
+class Transform final : public Component {
+    LS_COMPONENT(Transform, Component)
+public:
+    Vec3 GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Quat GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = q.Normalized(); }
+    Vec3 GetLocalScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    Vec3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::Euler(e); }
+
+    /// World position.
+    Vec3 GetPosition() const;
+    void SetPosition(const Vec3& p);
+    /// World rotation.
+    Quat GetRotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(const Vec3& e) { SetRotation(Quat::Euler(e)); }
+    /// Product of the local scales up to the root.
+    Vec3 GetLossyScale() const;
+    /// Sets position and rotation in world space at once.
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+    /// The world directions of local +Z, +X and +Y.
+    Vec3 Forward() const { return GetRotation() * Vec3::Forward(); }
+    Vec3 Right() const { return GetRotation() * Vec3::Right(); }
+    Vec3 Up() const { return GetRotation() * Vec3::Up(); }
+    /// Turns so that Forward() points along `forward`.
+    void SetForward(const Vec3& forward);
+
+    /// Turns forward toward `target`, keeping `worldUp` up.
+    void LookAt(const Vec3& target, const Vec3& worldUp = Vec3::Up());
+    /// Moves by `delta`, in world space or along the own axes.
+    void Translate(const Vec3& delta, bool relativeToSelf = true);
+    /// Turns by Euler angles, about the own axes or the world's.
+    void Rotate(const Vec3& euler, bool relativeToSelf = true);
+
+    /// Local point → world point.
+    Vec3 TransformPoint(const Vec3& p) const;
+    /// World point → local point.
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    /// Local direction → world direction (rotation only).
+    Vec3 TransformDirection(const Vec3& d) const { return GetRotation() * d; }
+    /// World direction → local direction (rotation only).
+    Vec3 InverseTransformDirection(const Vec3& d) const { return GetRotation().Inverse() * d; }
+    /// Local vector → world vector (rotation and scale).
+    Vec3 TransformVector(const Vec3& v) const;
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
+    /// The parent's transform, or nullptr at a root.
+    Transform* GetParent() const;
+    /// Reparents the object (see GameObject::SetParent).
+    void SetParent(Transform* parent, bool keepWorld = true);
+    std::size_t ChildCount() const;
+    /// The child's transform at `index`, or nullptr.
+    Transform* GetChild(std::size_t index) const;
+    /// A child by name or path, inactive ones included.
+    Transform* Find(std::string_view nameOrPath) const;
+
+private:
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,632 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+struct World::CallRecord {
+    Handle<Component> owner;
+    double due = 0;
+    double period = 0;
+    bool repeat = false;
+    std::shared_ptr<bool> cancelled;
+    std::function<void()> fn;
+};
+
+namespace {
+
+std::string ExceptionText(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+World::World(TimeState& time) : time_(time), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {}
+
+World::~World() { DestroyAll(); }
+
+World& World::Current() { return Engine::Current()->GetWorld(); }
+
+// --- objects ---
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    return Attach(CreateDetached(std::move(name)), parent);
+}
+
+std::unique_ptr<GameObject> World::CreateDetached(std::string name) {
+    std::unique_ptr<GameObject> obj(new GameObject(this, std::move(name)));
+    return obj;
+}
+
+GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, Scene* scene) {
+    GameObject* obj = tree.get();
+    if (parent) {
+        obj->parent_ = parent;
+        obj->scene_ = nullptr;
+        parent->children_.push_back(std::move(tree));
+    } else {
+        if (!scene) scene = activeScene_;
+        if (!scene) {
+            // No scene loaded yet: objects made before the first scene join a default one.
+            scene = AddScene("Untitled");
+        }
+        obj->parent_ = nullptr;
+        obj->scene_ = scene;
+        scene->roots_.push_back(std::move(tree));
+    }
+    const bool parentActive = parent ? parent->activeInHierarchy_ : true;
+    // Flags first, then hooks, so every hook sees the final state of the tree.
+    std::function<void(GameObject*, bool)> setFlags = [&](GameObject* o, bool up) {
+        o->activeInHierarchy_ = up && o->activeSelf_;
+        for (auto& c : o->children_) setFlags(c.get(), o->activeInHierarchy_);
+    };
+    setFlags(obj, parentActive);
+    AwakeTree(obj);
+    return obj;
+}
+
+void World::AwakeTree(GameObject* o) {
+    if (!o->activeInHierarchy_ || o->IsPendingDestroy()) return;
+    // Snapshot: an Awake may add components or children, which run their own hooks.
+    std::vector<Handle<Component>> comps;
+    for (auto& c : o->components_) comps.emplace_back(c.get());
+    for (auto& h : comps)
+        if (Component* c = h.Get(); c && o->activeInHierarchy_) Awaken(c);
+    std::vector<Handle<GameObject>> kids;
+    for (auto& k : o->children_) kids.emplace_back(k.get());
+    for (auto& h : kids)
+        if (GameObject* k = h.Get()) AwakeTree(k);
+}
+
+void World::Awaken(Component* c) {
+    if (c->IsPendingDestroy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        SafeHook(c, "Awake", [c] { c->Awake(); });
+    }
+    TryEnable(c);
+}
+
+void World::TryEnable(Component* c) {
+    if (c->enabledState_ || !c->enabled_ || !c->awoken_ || c->IsPendingDestroy()) return;
+    if (!c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
+    c->enabledState_ = true;
+    c->eligibleFrame_ = time_.frameCount;
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.emplace_back(c);
+    }
+    SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void World::TryDisable(Component* c) {
+    if (!c->enabledState_) return;
+    c->enabledState_ = false;
+    SafeHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::OnComponentAdded(Component* c) {
+    if (c->gameObject_->activeInHierarchy_) Awaken(c);
+}
+
+void World::OnEnabledChanged(Component* c) {
+    if (c->enabled_)
+        TryEnable(c);
+    else
+        TryDisable(c);
+}
+
+void World::OnActiveChanged(GameObject* obj, bool nowActive) {
+    const bool parentActive = obj->parent_ ? obj->parent_->activeInHierarchy_ : (obj->scene_ != nullptr);
+    if (nowActive) {
+        if (!parentActive) return;
+        std::function<void(GameObject*)> setFlags = [&](GameObject* o) {
+            o->activeInHierarchy_ = true;
+            for (auto& c : o->children_)
+                if (c->activeSelf_) setFlags(c.get());
+        };
+        setFlags(obj);
+        AwakeTree(obj);
+    } else {
+        if (!obj->activeInHierarchy_) return;
+        std::vector<GameObject*> leaving;
+        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+            if (!o->activeInHierarchy_) return;
+            leaving.push_back(o);
+            for (auto& c : o->children_) collect(c.get());
+        };
+        collect(obj);
+        for (GameObject* o : leaving) o->activeInHierarchy_ = false;
+        for (GameObject* o : leaving) {
+            for (auto& c : o->components_) {
+                StopAllRoutines(c.get());
+                TryDisable(c.get());
+            }
+        }
+    }
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->IsPendingDestroy()) return;
+    MarkTree(object);
+    destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(GameObject* object, float seconds) {
+    if (!object) return;
+    if (seconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    delayedDestroys_.push_back({Handle<GameObject>(object), static_cast<double>(seconds)});
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->IsPendingDestroy()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Destroying the transform component is not allowed; destroy the object instead.");
+        return;
+    }
+    component->Life()->pendingDestroy = true;
+    StopAllRoutines(component);
+    CancelAllCalls(component);
+    destroyQueue_.emplace_back(component);
+}
+
+void World::MarkTree(GameObject* o) {
+    o->Life()->pendingDestroy = true;
+    for (auto& c : o->components_) {
+        c->Life()->pendingDestroy = true;
+        StopAllRoutines(c.get());
+        CancelAllCalls(c.get());
+    }
+    for (auto& k : o->children_) MarkTree(k.get());
+}
+
+void World::KeepAcrossScenes(GameObject* root) {
+    if (!root) return;
+    if (root->parent_) {
+        Log::Warning("KeepAcrossScenes only works for root objects: '" + root->GetName() + "' has a parent.");
+        return;
+    }
+    Scene* from = root->scene_;
+    if (!from || from == persistent_.get()) return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [root](auto& r) { return r.get() == root; });
+    if (it == from->roots_.end()) return;
+    persistent_->roots_.push_back(std::move(*it));
+    from->roots_.erase(it);
+    root->scene_ = persistent_.get();
+}
+
+// --- scenes ---
+
+Scene* World::AddScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    Scene* s = scenes_.back().get();
+    if (!activeScene_) activeScene_ = s;
+    return s;
+}
+
+void World::UnloadScene(Scene* scene) {
+    if (!scene) return;
+    // Roots are taken one by one: a hook may add or destroy roots while the scene unloads.
+    while (!scene->roots_.empty()) {
+        GameObject* root = scene->roots_.front().get();
+        if (!root->IsPendingDestroy()) MarkTree(root);
+        DisableTree(root);
+        DestroyHooksTree(root);
+        DeleteObjectNow(root);
+    }
+    if (scene == persistent_.get()) return;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+std::vector<GameObject*> World::AllRoots() const {
+    std::vector<GameObject*> out;
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_) out.push_back(r.get());
+    for (auto& r : persistent_->roots_) out.push_back(r.get());
+    return out;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const bool anchored = path.front() == '/';
+    if (anchored) path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+
+    std::function<GameObject*(GameObject*, bool)> visit = [&](GameObject* o, bool recurse) -> GameObject* {
+        if (!o->activeInHierarchy_) return nullptr;
+        if (o->GetName() == first) {
+            if (rest.empty()) return o;
+            GameObject* hit = o->FindChild(rest);
+            if (hit && hit->activeInHierarchy_) return hit;
+        }
+        if (!recurse) return nullptr;
+        for (auto& k : o->children_)
+            if (GameObject* hit = visit(k.get(), true)) return hit;
+        return nullptr;
+    };
+    for (GameObject* root : AllRoots())
+        if (GameObject* hit = visit(root, !anchored)) return hit;
+    return nullptr;
+}
+
+// --- passes ---
+
+void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + " on '" +
+                       (c->gameObject_ ? c->gameObject_->GetName() : std::string()) + "': " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + ": unknown exception");
+    }
+}
+
+void World::RunFirstFrames() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    std::vector<Handle<Component>> waiting;
+    for (auto& h : queue) {
+        Component* c = h.Get();
+        if (!c || c->IsPendingDestroy() || c->started_) {
+            if (c) c->startQueued_ = false;
+            continue;
+        }
+        if (!c->enabledState_ || c->eligibleFrame_ >= time_.frameCount) {
+            waiting.push_back(h);
+            continue;
+        }
+        c->startQueued_ = false;
+        c->started_ = true;
+        c->updateIndex_ = static_cast<long long>(updateList_.size());
+        updateList_.push_back(c);
+        SafeHook(c, "Start", [c] { c->Start(); });
+    }
+    // Components made eligible during the pass were queued behind; keep both, in order.
+    waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
+    startQueue_ = std::move(waiting);
+}
+
+template <class Fn>
+void World::RunPass(Fn&& fn) {
+    const std::size_t n = updateList_.size();
+    // Entries appended during the pass wait a frame; deleted ones read null.
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->enabledState_ || c->IsPendingDestroy()) continue;
+        fn(c);
+    }
+}
+
+void World::RunFixedUpdates() {
+    RunPass([this](Component* c) { SafeHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+}
+
+void World::RunUpdates() {
+    RunPass([this](Component* c) { SafeHook(c, "Update", [c] { c->Update(); }); });
+}
+
+void World::RunLateUpdates() {
+    RunPass([this](Component* c) { SafeHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+}
+
+void World::RunCalls() {
+    const auto snapshot = calls_;
+    for (auto& call : snapshot) {
+        if (*call->cancelled) continue;
+        Component* owner = call->owner.Get();
+        if (!owner || owner->IsPendingDestroy()) {
+            *call->cancelled = true;
+            continue;
+        }
+        if (time_.timeScale <= 0 || time_.time < call->due) continue;
+        if (call->repeat)
+            call->due += call->period;
+        else
+            *call->cancelled = true;
+        SafeHook(owner, "repeating call", call->fn);
+    }
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return *c->cancelled; }), calls_.end());
+}
+
+CallHandle World::AddCall(Component* owner, double first, double period, bool repeat, std::function<void()> fn) {
+    auto rec = std::make_shared<CallRecord>();
+    rec->owner = Handle<Component>(owner);
+    rec->due = time_.time + first;
+    rec->period = period;
+    rec->repeat = repeat && period > 0;
+    rec->cancelled = std::make_shared<bool>(false);
+    rec->fn = std::move(fn);
+    if (repeat && period <= 0) Log::Warning("CallRepeating needs a period above zero; calling once.");
+    calls_.push_back(rec);
+    return CallHandle(rec->cancelled);
+}
+
+void World::CancelAllCalls(const Component* owner) {
+    for (auto& c : calls_)
+        if (c->owner.Get() == owner) *c->cancelled = true;
+}
+
+// --- routines ---
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
+    auto h = routine.Release();
+    if (!h) return {};
+    if (!owner || owner->IsPendingDestroy() || !owner->gameObject_ || !owner->gameObject_->activeInHierarchy_) {
+        Log::Error("Routine couldn't be started because the object '" +
+                   (owner && owner->gameObject_ ? owner->gameObject_->GetName() : std::string()) + "' is inactive.");
+        h.destroy();
+        return {};
+    }
+    auto s = std::make_shared<detail::RoutineState>();
+    s->coroutine = h;
+    s->owner = Handle<Component>(owner);
+    s->world = this;
+    h.promise().state = s.get();
+    routines_.push_back(s);
+    Resume(s);
+    return RoutineHandle(s);
+}
+
+void World::Resume(const std::shared_ptr<detail::RoutineState>& s) {
+    s->wait = {};
+    s->running = true;
+    s->coroutine.resume();
+    s->running = false;
+    auto& promise = s->coroutine.promise();
+    if (promise.error) {
+        Component* owner = s->owner.Get();
+        Log::Exception("Routine of " + (owner ? owner->GetType().shortName : std::string("?")) + " failed: " +
+                       ExceptionText(promise.error));
+        promise.error = nullptr;
+        s->done = true;
+    }
+    if (s->coroutine.done()) s->done = true;
+    if (s->stopRequested) s->done = true;
+    if (s->done) s->DestroyFrame();
+}
+
+void World::StopRoutine(const RoutineHandle& handle) {
+    auto s = handle.State();
+    if (!s || s->done) return;
+    if (s->running) {
+        s->stopRequested = true;
+        return;
+    }
+    s->done = true;
+    s->DestroyFrame();
+}
+
+void World::StopAllRoutines(const Component* owner) {
+    for (auto& s : routines_) {
+        if (s->done || s->owner.Get() != owner) continue;
+        if (s->running) {
+            s->stopRequested = true;
+            continue;
+        }
+        s->done = true;
+        s->DestroyFrame();
+    }
+}
+
+std::size_t World::RoutineCount() const {
+    std::size_t n = 0;
+    for (auto& s : routines_) n += !s->done;
+    return n;
+}
+
+void World::CompactRoutines() {
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done && !s->running; }),
+                    routines_.end());
+}
+
+void World::RunRoutines() {
+    using detail::WaitKind;
+    const auto snapshot = routines_;
+    for (auto& s : snapshot) {
+        if (s->done || s->running) continue;
+        auto& w = s->wait;
+        if (w.kind == WaitKind::EndOfFrame || w.kind == WaitKind::None) continue;
+        if (w.frame >= time_.frameCount) continue;
+        bool ready = false;
+        switch (w.kind) {
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::Seconds:
+                w.elapsed += time_.deltaTime;
+                ready = time_.timeScale > 0 && w.elapsed >= w.target;
+                break;
+            case WaitKind::RealSeconds:
+                w.elapsed += time_.unscaledDeltaTime;
+                ready = w.elapsed >= w.target;
+                break;
+            case WaitKind::Until:
+                try {
+                    ready = !w.predicate || w.predicate();
+                } catch (const std::exception& e) {
+                    Log::Exception(std::string("Routine wait condition failed: ") + e.what());
+                    s->done = true;
+                    s->DestroyFrame();
+                    continue;
+                }
+                break;
+            case WaitKind::Routine: {
+                auto other = w.awaited.lock();
+                ready = !other || other->done;
+                break;
+            }
+            default: break;
+        }
+        if (ready) Resume(s);
+    }
+    CompactRoutines();
+}
+
+void World::RunEndOfFrame() {
+    using detail::WaitKind;
+    const auto snapshot = routines_;
+    for (auto& s : snapshot) {
+        if (s->done || s->running || s->wait.kind != WaitKind::EndOfFrame) continue;
+        const auto& w = s->wait;
+        if (w.frame < time_.frameCount || (w.frame == time_.frameCount && !w.inEndOfFramePass)) Resume(s);
+    }
+    CompactRoutines();
+}
+
+// --- destruction ---
+
+void World::RunDestruction() {
+    for (auto& d : delayedDestroys_) {
+        if (!d.object.Alive()) continue;
+        d.remaining -= time_.deltaTime;
+        if (d.remaining <= 0) Destroy(d.object.Get());
+    }
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [](auto& d) { return !d.object.Alive() || d.remaining <= 0; }),
+                           delayedDestroys_.end());
+
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : queue) {
+            Object* o = h.Get();
+            if (!o) continue;
+            if (auto* obj = dynamic_cast<GameObject*>(o)) {
+                DisableTree(obj);
+                DestroyHooksTree(obj);
+                DeleteObjectNow(obj);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                TryDisable(c);
+                if (c->awoken_ && !c->destroyHooksRun_) {
+                    c->destroyHooksRun_ = true;
+                    SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+                }
+                GameObject* owner = c->gameObject_;
+                auto& v = owner->components_;
+                auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+                if (it != v.end()) {
+                    std::unique_ptr<Component> dead = std::move(*it);
+                    v.erase(it);
+                }
+            }
+        }
+    }
+
+    if (updateListDirty_) {
+        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
+        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<long long>(i);
+        updateListDirty_ = false;
+    }
+}
+
+void World::DisableTree(GameObject* o) {
+    for (auto& c : o->components_) TryDisable(c.get());
+    for (std::size_t i = 0; i < o->children_.size(); ++i) DisableTree(o->children_[i].get());
+}
+
+void World::DestroyHooksTree(GameObject* o) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->awoken_ && !c->destroyHooksRun_) {
+            c->destroyHooksRun_ = true;
+            SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    }
+    for (std::size_t i = 0; i < o->children_.size(); ++i) DestroyHooksTree(o->children_[i].get());
+}
+
+void World::DeleteObjectNow(GameObject* o) {
+    std::unique_ptr<GameObject> dead;
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+        auto it = std::find_if(v.begin(), v.end(), [o](auto& p) { return p.get() == o; });
+        if (it == v.end()) return false;
+        dead = std::move(*it);
+        v.erase(it);
+        return true;
+    };
+    if (o->parent_)
+        take(o->parent_->children_);
+    else if (o->scene_)
+        take(o->scene_->roots_);
+    // `dead` deletes the subtree; components tell the world on their way out.
+}
+
+void World::OnComponentDeleted(Component* c) {
+    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<long long>(updateList_.size()) &&
+        updateList_[static_cast<std::size_t>(c->updateIndex_)] == c) {
+        updateList_[static_cast<std::size_t>(c->updateIndex_)] = nullptr;
+        updateListDirty_ = true;
+    }
+    for (auto& s : routines_) {
+        if (!s->done && s->owner.Get() == c) {
+            if (s->running)
+                s->stopRequested = true;
+            else {
+                s->done = true;
+                s->DestroyFrame();
+            }
+        }
+    }
+}
+
+// --- application hooks ---
+
+void World::BroadcastApplicationPause(bool paused) {
+    for (GameObject* root : AllRoots())
+        for (Component* c : root->GetComponentsInChildren<Component>(false))
+            if (c->awoken_) SafeHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastApplicationQuit() {
+    for (GameObject* root : AllRoots())
+        for (Component* c : root->GetComponentsInChildren<Component>(false))
+            if (c->awoken_) SafeHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
+
+void World::BroadcastLowMemory() {
+    for (GameObject* root : AllRoots())
+        for (Component* c : root->GetComponentsInChildren<Component>(false))
+            if (c->awoken_) SafeHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
+}
+
+void World::DestroyAll() {
+    while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    UnloadScene(persistent_.get());
+    activeScene_ = nullptr;
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    calls_.clear();
+    for (auto& s : routines_) {
+        s->done = true;
+        s->DestroyFrame();
+    }
+    routines_.clear();
+    startQueue_.clear();
+    updateList_.clear();
+}
+
+}  // namespace engine

@@ -20,7 +20,17 @@ namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr float kMaxLoopDelta = 1.0f / 3.0f;
+
+std::vector<void (*)(Engine&)>& Installers() {
+    static std::vector<void (*)(Engine&)> list;
+    return list;
+}
 }  // namespace
+
+bool Engine::AddModuleInstaller(void (*install)(Engine&)) {
+    Installers().push_back(install);
+    return true;
+}
 
 Engine::Engine(EngineOptions options) : previous_(g_current) {
     g_current = this;
@@ -37,12 +47,15 @@ Engine::Engine(EngineOptions options) : previous_(g_current) {
     world_ = std::make_unique<World>(time_);
     scenes_ = std::make_unique<SceneManager>(*world_, *resources_);
     startRealTime_ = clock_->RealTime();
+    for (auto install : Installers()) install(*this);
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    // Services go last, newest first: components may use them until the world is gone.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     if (g_current == this) g_current = previous_;
 }
 

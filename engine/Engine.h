@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Time.h"
@@ -91,6 +93,26 @@ public:
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);
 
+    /// A per-engine service of type T (a module's state), or null when none was added.
+    template <class T>
+    T* GetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    /// Adds (or replaces) the service of type T; it lives until the engine is destroyed,
+    /// after the world.
+    template <class T>
+    T& AddService(std::shared_ptr<T> service) {
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = std::move(service);
+        serviceOrder_.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+
+    /// Registers a function run by every engine at construction, after its world exists:
+    /// engine modules install their systems and services this way (see LS_ENGINE_MODULE).
+    static bool AddModuleInstaller(void (*install)(Engine&));
+
     /// Sends the application's pause or resume to every component.
     void SetApplicationPaused(bool paused);
     /// Raises the low-memory hook on every component.
@@ -122,6 +144,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<System> systems_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;
@@ -148,3 +172,13 @@ public:
 };
 
 }  // namespace engine
+
+#define LS_MODULE_CONCAT2_(a, b) a##b
+#define LS_MODULE_CONCAT_(a, b) LS_MODULE_CONCAT2_(a, b)
+/// Defines a module installer run by every engine at construction:
+///     LS_ENGINE_MODULE(Physics) { engine.AddService(...); engine.AddSystem(...); }
+#define LS_ENGINE_MODULE(Name)                                                                   \
+    static void LS_MODULE_CONCAT_(LsInstallModule_, Name)(::engine::Engine & engine);            \
+    [[maybe_unused]] static const bool LS_MODULE_CONCAT_(lsModuleRegistered_, Name) =            \
+        ::engine::Engine::AddModuleInstaller(&LS_MODULE_CONCAT_(LsInstallModule_, Name));        \
+    static void LS_MODULE_CONCAT_(LsInstallModule_, Name)([[maybe_unused]] ::engine::Engine & engine)

@@ -13,7 +13,7 @@ namespace {
 constexpr float kNormalizeEpsilon = 1e-5f;
 // Squared length of a difference under which two vectors count as equal.
 constexpr float kEqualSqr = 1e-10f;
-// |cos| above this means two unit directions are (anti)parallel for our purposes.
+// cos above this: two unit directions are parallel for interpolation purposes.
 constexpr float kParallelDot = 1.0f - 1e-6f;
 // When |cos(x)| of the X Euler angle falls below this, Y and Z turn about the same axis
 // (gimbal lock) and only their combination can be recovered. Chosen between float noise
@@ -242,18 +242,17 @@ Vec3 Vec3::Slerp(Vec3 a, Vec3 b, float t) {
     const Vec3 dirA = a / magA;
     const Vec3 dirB = b / magB;
     const float length = math::LerpUnclamped(magA, magB, t);
-    const float cosine = math::Clamp(Dot(dirA, dirB), -1.0f, 1.0f);
+    const float cosine = Dot(dirA, dirB);
     if (cosine > kParallelDot) return LerpUnclamped(dirA, dirB, t).Normalized() * length;
-    const float theta = std::acos(cosine);
-    Vec3 dir;
-    if (cosine < -kParallelDot) {
-        // Opposite directions: every great circle works; turn through a fixed perpendicular.
-        const Vec3 side = AnyPerpendicular(dirA);
-        dir = dirA * std::cos(theta * t) + side * std::sin(theta * t);
+    // Turn dirA within the plane of both directions, towards the part of dirB across dirA.
+    const float theta = std::atan2(Cross(dirA, dirB).Magnitude(), cosine);
+    Vec3 across = dirB - dirA * cosine;
+    if (across.SqrMagnitude() < 1e-12f) {
+        across = AnyPerpendicular(dirA);  // opposite: every plane through both works
     } else {
-        const float sine = std::sin(theta);
-        dir = dirA * (std::sin((1.0f - t) * theta) / sine) + dirB * (std::sin(t * theta) / sine);
+        across = across.Normalized();
     }
+    const Vec3 dir = dirA * std::cos(theta * t) + across * std::sin(theta * t);
     return dir * length;
 }
 
@@ -405,15 +404,21 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
     const Vec3 f = from.Normalized();
     const Vec3 t = to.Normalized();
     if (f == Vec3::Zero() || t == Vec3::Zero()) return Identity();
+    // Half-way quaternion: (f x t, 1 + f.t) normalised turns f into t about f x t. It loses
+    // precision as 1 + f.t nears 0, so nearly opposite vectors first turn half round about
+    // that axis and then take the small remaining step from -f.
     const float cosine = Vec3::Dot(f, t);
-    if (cosine >= kParallelDot) return Identity();
-    if (cosine <= -kParallelDot) {
-        const Vec3 axis = AnyPerpendicular(f);
-        return {axis.x, axis.y, axis.z, 0.0f};  // 180 degrees about axis
+    if (cosine >= -0.5f) {
+        const Vec3 c = Vec3::Cross(f, t);
+        return Quat{c.x, c.y, c.z, 1.0f + cosine}.Normalized();
     }
-    // Half-way quaternion: (f x t, 1 + f.t) normalised is the rotation by their angle.
-    const Vec3 c = Vec3::Cross(f, t);
-    return Quat{c.x, c.y, c.z, 1.0f + cosine}.Normalized();
+    Vec3 axis = Vec3::Cross(f, t);
+    axis = axis.SqrMagnitude() < 1e-10f ? AnyPerpendicular(f) : axis.Normalized();
+    const Quat halfTurn{axis.x, axis.y, axis.z, 0.0f};
+    const Vec3 flipped = -f;
+    const Vec3 c = Vec3::Cross(flipped, t);
+    const Quat rest = Quat{c.x, c.y, c.z, 1.0f + Vec3::Dot(flipped, t)}.Normalized();
+    return (rest * halfTurn).Normalized();
 }
 
 Quat Quat::Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, math::Clamp01(t)); }

@@ -203,6 +203,8 @@ TEST(MathRotation, FromToRotation) {
         {"opposite up", Vec3::Up(), Vec3::Down()},
         {"opposite skew", {1, 2, 3}, {-2, -4, -6}},
         {"nearly opposite", Vec3::Forward(), {1e-4f, 0, -1}},
+        {"very nearly opposite", Vec3::Up(), {0, -1, 3e-6f}},
+        {"nearly same", Vec3::Forward(), {1e-4f, 0, 1}},
         {"same", {1, 1, 1}, {2, 2, 2}},
     };
     for (const Case& c : cases) {
@@ -292,6 +294,11 @@ TEST(MathVec3, SlerpIsAnArcAroundTheOrigin) {
     const Vec3 opposite = Vec3::Slerp(Vec3::Right(), Vec3::Left(), 0.5f);
     EXPECT_NEAR(opposite.Magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(Vec3::Angle(opposite, Vec3::Right()), 90.0f, 1e-3f);
+
+    // Nearly opposite: still turns within the plane of both vectors and ends on b.
+    const Vec3 almostLeft{-1, 1e-3f, 0};
+    ExpectVecNear(Vec3::Slerp(Vec3::Right(), almostLeft, 1.0f), almostLeft, 1e-6f);
+    ExpectVecNear(Vec3::Slerp(Vec3::Right(), almostLeft, 0.5f), Vec3::Up(), 1e-3f);
 
     ExpectVecNear(Vec3::Slerp(Vec3::Right(), Vec3::Up(), 3.0f), Vec3::Up());
     ExpectVecNear(Vec3::Slerp(Vec3::Zero(), {0, 0, 4}, 0.25f), {0, 0, 1});

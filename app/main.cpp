@@ -1,6 +1,117 @@
+// longshot: parse the options, make the engine, load the start scene, run the loop.
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
 #include "src/core/GameTypes.h"
 
-int main() {
-    core::RegisterGameTypes();
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+struct Options {
+    bool headless = true;
+    long long frames = 0;
+    std::string dataDir;
+    std::string resources = LONGSHOT_RESOURCES_DIR;
+    std::string settings;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+};
+
+const char* const kUsage =
+    "usage: longshot [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+    "                [--settings FILE] [--log-level LEVEL] [--seed N]\n";
+
+bool ParseNumber(std::string_view text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const std::string s(text);
+    out = std::strtoll(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+// Returns 0 to run, otherwise the exit code.
+int Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            long long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return std::cerr << "--frames needs a count\n" << kUsage, 2;
+            o.frames = n;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return std::cerr << "--data-dir needs a folder\n" << kUsage, 2;
+        } else if (arg == "--resources") {
+            if (!value(o.resources) || o.resources.empty()) return std::cerr << "--resources needs a folder\n" << kUsage, 2;
+        } else if (arg == "--settings") {
+            if (!value(o.settings) || o.settings.empty()) return std::cerr << "--settings needs a file\n" << kUsage, 2;
+        } else if (arg == "--log-level") {
+            if (!value(v) || !engine::ParseLogLevel(v, o.logLevel))
+                return std::cerr << "--log-level needs debug, info, warning, error or exception\n" << kUsage, 2;
+        } else if (arg == "--seed") {
+            long long n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return std::cerr << "--seed needs a number\n" << kUsage, 2;
+            o.seed = static_cast<std::uint64_t>(n);
+            o.seedGiven = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return -1;
+        } else {
+            std::cerr << "unknown option " << arg << "\n" << kUsage;
+            return 2;
+        }
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (int rc = Parse(argc, argv, opt); rc != 0) return rc < 0 ? 0 : rc;
+
+    engine::Log::AddSink(std::make_shared<engine::StderrSink>());
+    engine::Log::SetMinLevel(opt.logLevel);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    core::RegisterGameTypes();
+
+    engine::EngineOptions eo;
+    eo.resourcesDir = opt.resources;
+    eo.dataDir = opt.dataDir.empty() ? engine::Storage::DefaultFolder("longshot") : opt.dataDir;
+    eo.settingsFile = engine::Settings::ResolvePath(opt.settings, opt.resources);
+    eo.seed = opt.seedGiven ? opt.seed : static_cast<std::uint64_t>(std::random_device{}());
+    engine::Engine eng(std::move(eo));
+
+    engine::SceneManager& scenes = eng.GetScenes();
+    if (!scenes.LoadBuildList() || scenes.BuildList().empty() || !scenes.LoadNow(scenes.BuildList().front())) {
+        engine::Log::Error("The start scene could not be loaded; see the lines above.");
+        return 1;
+    }
+    engine::Log::Info("longshot started headless with scene " + scenes.ActiveSceneName());
+    return eng.Run(opt.frames, &g_stop);
 }

@@ -25,13 +25,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 
 namespace engine {
 
-class Clock;
 class Prefs;
-class Random;
 class Resources;
 class SceneManager;
 class Settings;

@@ -356,17 +356,18 @@ Vec3 Quat::EulerAngles() const {
     const float m10 = r.c0.y, m11 = r.c1.y;
     const float m00 = r.c0.x, m20 = r.c0.z;
     const float cosX = std::sqrt(m10 * m10 + m11 * m11);
-    const float x = std::atan2(-m12, cosX);
-    float y = 0.0f;
-    float z = 0.0f;
+    const float angleX = std::atan2(-m12, cosX);
+    float angleY = 0.0f;
+    float angleZ = 0.0f;
     if (cosX > kGimbalCos) {
-        y = std::atan2(m02, m22);
-        z = std::atan2(m10, m11);
+        angleY = std::atan2(m02, m22);
+        angleZ = std::atan2(m10, m11);
     } else {
-        y = std::atan2(-m20, m00);
+        angleY = std::atan2(-m20, m00);
     }
-    return {math::Repeat(x * math::Rad2Deg, 360.0f), math::Repeat(y * math::Rad2Deg, 360.0f),
-            math::Repeat(z * math::Rad2Deg, 360.0f)};
+    return {math::Repeat(angleX * math::Rad2Deg, 360.0f),
+            math::Repeat(angleY * math::Rad2Deg, 360.0f),
+            math::Repeat(angleZ * math::Rad2Deg, 360.0f)};
 }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {

@@ -45,25 +45,25 @@ void RoutineHandle::await_suspend(std::coroutine_handle<detail::RoutinePromise> 
 }
 
 namespace wait {
-
-detail::WaitAwaiter NextFrame() { return {{detail::WaitKind::NextFrame}}; }
-
-detail::WaitAwaiter EndOfFrame() { return {{detail::WaitKind::EndOfFrame}}; }
-
-detail::WaitAwaiter Seconds(float seconds) {
-    detail::WaitAwaiter a{{detail::WaitKind::Seconds}};
-    a.wait.target = seconds;
+namespace {
+detail::WaitAwaiter Make(detail::WaitKind kind, double target = 0) {
+    detail::WaitAwaiter a;
+    a.wait.kind = kind;
+    a.wait.target = target;
     return a;
 }
+}  // namespace
 
-detail::WaitAwaiter RealSeconds(float seconds) {
-    detail::WaitAwaiter a{{detail::WaitKind::RealSeconds}};
-    a.wait.target = seconds;
-    return a;
-}
+detail::WaitAwaiter NextFrame() { return Make(detail::WaitKind::NextFrame); }
+
+detail::WaitAwaiter EndOfFrame() { return Make(detail::WaitKind::EndOfFrame); }
+
+detail::WaitAwaiter Seconds(float seconds) { return Make(detail::WaitKind::Seconds, seconds); }
+
+detail::WaitAwaiter RealSeconds(float seconds) { return Make(detail::WaitKind::RealSeconds, seconds); }
 
 detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    detail::WaitAwaiter a{{detail::WaitKind::Until}};
+    detail::WaitAwaiter a = Make(detail::WaitKind::Until);
     a.wait.predicate = std::move(predicate);
     return a;
 }

@@ -40,7 +40,7 @@ public:
     static void ResolveInTemplate(TemplateReadContext& ctx, GameObject* root);
     /// Resolves the queued references against the roots of a scene.
     static void ResolveInScene(TemplateReadContext& ctx, const std::vector<GameObject*>& roots);
-    /// Builds a scene's roots from its JSON (an array of nodes, or {"objects": [...]}) into
+    /// Builds a scene's roots from its JSON ({"objects": [root nodes]}) into
     /// `scene` and runs creation for what is active.
     static bool BuildScene(const nlohmann::json& sceneJson, const std::string& file, World& world, Scene* scene);
 };

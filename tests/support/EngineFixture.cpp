@@ -1,0 +1,50 @@
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Resources.h"
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("longshot-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempDir::Write(const std::string& relative, const std::string& content) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+engine::Engine& EngineFixture::MakeEngine(const std::string& resourcesDir) {
+    engine::EngineOptions opt;
+    opt.resourcesDir = resourcesDir.empty() ? resources_.Path().string() : resourcesDir;
+    opt.dataDir = data_.Path().string();
+    auto clock = std::make_unique<engine::FakeClock>();
+    clock_ = clock.get();
+    opt.clock = std::move(clock);
+    opt.seed = 1;
+    engine_ = std::make_unique<engine::Engine>(std::move(opt));
+    return *engine_;
+}
+
+void EngineFixture::WriteResource(const std::string& relative, const std::string& content) {
+    resources_.Write(relative, content);
+    if (engine_) engine_->GetResources().Scan();
+}
+
+void EngineFixture::TearDown() { engine_.reset(); }
+
+}  // namespace testsupport

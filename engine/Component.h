@@ -103,6 +103,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class PhysicsWorld;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

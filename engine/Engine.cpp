@@ -174,7 +174,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     Engine* saved = g_current;
     g_current = this;
-    world_->BroadcastApplicationPause(true);
+    SetApplicationPaused(true);
     world_->BroadcastApplicationQuit();
     world_->DestroyAll();
     if (!prefs_->Save()) Log::Warning("Preferences could not be saved at shutdown.");

@@ -531,6 +531,7 @@ void World::RunDestruction() {
                 if (it != v.end()) {
                     std::unique_ptr<Component> dead = std::move(*it);
                     v.erase(it);
+                    OnComponentDeleted(dead.get());
                 }
             }
         }

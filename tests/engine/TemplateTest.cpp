@@ -270,13 +270,13 @@ TEST(SampleResources, StartMenuAndATemplateRunWithoutWarnings) {
     opt.clock = std::make_unique<FakeClock>();
     Engine eng(std::move(opt));
     ASSERT_TRUE(eng.GetScenes().LoadBuildList());
-    ASSERT_TRUE(eng.GetScenes().LoadNow(eng.GetScenes().BuildList().at(0)));
+    ASSERT_TRUE(eng.GetScenes().LoadNow("Start"));
     const Template* crate = eng.GetResources().Load<Template>("Samples/Crate");
     ASSERT_NE(crate, nullptr);
     GameObject* c = Instantiate(*crate);
     EXPECT_EQ(c->FindChild("Shadow")->GetLayer(), Layers::NameToLayer("NoRays"));
     for (int i = 0; i < 50; ++i) eng.Step(0.02f);
-    ASSERT_TRUE(eng.GetScenes().LoadScene(1));
+    ASSERT_TRUE(eng.GetScenes().LoadScene("Menu"));
     for (int i = 0; i < 50; ++i) eng.Step(0.02f);
     EXPECT_EQ(eng.GetScenes().ActiveSceneName(), "Menu");
     EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 0) << log.Dump();

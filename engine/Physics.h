@@ -1,0 +1,147 @@
+#pragma once
+// Physics queries (ray casts, sphere overlaps) and the per-engine physics world that keeps the
+// colliders and bodies and steps the bodies after each fixed-update pass (phase 6).
+//
+// Rules of the queries:
+// - They see every collider that is enabled on an object active in the hierarchy, with the
+//   transforms as they are at the call. Colliders of objects pending destruction still count
+//   until the destruction pass removes them.
+// - A ray's direction need not be unit length; distances are world units along it. A ray
+//   ignores colliders on layers outside the mask and colliders containing its origin (an
+//   origin on a surface, heading in, hits at distance 0). Hits at exactly maxDistance count.
+// - The default ray mask is every layer but "NoRays"; overlaps default to every layer.
+// - Equal distances: the older collider (made first) comes first. Overlaps list every
+//   touching collider once, oldest first; touching at exactly the radius counts.
+//
+// Settings, from the text resource "Settings/physics" (all keys optional):
+//   {"gravity": [0, -9.81, 0], "gravity2D": [0, -9.81], "ignore": [["LayerA", "LayerB"], [8, 9]]}
+// "ignore" lists layer pairs (names or indices) whose colliders never touch a rigidbody's
+// colliders; every other pair collides. Ray casts and overlaps do not use this matrix.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/Collider.h"
+#include "engine/Handle.h"
+#include "engine/Layers.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Resources;
+class Rigidbody;
+class Rigidbody2D;
+struct Collision;
+
+/// One ray hit.
+struct RayHit {
+    /// The collider hit.
+    Handle<Collider> collider;
+    /// That collider's object.
+    Handle<GameObject> object;
+    /// World point where the ray met the surface.
+    Vec3 point;
+    /// Outward unit surface normal at the point.
+    Vec3 normal;
+    /// Distance from the ray's origin to the point.
+    float distance = 0;
+};
+
+/// The physics state of one engine (a service: Engine::GetService<PhysicsWorld>()).
+class PhysicsWorld {
+public:
+    /// Gravity of the 3D bodies, in units per second squared.
+    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    /// Gravity of the 2D bodies (scaled by each body's gravity scale).
+    Vec2 gravity2D{0.0f, -9.81f};
+
+    /// Defaults: the gravities above, every layer pair colliding.
+    PhysicsWorld();
+
+    /// Reads "Settings/physics" over the defaults; a missing file keeps them. False, with an
+    /// error logged, on a malformed file; unknown layers in "ignore" are skipped with a warning.
+    bool LoadSettings(Resources& resources);
+
+    /// True when colliders on layers a and b touch in rigidbody contacts.
+    bool LayersCollide(int a, int b) const;
+    /// Switches contacts between layers a and b on or off (both orders).
+    void SetLayersCollide(int a, int b, bool collide);
+
+    /// Called by colliders as they become enabled and active.
+    void Register(Collider* collider);
+    /// Called by colliders as they stop being enabled and active, or are deleted.
+    void Unregister(Collider* collider);
+    /// The colliders taking part now, oldest first.
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+
+    /// Called by bodies as they become enabled and active.
+    void Register(Rigidbody* body);
+    /// Called by bodies as they stop being enabled and active, or are deleted.
+    void Unregister(Rigidbody* body);
+    /// Called by 2D bodies as they become enabled and active.
+    void Register(Rigidbody2D* body);
+    /// Called by 2D bodies as they stop being enabled and active, or are deleted.
+    void Unregister(Rigidbody2D* body);
+
+    /// See Physics::RayCast.
+    std::optional<RayHit> RayCast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) const;
+    /// See Physics::RayCastAll.
+    std::vector<RayHit> RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) const;
+    /// See Physics::OverlapSphere.
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask) const;
+
+    /// One physics step of `dt` seconds for every body, oldest first (the engine calls it after
+    /// each fixed-update pass with the fixed delta).
+    void Step(float dt);
+
+    /// Calls OnCollisionEnter on every component of the object, enabled or not, in order; an
+    /// object inactive in the hierarchy gets nothing, and delivery stops if it turns inactive.
+    static void SendCollisionEnter(GameObject* object, const Collision& collision);
+
+private:
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody2D*> bodies2D_;
+    std::array<std::uint32_t, 32> collides_{};  // bit b of row a: layers a and b touch
+};
+
+/// Static queries on the running engine's physics world.
+class Physics {
+public:
+    /// No limit on a ray's length.
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    /// Every layer but "NoRays".
+    static LayerMask DefaultMask();
+
+    /// The nearest hit of the ray within maxDistance, or nullopt.
+    static std::optional<RayHit> RayCast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
+                                         LayerMask mask = DefaultMask());
+    /// Every hit of the ray within maxDistance (one per collider), nearest first.
+    static std::vector<RayHit> RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
+                                          LayerMask mask = DefaultMask());
+    /// Every collider touching the sphere, once each, oldest first.
+    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::All());
+
+    /// The 3D gravity.
+    static Vec3 Gravity();
+    /// Sets the 3D gravity.
+    static void SetGravity(const Vec3& gravity);
+    /// The 2D gravity.
+    static Vec2 Gravity2D();
+    /// Sets the 2D gravity.
+    static void SetGravity2D(const Vec2& gravity);
+    /// Stops (or restores) rigidbody contacts between two layers.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    /// True when contacts between the two layers are off.
+    static bool GetIgnoreLayerCollision(int a, int b);
+
+    /// The running engine's physics world, or null (with an error logged) when there is none.
+    static PhysicsWorld* Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace platform {
+
+/// The archive's analytics record (section "Datas/bin_archive_analyse").
+class AnalyseDataArchive {
+public:
+    std::string ID;
+    int Count = 0;
+
+    /// Reads "ID" (text) and "Count" (an integer written as text).
+    void LoadData(const nlohmann::json& object);
+    nlohmann::json ToJson() const;
+};
+
+/// Remote trigger parameters of one build selection.
+struct CloudTriggerData {
+    std::string ChannelID;
+    int VersionType = 0;
+    int VersionCode = 0;
+    int OpCode = 0;
+};
+
+}  // namespace platform

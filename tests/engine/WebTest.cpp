@@ -1,0 +1,775 @@
+// Web requests (fake and real transport over loopback), URL helpers and the UDP query.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/FakeTransport.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/TypeBuilder.h"
+#include "engine/UdpQuery.h"
+#include "engine/WebRequest.h"
+#include "engine/World.h"
+
+namespace fs = std::filesystem;
+using engine::FakeTransport;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::WebRequest;
+
+namespace {
+
+// An engine over fresh temporary folders.
+class TestEngine {
+public:
+    TestEngine() {
+        static int counter = 0;
+        root_ = fs::temp_directory_path() /
+                ("longshot-web-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "resources");
+        fs::create_directories(root_ / "data");
+        engine::EngineOptions opt;
+        opt.resourcesDir = (root_ / "resources").string();
+        opt.dataDir = (root_ / "data").string();
+        opt.clock = std::make_unique<engine::FakeClock>();
+        engine_ = std::make_unique<engine::Engine>(std::move(opt));
+    }
+    ~TestEngine() {
+        engine_.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    engine::Engine& operator*() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    // Installs and returns a fake transport.
+    std::shared_ptr<FakeTransport> Fake() {
+        auto fake = std::make_shared<FakeTransport>();
+        WebRequest::SetTransport(*engine_, fake);
+        return fake;
+    }
+    void Step() { engine_->Step(0.25f); }
+
+private:
+    fs::path root_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Runs a function in its Update, once.
+class Sender : public engine::Behaviour {
+    LS_COMPONENT(Sender, engine::Behaviour)
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (auto fn = std::exchange(onUpdate, nullptr)) fn();
+    }
+};
+
+LS_REGISTER_COMPONENT(Sender, "tests.web.Sender") {}
+
+std::vector<std::uint8_t> BytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+
+// The frame in which `req` became done, stepping at most `maxFrames`; -1 when never.
+long long StepUntilDone(TestEngine& eng, const WebRequest& req, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        eng.Step();
+        if (req.IsDone()) return eng->GetTime().frameCount;
+    }
+    return -1;
+}
+
+// Steps frames in real time until `done()` or the deadline; true when done.
+bool StepRealTime(TestEngine& eng, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        eng.Step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// A transport that reports every request finished at the very next poll, whatever the frame.
+class InstantTransport : public engine::Transport {
+public:
+    engine::TransportId Start(const engine::TransportRequest&) override {
+        ready_.push_back({next_, 200, BytesOf("now"), {}});
+        return next_++;
+    }
+    void Cancel(engine::TransportId) override {}
+    std::vector<engine::TransportCompletion> Poll(long long) override { return std::exchange(ready_, {}); }
+
+private:
+    engine::TransportId next_ = 1;
+    std::vector<engine::TransportCompletion> ready_;
+};
+
+}  // namespace
+
+// --- Fake transport timing and results ---
+
+TEST(WebRequestTest, FakeReplyIsDoneExactlyDelayFramesAfterSending) {
+    struct Case {
+        const char* name;
+        int delay;
+        bool sendInUpdate;
+        long long expectedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"one frame, sent between frames", 1, false, 1},
+        {"three frames, sent between frames", 3, false, 3},
+        {"zero counts as one", 0, false, 1},
+        {"two frames, sent in an update", 2, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine eng;
+        auto fake = eng.Fake();
+        fake->Reply("GET", "https://api.test/ping", 200, "pong", c.delay);
+        eng.Step();  // frame 1
+        auto req = WebRequest::Get("https://api.test/ping");
+        long long sentFrame = 0;
+        if (c.sendInUpdate) {
+            auto* o = engine::GameObject::Create("Sender");
+            o->AddComponent<Sender>()->onUpdate = [&] {
+                req->Send();
+                sentFrame = engine::Time::FrameCount();
+            };
+            for (int i = 0; i < 3 && sentFrame == 0; ++i) eng.Step();
+            ASSERT_GT(sentFrame, 1);
+        } else {
+            req->Send();
+            sentFrame = eng->GetTime().frameCount;
+        }
+        EXPECT_FALSE(req->IsDone());
+        EXPECT_TRUE(req->IsRunning());
+        EXPECT_EQ(StepUntilDone(eng, *req, 10), sentFrame + c.expectedAfter);
+        EXPECT_EQ(req->Status(), 200);
+        EXPECT_EQ(req->Text(), "pong");
+        EXPECT_EQ(req->Error(), "");
+        EXPECT_FALSE(req->IsRunning());
+    }
+}
+
+TEST(WebRequestTest, ACompletionReportedInTheSendingFrameWaitsForTheNext) {
+    TestEngine eng;
+    WebRequest::SetTransport(*eng, std::make_shared<InstantTransport>());
+    auto req = WebRequest::Get("https://api.test/now");
+    // Sent in phase 2, before the transport is polled in phase 3 of the same frame.
+    const int id = eng->AddSystem(engine::FramePhase::HostMessages, [&] {
+        if (!req->IsRunning() && !req->IsDone()) req->Send();
+    });
+    eng.Step();
+    eng->RemoveSystem(id);
+    EXPECT_FALSE(req->IsDone());
+    eng.Step();
+    EXPECT_TRUE(req->IsDone());
+    EXPECT_EQ(req->Text(), "now");
+}
+
+TEST(WebRequestTest, ErrorsForHttpFailuresAndNetworkFailures) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeTransport&)> script;
+        int status;
+        std::string error;
+        std::string text;
+        bool warns;
+    };
+    const std::string url = "https://api.test/item";
+    const std::vector<Case> cases = {
+        {"ok", [&](FakeTransport& f) { f.Reply("GET", url, 200, "{}"); }, 200, "", "{}", false},
+        {"redirect-free 204", [&](FakeTransport& f) { f.Reply("GET", url, 204, ""); }, 204, "", "", false},
+        {"399 is not an error", [&](FakeTransport& f) { f.Reply("GET", url, 399, "x"); }, 399, "", "x", false},
+        {"404 keeps its body", [&](FakeTransport& f) { f.Reply("GET", url, 404, "missing"); }, 404, "HTTP 404", "missing", false},
+        {"500", [&](FakeTransport& f) { f.Reply("GET", url, 500, ""); }, 500, "HTTP 500", "", false},
+        {"network error", [&](FakeTransport& f) { f.Fail("GET", url, "Could not connect"); }, 0, "Could not connect", "", false},
+        {"nothing scripted", [](FakeTransport&) {}, 0, "No scripted reply for GET https://api.test/item", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine eng;
+        auto fake = eng.Fake();
+        c.script(*fake);
+        LogCapture capture;
+        auto req = WebRequest::Get(url);
+        req->Send();
+        ASSERT_NE(StepUntilDone(eng, *req, 3), -1);
+        EXPECT_EQ(req->Status(), c.status);
+        EXPECT_EQ(req->Error(), c.error);
+        EXPECT_EQ(req->Text(), c.text);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.warns ? 1 : 0) << capture.Dump();
+    }
+}
+
+TEST(WebRequestTest, RepliesAreUsedInOrderAndMatchWithoutTheQuery) {
+    TestEngine eng;
+    auto fake = eng.Fake();
+    fake->Fail("GET", "https://api.test/user", "offline");
+    fake->Reply("GET", "https://api.test/user", 200, "first");
+    fake->Reply("GET", "https://api.test/user?id=7", 200, "exact");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"https://api.test/user?id=1", "offline"},  // no exact script: the query-less one
+        {"https://api.test/user?id=2", "first"},
+        {"https://api.test/user?id=3", "first"},    // the last reply repeats
+        {"https://api.test/user?id=7", "exact"},
+    };
+    for (const auto& [url, outcome] : expected) {
+        SCOPED_TRACE(url);
+        auto req = WebRequest::Get(url);
+        req->Send();
+        ASSERT_NE(StepUntilDone(eng, *req, 2), -1);
+        EXPECT_EQ(req->Error().empty() ? req->Text() : req->Error(), outcome);
+    }
+    EXPECT_EQ(fake->Requests().size(), 4u);
+    EXPECT_EQ(fake->RequestsTo("get", "https://api.test/user?id=7").size(), 1u);
+}
+
+TEST(WebRequestTest, PostRecordsExactlyTheCallersHeadersAndLogsNoSecrets) {
+    TestEngine eng;
+    auto fake = eng.Fake();
+    fake->Reply("POST", "https://user:pw@api.test/v1/login", 200, "ok");
+    LogCapture capture;
+    auto req = WebRequest::Post("https://user:pw@api.test/v1/login?device=12345", R"({"token":"s3cr3t"})");
+    req->SetHeader("Content-Type", "application/json");
+    req->SetHeader("X-Credential", "old-value");
+    req->SetHeader("x-credential", "cred-42");  // same header, other case: replaced in place
+    req->SetHeader("X-Bad", "a\r\nInjected: 1");
+    req->Send();
+    req->SetHeader("X-Late", "1");
+    ASSERT_NE(StepUntilDone(eng, *req, 2), -1);
+
+    ASSERT_EQ(fake->Requests().size(), 1u);
+    const auto& sent = fake->Requests()[0];
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.url, "https://user:pw@api.test/v1/login?device=12345");
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"Content-Type", "application/json"}, {"x-credential", "cred-42"}};
+    EXPECT_EQ(sent.headers, headers);
+    EXPECT_EQ(sent.body, BytesOf(R"({"token":"s3cr3t"})"));
+    EXPECT_EQ(sent.frame, 0);
+
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "Web POST https://api.test/v1/login")) << capture.Dump();
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2) << capture.Dump();  // the bad header, the late one
+    for (const auto& e : capture.Entries()) {
+        SCOPED_TRACE(e.text);
+        for (const char* secret : {"cred-42", "old-value", "s3cr3t", "12345", "pw@", "Injected"})
+            EXPECT_EQ(e.text.find(secret), std::string::npos);
+    }
+}
+
+// --- Cancelling ---
+
+TEST(WebRequestTest, DestroyedOwnerGetsNoCallbackAndItsRequestIsCancelled) {
+    TestEngine eng;
+    auto fake = eng.Fake();
+    fake->Reply("GET", "https://api.test/a", 200, "A", 2);
+    auto* kept = engine::GameObject::Create("Kept");
+    auto* doomed = engine::GameObject::Create("Doomed");
+    int keptCalls = 0;
+    int doomedCalls = 0;
+    std::string keptText;
+    // The callers drop their references: the engine keeps callback requests alive.
+    WebRequest::Get("https://api.test/a")->SendWithCallback(kept->AddComponent<Sender>(), [&](WebRequest& r) {
+        ++keptCalls;
+        keptText = r.Text();
+    });
+    WebRequest::Get("https://api.test/a")->SendWithCallback(doomed->AddComponent<Sender>(), [&](WebRequest&) {
+        ++doomedCalls;
+    });
+    eng.Step();
+    eng->GetWorld().Destroy(doomed);
+    for (int i = 0; i < 4; ++i) eng.Step();
+    EXPECT_EQ(keptCalls, 1);
+    EXPECT_EQ(keptText, "A");
+    EXPECT_EQ(doomedCalls, 0);
+    EXPECT_EQ(fake->CancelledCount(), 1u);
+    EXPECT_EQ(fake->PendingCount(), 0u);
+}
+
+TEST(WebRequestTest, AnEarlierCallbackOfTheSameFrameCanDestroyTheOwnerOrAbort) {
+    TestEngine eng;
+    auto fake = eng.Fake();
+    fake->Reply("GET", "https://api.test/a", 200, "A");
+    auto* victim = engine::GameObject::Create("Victim");
+    int victimCalls = 0;
+    auto polled = WebRequest::Get("https://api.test/a");
+    WebRequest::Get("https://api.test/a")->SendWithCallback(nullptr, [&](WebRequest&) {
+        eng->GetWorld().Destroy(victim);
+        polled->Abort();
+    });
+    WebRequest::Get("https://api.test/a")->SendWithCallback(victim->AddComponent<Sender>(), [&](WebRequest&) {
+        ++victimCalls;
+    });
+    polled->Send();
+    eng.Step();
+    eng.Step();
+    EXPECT_EQ(victimCalls, 0);
+    EXPECT_FALSE(polled->IsDone());  // its reply had arrived, but the abort came first
+}
+
+TEST(WebRequestTest, AbortedOrDroppedRequestsNeverComplete) {
+    TestEngine eng;
+    auto fake = eng.Fake();
+    fake->Reply("GET", "https://api.test/slow", 200, "late", 3);
+    auto aborted = WebRequest::Get("https://api.test/slow");
+    int calls = 0;
+    aborted->SendWithCallback(nullptr, [&](WebRequest&) { ++calls; });
+    auto dropped = WebRequest::Get("https://api.test/slow");
+    dropped->Send();
+    eng.Step();
+    aborted->Abort();
+    dropped.reset();
+    EXPECT_EQ(fake->CancelledCount(), 2u);
+    for (int i = 0; i < 5; ++i) eng.Step();
+    EXPECT_FALSE(aborted->IsDone());
+    EXPECT_TRUE(aborted->IsAborted());
+    EXPECT_FALSE(aborted->IsRunning());
+    EXPECT_EQ(aborted->Status(), 0);
+    EXPECT_EQ(calls, 0);
+
+    LogCapture capture;
+    aborted->Send();  // an aborted request is not revived
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "aborted"));
+    EXPECT_EQ(fake->Requests().size(), 2u);
+}
+
+TEST(WebRequestTest, RequestsOutlivingTheirEngineAreSafe) {
+    std::shared_ptr<WebRequest> req;
+    {
+        TestEngine eng;
+        auto fake = eng.Fake();
+        fake->Reply("GET", "https://api.test/a", 200, "A", 5);
+        req = WebRequest::Get("https://api.test/a");
+        req->Send();
+        WebRequest::Get("https://api.test/a")->SendWithCallback(nullptr, [](WebRequest&) { FAIL(); });
+        eng.Step();
+    }
+    EXPECT_FALSE(req->IsDone());
+    EXPECT_FALSE(req->IsRunning());
+    req->Abort();
+    req.reset();
+}
+
+// --- URL helpers ---
+
+TEST(WebRequestTest, UrlEscapeAndLoggableUrl) {
+    const std::vector<std::pair<std::string, std::string>> escapes = {
+        {"", ""},
+        {"AZaz09-_.~", "AZaz09-_.~"},
+        {"a b+c", "a%20b%2Bc"},
+        {"&=?/#%", "%26%3D%3F%2F%23%25"},
+        {"\xE4\xB8\xAD\xE6\x96\x87", "%E4%B8%AD%E6%96%87"},  // two Chinese characters
+        {"caf\xC3\xA9", "caf%C3%A9"},
+        {std::string("\0\x7F", 2), "%00%7F"},
+    };
+    for (const auto& [in, out] : escapes) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(engine::UrlEscape(in), out);
+    }
+    const std::vector<std::pair<std::string, std::string>> logged = {
+        {"https://user:pw@host:8080/p/a?x=1#f", "https://host:8080/p/a"},
+        {"http://host?q=1", "http://host"},
+        {"https://host/p#frag", "https://host/p"},
+        {"https://a@b@host/p/q@r?x", "https://host/p/q@r"},
+        {"/relative?x=1", "/relative"},
+    };
+    for (const auto& [in, out] : logged) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(engine::UrlForLog(in), out);
+    }
+}
+
+// --- Real transport over loopback ---
+
+namespace {
+
+// A one-thread HTTP server on 127.0.0.1 answering a fixed list of replies, one per connection.
+class LoopbackHttpServer {
+public:
+    explicit LoopbackHttpServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0) return;
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LoopbackHttpServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // The raw requests seen; read after the requests are done.
+    std::vector<std::string> Requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Serve() {
+        for (const auto& reply : replies_) {
+            pollfd p{fd_, POLLIN, 0};
+            int ready = 0;
+            while (!stop_ && (ready = ::poll(&p, 1, 20)) == 0) {
+            }
+            if (ready <= 0) return;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            std::string raw = ReadRequest(c);
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(raw);
+            }
+            ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    std::string ReadRequest(int c) {
+        std::string raw;
+        char buf[4096];
+        std::size_t need = std::string::npos;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end && (need == std::string::npos || raw.size() < need)) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            raw.append(buf, static_cast<std::size_t>(n));
+            const auto headerEnd = raw.find("\r\n\r\n");
+            if (need == std::string::npos && headerEnd != std::string::npos) {
+                std::string lower = raw.substr(0, headerEnd);
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                std::size_t length = 0;
+                if (const auto at = lower.find("\r\ncontent-length:"); at != std::string::npos)
+                    length = std::stoul(lower.substr(at + 17));
+                need = headerEnd + 4 + length;
+            }
+        }
+        return raw;
+    }
+
+    std::vector<std::string> replies_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+};
+
+std::string HttpReply(int status, const std::string& reason, const std::string& body) {
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The header lines of a raw request, without the request line.
+std::vector<std::string> HeaderLines(const std::string& raw) {
+    std::vector<std::string> lines;
+    const auto end = raw.find("\r\n\r\n");
+    std::size_t pos = raw.find("\r\n") + 2;
+    while (pos < end) {
+        const auto next = raw.find("\r\n", pos);
+        lines.push_back(raw.substr(pos, next - pos));
+        pos = next + 2;
+    }
+    return lines;
+}
+
+bool HasHeader(const std::vector<std::string>& lines, std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return std::any_of(lines.begin(), lines.end(), [&](std::string line) {
+        std::transform(line.begin(), line.end(), line.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return line.rfind(name + ":", 0) == 0;
+    });
+}
+
+}  // namespace
+
+TEST(WebCurlTest, PostOverLoopbackSendsOnlyTheCallersHeaders) {
+    LoopbackHttpServer server({HttpReply(200, "OK", "hello"), HttpReply(200, "OK", "")});
+    ASSERT_NE(server.Port(), 0);
+    TestEngine eng;  // the default transport: libcurl
+    auto json = WebRequest::Post(server.Url("/v1/pay?order=9"), R"({"sum":3})");
+    json->SetHeader("Content-Type", "application/json");
+    json->SetHeader("X-Credential", "abc");
+    json->Send();
+    ASSERT_TRUE(StepRealTime(eng, [&] { return json->IsDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(json->Error(), "");
+    EXPECT_EQ(json->Status(), 200);
+    EXPECT_EQ(json->Text(), "hello");
+
+    auto plain = WebRequest::Post(server.Url("/raw"), std::vector<std::uint8_t>{0, 1, 2, 255});
+    plain->Send();
+    ASSERT_TRUE(StepRealTime(eng, [&] { return plain->IsDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(plain->Error(), "");
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    {
+        SCOPED_TRACE(requests[0]);
+        EXPECT_EQ(requests[0].rfind("POST /v1/pay?order=9 HTTP/1.1\r\n", 0), 0u);
+        const auto lines = HeaderLines(requests[0]);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Content-Type: application/json"), 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "X-Credential: abc"), 1);
+        EXPECT_FALSE(HasHeader(lines, "Expect"));
+        EXPECT_EQ(requests[0].substr(requests[0].find("\r\n\r\n") + 4), R"({"sum":3})");
+    }
+    {
+        SCOPED_TRACE(requests[1]);
+        const auto lines = HeaderLines(requests[1]);
+        EXPECT_FALSE(HasHeader(lines, "Content-Type"));
+        EXPECT_FALSE(HasHeader(lines, "Expect"));
+        EXPECT_TRUE(HasHeader(lines, "Content-Length"));
+        EXPECT_EQ(requests[1].substr(requests[1].find("\r\n\r\n") + 4), std::string("\0\1\2\xFF", 4));
+    }
+}
+
+TEST(WebCurlTest, HttpAndConnectionFailuresOverLoopback) {
+    LoopbackHttpServer server({HttpReply(404, "Not Found", "nothing here")});
+    ASSERT_NE(server.Port(), 0);
+    TestEngine eng;
+    auto missing = WebRequest::Get(server.Url("/missing"));
+    missing->Send();
+    ASSERT_TRUE(StepRealTime(eng, [&] { return missing->IsDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(missing->Status(), 404);
+    EXPECT_EQ(missing->Error(), "HTTP 404");
+    EXPECT_EQ(missing->Text(), "nothing here");
+
+    // A port nobody listens on: bind one, then free it.
+    int freePort = 0;
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t len = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+        freePort = ntohs(a.sin_port);
+        ::close(s);
+    }
+    auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(freePort) + "/");
+    refused->Send();
+    ASSERT_TRUE(StepRealTime(eng, [&] { return refused->IsDone(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(refused->Status(), 0);
+    EXPECT_FALSE(refused->Error().empty());
+
+    auto badScheme = WebRequest::Get("file:///etc/hostname");
+    badScheme->Send();
+    ASSERT_TRUE(StepRealTime(eng, [&] { return badScheme->IsDone(); }, std::chrono::seconds(10)));
+    EXPECT_FALSE(badScheme->Error().empty());
+    EXPECT_TRUE(badScheme->Bytes().empty());
+}
+
+// --- UDP query ---
+
+namespace {
+
+// A UDP socket bound on 127.0.0.1 at an ephemeral port; optionally answers one datagram.
+class LoopbackUdpResponder {
+public:
+    explicit LoopbackUdpResponder(std::vector<std::uint8_t> answer, bool answers = true)
+        : answer_(std::move(answer)) {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        if (answers) thread_ = std::thread([this] { Serve(); });
+    }
+    ~LoopbackUdpResponder() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    int Port() const { return port_; }
+    std::vector<std::uint8_t> Received() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+    bool Answered() const { return answered_; }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            std::uint8_t buf[1024];
+            sockaddr_in from{};
+            socklen_t len = sizeof from;
+            const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+            if (n < 0) continue;
+            {
+                std::lock_guard lock(mutex_);
+                received_.assign(buf, buf + n);
+            }
+            ::sendto(fd_, answer_.data(), answer_.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+            answered_ = true;
+            return;
+        }
+    }
+
+    std::vector<std::uint8_t> answer_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> answered_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::uint8_t> received_;
+};
+
+std::vector<std::uint8_t> Pattern(std::size_t n, std::uint8_t first) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<std::uint8_t>(first + i);
+    return v;
+}
+
+}  // namespace
+
+TEST(UdpQueryTest, LoopbackResponderAnswers48Bytes) {
+    const auto answer = Pattern(48, 0x24);
+    LoopbackUdpResponder responder(answer);
+    ASSERT_NE(responder.Port(), 0);
+    TestEngine eng;
+    engine::UdpQuery query;
+    auto request = std::vector<std::uint8_t>(48, 0);
+    request[0] = 0x1B;
+    ASSERT_TRUE(query.Start("127.0.0.1", responder.Port(), request, 2000));
+    EXPECT_TRUE(query.IsRunning());
+    EXPECT_FALSE(query.IsDone());
+    ASSERT_TRUE(StepRealTime(eng, [&] { return query.IsDone(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(query.Ok()) << query.ErrorText();
+    EXPECT_EQ(query.ErrorCode(), 0);
+    EXPECT_EQ(query.ErrorText(), "");
+    EXPECT_EQ(query.Bytes(), answer);
+    EXPECT_EQ(responder.Received(), request);
+    EXPECT_FALSE(query.IsRunning());
+}
+
+TEST(UdpQueryTest, AnAnswerIsNotAppliedInTheFrameThatStartedTheQuery) {
+    LoopbackUdpResponder responder(Pattern(48, 1));
+    TestEngine eng;
+    engine::UdpQuery query;
+    // Started in phase 2; the answer is waited for before phase 3 of the same frame polls.
+    const int id = eng->AddSystem(engine::FramePhase::HostMessages, [&] {
+        if (query.IsRunning() || query.IsDone()) return;
+        query.Start("127.0.0.1", responder.Port(), {7}, 2000);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!responder.Answered() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    eng.Step();
+    eng->RemoveSystem(id);
+    EXPECT_FALSE(query.IsDone());
+    ASSERT_TRUE(StepRealTime(eng, [&] { return query.IsDone(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(query.Ok());
+}
+
+TEST(UdpQueryTest, SilentPortTimesOutWhileFramesKeepRunning) {
+    LoopbackUdpResponder silent({}, /*answers=*/false);
+    ASSERT_NE(silent.Port(), 0);
+    TestEngine eng;
+    engine::UdpQuery query;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(query.Start("127.0.0.1", silent.Port(), {1, 2, 3}, 300));
+    int framesWhileWaiting = 0;
+    std::chrono::steady_clock::duration longestFrame{};
+    while (!query.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        const auto before = std::chrono::steady_clock::now();
+        eng.Step();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - before);
+        ++framesWhileWaiting;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(query.IsDone());
+    EXPECT_FALSE(query.Ok());
+    EXPECT_EQ(query.ErrorCode(), ETIMEDOUT);
+    EXPECT_NE(query.ErrorText().find("300 ms"), std::string::npos) << query.ErrorText();
+    EXPECT_TRUE(query.Bytes().empty());
+    EXPECT_GE(waited, std::chrono::milliseconds(290));
+    EXPECT_GT(framesWhileWaiting, 20);
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+}
+
+TEST(UdpQueryTest, FailuresAndRestarts) {
+    TestEngine eng;
+    // A closed loopback port answers with "port unreachable" at once.
+    int closedPort = 0;
+    {
+        LoopbackUdpResponder gone({}, false);
+        closedPort = gone.Port();
+    }
+    struct Case {
+        const char* name;
+        int port;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"closed port", closedPort, ECONNREFUSED},
+        {"port zero", 0, EINVAL},
+        {"port too large", 70000, EINVAL},
+    };
+    engine::UdpQuery query;  // reused: a finished query may start again
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(query.Start("127.0.0.1", c.port, {1}, 2000));
+        ASSERT_TRUE(StepRealTime(eng, [&] { return query.IsDone(); }, std::chrono::seconds(5)));
+        EXPECT_FALSE(query.Ok());
+        EXPECT_EQ(query.ErrorCode(), c.code) << query.ErrorText();
+        EXPECT_FALSE(query.ErrorText().empty());
+    }
+
+    LoopbackUdpResponder silent({}, false);
+    ASSERT_TRUE(query.Start("127.0.0.1", silent.Port(), {1}, 2000));
+    LogCapture capture;
+    EXPECT_FALSE(query.Start("127.0.0.1", silent.Port(), {1}, 2000));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "still running"));
+}
+
+TEST(UdpQueryTest, DestroyingARunningQueryReturnsPromptly) {
+    LoopbackUdpResponder silent({}, false);
+    TestEngine eng;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        engine::UdpQuery query;
+        ASSERT_TRUE(query.Start("127.0.0.1", silent.Port(), {1}, 5000));
+        eng.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker now waits in recv
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    eng.Step();  // the engine no longer knows the query
+}

@@ -199,3 +199,6 @@ T* Component::GetComponentInParent() const {
 }
 
 }  // namespace engine
+
+// Most users of objects need their transform too.
+#include "engine/Transform.h"

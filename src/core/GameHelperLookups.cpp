@@ -1,0 +1,85 @@
+// The facade's configuration lookups: one table each, a fixed miss message at a fixed level.
+#include "engine/Log.h"
+#include "src/core/GameHelper.h"
+
+namespace core {
+namespace {
+
+enum class Miss { Info, Warning, Error };
+
+template <class D, class K>
+auto Lookup(const D& dic, const K& key, const std::string& keyText, bool log, const char* message, Miss level)
+    -> std::remove_cvref_t<decltype(*dic.Find(key))> {
+    if (const auto* hit = dic.Find(key)) return *hit;
+    if (log) {
+        const std::string line = std::string(message) + keyText;
+        switch (level) {
+            case Miss::Info: engine::Log::Info(line); break;
+            case Miss::Warning: engine::Log::Warning(line); break;
+            case Miss::Error: engine::Log::Error(line); break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<data::PropData> GameHelper::GetPropDataById(const std::string& id, bool notAllowNull) const {
+    return Lookup(PropDataDic, id, id, notAllowNull, "未检索到道具！", Miss::Error);
+}
+std::shared_ptr<data::RandomBoxData> GameHelper::GetRandomBoxData(const std::string& id, bool notAllowNull) const {
+    return Lookup(RandomBoxDataDic, id, id, notAllowNull, "未检索到道具箱！", Miss::Error);
+}
+std::shared_ptr<data::EquipData> GameHelper::GetEquipData(const std::string& id) const {
+    return Lookup(EquipDataDic, id, id, true, "未检索到主角装备数据！", Miss::Info);
+}
+std::shared_ptr<data::WeaponData> GameHelper::GetWeaponBaseData(const std::string& id, bool notAllowNull) const {
+    return Lookup(WeaponDataDic, id, id, notAllowNull, "未检索到武器基本数据！", Miss::Error);
+}
+std::shared_ptr<data::WeaponStarData> GameHelper::GetWeaponStarData(const std::string& id, bool notAllowNull) const {
+    return Lookup(WeaponStarDataDic, id, id, notAllowNull, "未检索到武器数据！", Miss::Error);
+}
+std::shared_ptr<data::WeaponStarUpPriceData> GameHelper::GetWeaponStarUpPriceData(const std::string& id,
+                                                                                   bool notAllowNull) const {
+    return Lookup(WeaponStarUpPriceDataDic, id, id, notAllowNull, "未检索到武器进阶价格数据！", Miss::Error);
+}
+std::shared_ptr<data::ShopWeaponData> GameHelper::GetShopWeaponData(const std::string& id, bool notAllowNull) const {
+    return Lookup(ShopWeaponDataDic, id, id, notAllowNull, "未检索到武器商店数据！", Miss::Warning);
+}
+std::shared_ptr<data::WeaponFragmentData> GameHelper::GetWeaponFragmentDataById(const std::string& id,
+                                                                                 bool notAllowNull) const {
+    return Lookup(WeaponFragmentDataDic, id, id, notAllowNull, "未检索到武器碎片数据！", Miss::Error);
+}
+std::shared_ptr<data::PlayerSkinData> GameHelper::GetPlayerSkinDataById(const std::string& id, bool notAllowNull) const {
+    return Lookup(PlayerSkinDataDic, id, id, notAllowNull, "未检索到角色数据！", Miss::Error);
+}
+std::shared_ptr<data::EnemySkinData> GameHelper::GetEnemySkinDataById(const std::string& id) const {
+    return Lookup(EnemySkinDataDic, id, id, true, "未检索到角色数据！", Miss::Error);
+}
+std::shared_ptr<data::MercData> GameHelper::GetMercDataById(const std::string& id, bool notAllowNull) const {
+    return Lookup(MercDic, id, id, notAllowNull, "未检索到佣兵基本数据！", Miss::Error);
+}
+std::shared_ptr<data::MercSkillData> GameHelper::GetMercSkillData(const std::string& id, bool notAllowNull) const {
+    return Lookup(MercSkillDataDic, id, id, notAllowNull, "未检索到佣兵技能数据！", Miss::Error);
+}
+std::shared_ptr<data::TaskData> GameHelper::GetTaskDataById(const std::string& id) const {
+    return Lookup(TaskDataDic, id, id, true, "未检索到任务数据！", Miss::Warning);
+}
+std::shared_ptr<frontend::TutorialData> GameHelper::GetTutorialData(const frontend::TutorialKey& key,
+                                                                   bool notAllowNull) const {
+    return Lookup(TutorialDataDic, key, key.ToString(), notAllowNull, "未检索到新手引导数据！", Miss::Warning);
+}
+std::shared_ptr<data::DailogueData> GameHelper::GetDailogueData(const std::string& id) const {
+    return Lookup(StoryDialogDic, id, id, true, "未检索到剧情对话框数据！", Miss::Error);
+}
+std::shared_ptr<frontend::SpeakerData> GameHelper::GetSpeakerData(const std::string& id) const {
+    return Lookup(StoryDialogSpeakerDic, id, id, true, "未检索到剧情对话框数据！", Miss::Error);
+}
+std::shared_ptr<data::DungeonCountData> GameHelper::GetDungeonCountData(const std::string& id, bool notAllowNull) const {
+    return Lookup(DungeonCountDataDic, id, id, notAllowNull, "未检索到副本波数数据！", Miss::Warning);
+}
+std::shared_ptr<data::DungeonRewardList> GameHelper::GetDungeonRewardList(const std::string& id) const {
+    return Lookup(DungeonRewardListDic, id, id, true, "未检索到副本奖励数据！", Miss::Warning);
+}
+
+}  // namespace core

@@ -236,6 +236,26 @@ public:
     /// Verifies and repairs the four weapon slots after a load.
     void VerifyWeaponArchiveInfo();
 
+    // --- configuration lookups: the record, or null; a miss logs its message + the key ---
+    std::shared_ptr<data::PropData> GetPropDataById(const std::string& propId, bool notAllowNull) const;
+    std::shared_ptr<data::RandomBoxData> GetRandomBoxData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::EquipData> GetEquipData(const std::string& equipId) const;
+    std::shared_ptr<data::WeaponData> GetWeaponBaseData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::WeaponStarData> GetWeaponStarData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::WeaponStarUpPriceData> GetWeaponStarUpPriceData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::ShopWeaponData> GetShopWeaponData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::WeaponFragmentData> GetWeaponFragmentDataById(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::PlayerSkinData> GetPlayerSkinDataById(const std::string& skinId, bool notAllowNull) const;
+    std::shared_ptr<data::EnemySkinData> GetEnemySkinDataById(const std::string& id) const;
+    std::shared_ptr<data::MercData> GetMercDataById(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::MercSkillData> GetMercSkillData(const std::string& skillId, bool notAllowNull) const;
+    std::shared_ptr<data::TaskData> GetTaskDataById(const std::string& id) const;
+    std::shared_ptr<frontend::TutorialData> GetTutorialData(const frontend::TutorialKey& key, bool notAllowNull) const;
+    std::shared_ptr<data::DailogueData> GetDailogueData(const std::string& id) const;
+    std::shared_ptr<frontend::SpeakerData> GetSpeakerData(const std::string& id) const;
+    std::shared_ptr<data::DungeonCountData> GetDungeonCountData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::DungeonRewardList> GetDungeonRewardList(const std::string& id) const;
+
     // --- event raisers ---
     void PlayerMoneyChangedEvent() { OnPlayerMoneyChangedEvent.Raise(); }
     void RaisePlayerInfoChanged() { OnPlayerInfoChanged.Raise(); }

@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "src/core/TriggerTimer.h"
 
 namespace core {
 
@@ -167,6 +169,30 @@ void Utility1::SetParent(engine::Transform* parent, engine::Transform* child, bo
     child->SetLocalScale(engine::Vec3::One());
     child->SetLocalPosition(engine::Vec3());
     child->SetLocalRotation(engine::Quat::Identity());
+}
+
+TriggerTimer* Utility1::UpdateTriggerTime(engine::GameObject* owner, float time) {
+    if (owner == nullptr) {
+        engine::Log::Warning("Utility1::UpdateTriggerTime got no object");
+        return nullptr;
+    }
+    TriggerTimer* timer = owner->GetOrAddComponent<TriggerTimer>();
+    timer->triggerTime = time;
+    return timer;
+}
+
+TriggerTimer* Utility1::AddTriggerTimerComponent(engine::GameObject* target, engine::GameObject* owner, float time) {
+    if (owner == nullptr) {
+        engine::Log::Warning("Utility1::AddTriggerTimerComponent got no object");
+        return nullptr;
+    }
+    TriggerTimer* timer = owner->GetOrAddComponent<TriggerTimer>();
+    timer->RunTrigger(target, time);
+    return timer;
+}
+
+TriggerTimer* Utility1::AddTriggerTimerComponent(engine::GameObject* owner, float time) {
+    return AddTriggerTimerComponent(nullptr, owner, time);
 }
 
 }  // namespace core

@@ -16,10 +16,13 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace core {
+
+class TriggerTimer;
 
 /// Static helpers: text checks, JSON readers, time texts, transforms.
 class Utility1 {
@@ -66,6 +69,13 @@ public:
     /// Makes `child` a child of `parent` (null: a root), keeping its world placement; with
     /// `needReset` its local position, rotation and scale then become 0, none and 1.
     static void SetParent(engine::Transform* parent, engine::Transform* child, bool needReset);
+
+    /// The timer of `owner` (added when it has none) with its delay set to `time`; not started.
+    static TriggerTimer* UpdateTriggerTime(engine::GameObject* owner, float time);
+    /// The timer of `owner` (added when it has none) started from 0 with `target` and `time`.
+    static TriggerTimer* AddTriggerTimerComponent(engine::GameObject* target, engine::GameObject* owner, float time);
+    /// The same with no target.
+    static TriggerTimer* AddTriggerTimerComponent(engine::GameObject* owner, float time);
 };
 
 }  // namespace core

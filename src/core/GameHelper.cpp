@@ -81,7 +81,8 @@ void GameHelper::LoadGameArchive() {
         engine::Log::Info("==========数据已经加载==========");
     } else {
         engine::Log::Info("==========加载数据==========");
-        dataArchiveLoader_->LoadGameData();
+        // A table that stopped the load has logged why; the game must not run on it as loaded.
+        if (!dataArchiveLoader_->LoadGameData()) return;
     }
     GameDataLoadedProgress();
 }

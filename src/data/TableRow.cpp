@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace data {
@@ -20,7 +21,11 @@ std::string GetText(const nlohmann::json& row, std::string_view key) {
 long long ParseLong(std::string_view text) {
     if (text.empty()) return 0;
     std::string_view s = text;
-    if (s.front() == '+') s.remove_prefix(1);
+    // A leading '+' is allowed once; "+-5" is not a number.
+    if (s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return 0;
+    }
     long long v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || ptr != s.data() + s.size()) return 0;
@@ -34,11 +39,17 @@ int ParseInt(std::string_view text) {
 }
 
 float ParseFloat(std::string_view text) {
-    if (text.empty()) return 0;
-    const std::string s(text);
-    char* end = nullptr;
-    const float v = std::strtof(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return 0;
+    // from_chars reads plain decimal text only: no locale, no leading blanks, no hex (which
+    // strtof would take). Infinity and NaN texts read 0 so they never reach the game's numbers.
+    std::string_view s = text;
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return 0;
+    }
+    if (s.empty()) return 0;
+    float v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return 0;
     return v;
 }
 

@@ -151,8 +151,10 @@ TEST_F(Startup, LoadRaisesTheFourteenEventsInOrderEveryTime) {
                                               "数据加载完成，验证部分存档有效性！-", "数据加载完成，通知所有代理组件！+",
                                               "数据加载完成，通知所有代理组件！-"};
     std::vector<std::string> lines;
+    // The facade's own framing, around whatever the table and archive steps log.
     for (const auto& e : log_.Entries())
-        if (e.level == LogLevel::Info) lines.push_back(e.text);
+        if (e.level == LogLevel::Info && (e.text.rfind("==========", 0) == 0 || e.text.rfind("数据加载完成", 0) == 0))
+            lines.push_back(e.text);
     EXPECT_EQ(lines, framing);
 
     order.clear();

@@ -1,0 +1,112 @@
+#include "src/data/DungeonRewardData.h"
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "src/core/GameHelper.h"
+#include "src/core/Localize.h"
+#include "src/data/RandomBoxData.h"
+#include "src/data/TableRow.h"
+
+namespace data {
+namespace {
+
+// A box amount large enough to leave the int range keeps the largest amount instead.
+int ScaledAmount(int amount, int factor) {
+    const long long product = static_cast<long long>(amount) * factor;
+    if (product > INT_MAX) return INT_MAX;
+    if (product < INT_MIN) return INT_MIN;
+    return static_cast<int>(product);
+}
+
+void ResolveItem(std::string& item, int& amount) {
+    std::string goods;
+    int factor = 1;
+    DungeonRewardData::ResolveRandomBoxItem(item, goods, factor);
+    item = std::move(goods);
+    amount = ScaledAmount(amount, factor);
+}
+
+}  // namespace
+
+void DungeonRewardData::SetData(const nlohmann::json& row) {
+    dataKey.ID = GetText(row, "ID");
+    dataKey.Round = GetInt(row, "Round");
+    mName = GetText(row, "Name");
+    AItem1 = GetText(row, "AItem1");
+    AItem1Amount = GetInt(row, "AItem1Amount");
+    AItem2 = GetText(row, "AItem2");
+    AItem2Amount = GetInt(row, "AItem2Amount");
+    AItem3 = GetText(row, "AItem3");
+    AItem3Amount = GetInt(row, "AItem3Amount");
+    BItem1 = GetText(row, "BItem1");
+    BItem1Amount = GetInt(row, "BItem1Amount");
+    BItem2 = GetText(row, "BItem2");
+    BItem2Amount = GetInt(row, "BItem2Amount");
+    BItem3 = GetText(row, "BItem3");
+    BItem3Amount = GetInt(row, "BItem3Amount");
+}
+
+std::string DungeonRewardData::Name() const { return core::Localize(mName); }
+
+void DungeonRewardData::UpdateFirstReward(int passedTimes, int drawMaxRound) {
+    isFirstReward_ = passedTimes < 1 && dataKey.Round > drawMaxRound;
+}
+
+void DungeonRewardData::LogMissingArchive() const {
+    engine::Log::Warning("未检索到副本存档信息！" + dataKey.ToString());
+}
+
+void DungeonRewardData::CopyFrom(const DungeonRewardData& other) {
+    dataKey.Init(other.dataKey);
+    mName = other.mName;
+    isFirstReward_ = other.isFirstReward_;
+    AItem1 = other.AItem1;
+    AItem1Amount = other.AItem1Amount;
+    AItem2 = other.AItem2;
+    AItem2Amount = other.AItem2Amount;
+    AItem3 = other.AItem3;
+    AItem3Amount = other.AItem3Amount;
+    BItem1 = other.BItem1;
+    BItem1Amount = other.BItem1Amount;
+    BItem2 = other.BItem2;
+    BItem2Amount = other.BItem2Amount;
+    BItem3 = other.BItem3;
+    BItem3Amount = other.BItem3Amount;
+}
+
+std::shared_ptr<DungeonRewardData> DungeonRewardData::Clone(const DungeonRewardData& other) {
+    auto copy = std::make_shared<DungeonRewardData>();
+    copy->CopyFrom(other);
+    return copy;
+}
+
+void DungeonRewardData::ResolveRandomBoxItem(const std::string& id, std::string& goodsID, int& amount) {
+    if (const auto box = core::GameHelper::Instance().GetRandomBoxData(id, false)) {
+        box->ResolveRandomBoxItem();
+        goodsID = box->OpenedGoodsID;
+        amount = box->Amount;
+        return;
+    }
+    goodsID = id;
+    amount = 1;
+}
+
+void DungeonRewardData::ResolveRandomBoxItem() {
+    ResolveItem(AItem1, AItem1Amount);
+    ResolveItem(AItem2, AItem2Amount);
+    ResolveItem(AItem3, AItem3Amount);
+    ResolveItem(BItem1, BItem1Amount);
+    ResolveItem(BItem2, BItem2Amount);
+    ResolveItem(BItem3, BItem3Amount);
+}
+
+std::string DungeonRewardData::ToString() const {
+    return engine::Format("{0} Name={1} Item1={2} Item1Amount={3} Item2={4} Item2Amount={5} Item3={6} Item3Amount={7}",
+                          dataKey.ToString(), Name(), Item1(), Item1Amount(), Item2(), Item2Amount(), Item3(),
+                          Item3Amount());
+}
+
+}  // namespace data

@@ -1,0 +1,168 @@
+#include "src/data/EquipData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "src/core/GameHelper.h"
+#include "src/core/Localize.h"
+#include "src/data/PropData.h"
+#include "src/data/TableRow.h"
+#include "src/data/ValueMath.h"
+
+namespace data {
+namespace {
+
+constexpr const char* kCategories[] = {EquipData::EquipCategory1, EquipData::EquipCategory2, EquipData::EquipCategory3,
+                                       EquipData::EquipCategory4, EquipData::EquipCategory5};
+
+int HeldOf(const EquipData::HeldAmount& held, const std::string& id) { return held ? held(id) : 0; }
+
+}  // namespace
+
+void EquipData::SetData(const nlohmann::json& row) {
+    ID = GetText(row, "ID");
+    DBName = GetText(row, "Name");
+    Sprite = GetText(row, "Sprite");
+    P0Power = GetFloat(row, "P0Power");
+    P1Attack = GetFloat(row, "P1Attack");
+    P2Critical = GetFloat(row, "P2Critical");
+    P3Def = GetInt(row, "P3Def");
+    P4Hp = GetInt(row, "P4Hp");
+    P5Reload = GetFloat(row, "P5Reload");
+    P0PowerGrowth = GetFloat(row, "P0PowerGrowth");
+    P1AttackGrowth = GetFloat(row, "P1AttackGrowth");
+    P2CriticalGrowth = GetFloat(row, "P2CriticalGrowth");
+    P3DefGrowth = GetFloat(row, "P3DefGrowth");
+    P4HpGrowth = GetFloat(row, "P4HpGrowth");
+    P5ReloadGrowth = GetFloat(row, "P5ReloadGrowth");
+}
+
+float EquipData::GetP0Power(int level) const { return P0Power + P0PowerGrowth * static_cast<float>(level); }
+
+float EquipData::GetP1Attack(int level) const { return P1Attack + P1AttackGrowth * static_cast<float>(level); }
+
+float EquipData::GetP2Critical(int level) const { return P2Critical + P2CriticalGrowth * static_cast<float>(level); }
+
+int EquipData::GetP3Def(int level) const {
+    return FloorToInt(P3DefGrowth * static_cast<float>(level) + static_cast<float>(P3Def));
+}
+
+int EquipData::GetP4Hp(int level) const {
+    return FloorToInt(P4HpGrowth * static_cast<float>(level) + static_cast<float>(P4Hp));
+}
+
+float EquipData::GetP5Reload(int level) const { return P5Reload + P5ReloadGrowth * static_cast<float>(level); }
+
+void EquipData::SetEquipLevel(int level) {
+    equipLevel_ = level;
+    EquipP0Power = GetP0Power(level);
+    EquipP1Attack = GetP1Attack(level);
+    EquipP2Critical = GetP2Critical(level);
+    EquipP3Def = GetP3Def(level);
+    EquipP4Hp = GetP4Hp(level);
+    EquipP5Reload = GetP5Reload(level);
+}
+
+void EquipData::AddEnhance(const EquipData& other) {
+    EnhanceP0Power += other.EquipP0Power;
+    EnhanceP1Attack += other.EquipP1Attack;
+    EnhanceP2Critical += other.EquipP2Critical;
+    EnhanceP3Def += other.EquipP3Def;
+    EnhanceP4Hp += other.EquipP4Hp;
+    EnhanceP5Reload += other.EquipP5Reload;
+}
+
+std::string EquipData::Name() const { return core::Localize(DBName); }
+
+std::string EquipData::ToString() const {
+    return engine::Format(
+        "ID={0} Name={1} Sprite={2} P0Power={3} P1Attack={4} P2Critical={5} P3Def={6} P4Hp={7} P5Reload={8} "
+        "P0PowerGrowth={9} P1AttackGrowth={10} P2CriticalGrowth={11} P3DefGrowth={12} P4HpGrowth={13} "
+        "P5ReloadGrowth={14}",
+        ID, Name(), Sprite, P0Power, P1Attack, P2Critical, P3Def, P4Hp, P5Reload, P0PowerGrowth, P1AttackGrowth,
+        P2CriticalGrowth, P3DefGrowth, P4HpGrowth, P5ReloadGrowth);
+}
+
+EquipData EquipData::SumEquipment(const std::function<int(const std::string& category)>& levelOf) {
+    EquipData sum;
+    for (const char* category : kCategories) {
+        const std::shared_ptr<EquipData> piece = core::GameHelper::Instance().GetEquipData(category);
+        if (!piece) continue;  // the lookup logged the miss
+        // The table record is shared: it keeps the level set last, as every reader expects.
+        piece->SetEquipLevel(levelOf ? levelOf(category) : 1);
+        sum.AddEnhance(*piece);
+    }
+    return sum;
+}
+
+int EquipData::GetNum(int level) {
+    if (level < 0) {
+        engine::Log::Warning("EquipData.GetNum: negative equipment level " + std::to_string(level) + ", priced as 0");
+        level = 0;
+    }
+    return FloorToInt(std::pow(static_cast<float>(level), 1.8f) * 10.0f + 90.0f);
+}
+
+std::string EquipData::GetEquipTypeId(const std::string& category, int quality) {
+    for (int i = 0; i < 5; ++i) {
+        if (category == kCategories[i]) return "65" + std::to_string(quality) + "0" + std::to_string(i + 1);
+    }
+    engine::Log::Error("得到无效的装备种类！categoryID=" + category + " quality=" + std::to_string(quality));
+    return {};
+}
+
+EquipUpMaterialData EquipData::GetUpgradeMaterial(const std::string& category, int level, int quality) {
+    EquipUpMaterialData material;
+    const int amount = quality == 1 ? level : level - 10 * (quality - 1);
+    material.Init(core::GameHelper::Instance().GetPropDataById(GetEquipTypeId(category, quality), true),
+                  std::max(0, amount));
+    return material;
+}
+
+std::vector<EquipUpMaterialData> EquipData::GetUpgradeMaterials(const std::string& category, int level) {
+    std::vector<EquipUpMaterialData> list;
+    list.reserve(5);
+    for (int quality = 1; quality <= 5; ++quality) list.push_back(GetUpgradeMaterial(category, level, quality));
+    return list;
+}
+
+bool EquipData::HasEnoughMaterials(const std::vector<EquipUpMaterialData>& materials, const HeldAmount& held) {
+    for (const EquipUpMaterialData& m : materials) {
+        if (m.amount == 0) continue;
+        if (!m.propData) {
+            // An item the prop table lacks can never be held.
+            engine::Log::Warning("EquipData.HasEnoughMaterials: a material of amount " + std::to_string(m.amount) +
+                                 " has no item record");
+            return false;
+        }
+        if (HeldOf(held, m.propData->ID) < m.amount) return false;
+    }
+    return true;
+}
+
+bool EquipData::HasEnoughMaterials(const std::string& category, int level, const HeldAmount& held) {
+    return HasEnoughMaterials(GetUpgradeMaterials(category, level), held);
+}
+
+bool EquipData::CheckCanUpgrade(const std::string& category, int level, int maxLevel, const HeldAmount& held,
+                                int& reason) {
+    if (level >= maxLevel) {
+        reason = 1;
+        return false;
+    }
+    if (HeldOf(held, PropData::PropIDCoin) < GetNum(level)) {
+        reason = 2;
+        return false;
+    }
+    if (!HasEnoughMaterials(category, level, held)) {
+        reason = 3;
+        return false;
+    }
+    reason = 0;
+    return true;
+}
+
+}  // namespace data

@@ -1,0 +1,24 @@
+#include "src/data/ShopWeaponData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Text.h"
+#include "src/data/TableRow.h"
+
+namespace data {
+
+void ShopWeaponData::SetData(const nlohmann::json& row) {
+    WeaponID = GetText(row, "WeaponID");
+    PriceType = GetText(row, "PriceType");
+    Price = GetInt(row, "Price");
+    const int cond = GetInt(row, "SaleCond");
+    SaleCond = cond == 1 ? ShopSaleCond::SaleOwner : cond == 2 ? ShopSaleCond::SaleLevel : ShopSaleCond::None;
+    SaleCondAr = GetInt(row, "SaleCondAr");
+}
+
+std::string ShopWeaponData::ToString() const {
+    return engine::Format("WeaponID={0} PriceType={1} Price={2} SaleCond={3} SaleCondAr={4}", WeaponID, PriceType,
+                          Price, SaleCond, SaleCondAr);
+}
+
+}  // namespace data

@@ -14,6 +14,7 @@ namespace data {
 
 class DungeonData;
 
+/// The configuration and player-archive loader the facade owns.
 class DataArchiveLoader {
 public:
     /// The configuration tables in their fixed order, then the player archive; false when a

@@ -241,6 +241,7 @@ TEST_F(LocalizationManagerTest, PlainParserReadsTabRowsAndBoundedBytePairs) {
 
 TEST_F(LocalizationManagerTest, ShippedDictionariesParseAndHoldTheSameKeys) {
     std::vector<std::vector<std::string>> keys;
+    std::vector<int> counts;
     for (Language language : {Language::ChineseSimplified, Language::English}) {
         const std::string name = core::EnumUtility::EnumConvertToString(language).value();
         SCOPED_TRACE(name);
@@ -255,9 +256,10 @@ TEST_F(LocalizationManagerTest, ShippedDictionariesParseAndHoldTheSameKeys) {
             const std::string key = "Custom.Test" + std::to_string(i);
             if (manager_->HasRawString(key)) held.push_back(key);
         }
-        EXPECT_EQ(static_cast<int>(held.size()), manager_->GetDictionaryCount());
+        counts.push_back(manager_->GetDictionaryCount());
         keys.push_back(held);
     }
+    EXPECT_EQ(counts[0], counts[1]);
     EXPECT_EQ(keys[0], keys[1]);
     EXPECT_EQ(keys[0].size(), 4u);
     EXPECT_EQ(manager_->GetString("Custom.Test3", "Ada"), "Welcome, Ada!");

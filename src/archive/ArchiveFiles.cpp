@@ -1,0 +1,222 @@
+#include "src/archive/ArchiveFiles.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+namespace archive {
+namespace {
+
+using engine::Log;
+
+// Plain text must not outlive its use longer than needed.
+void Wipe(std::string& text) {
+    std::fill(text.begin(), text.end(), '\0');
+    text.clear();
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) {
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+ArchiveFiles::ArchiveFiles() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng != nullptr) storage_ = &eng->GetStorage();
+    else Log::Error("ArchiveFiles: no engine, the archive files cannot be used");
+}
+
+ArchiveFiles::ArchiveFiles(engine::Storage& storage, ArchiveCipher cipher)
+    : storage_(&storage), cipher_(std::move(cipher)) {}
+
+std::string ArchiveFiles::PathOf(std::string_view name) const {
+    const std::string folder = storage_ != nullptr ? storage_->Folder() : std::string();
+    return folder + std::string(name);
+}
+
+std::optional<std::string> ArchiveFiles::ReadValid(std::string_view name) const {
+    Log::Info("从本地文件中读取存档 +！" + PathOf(name));
+    if (storage_ == nullptr) {
+        Log::Error("本地存档文件读取错误！no storage");
+        return std::nullopt;
+    }
+    engine::StorageRead read = storage_->ReadText(name);
+    if (!read.ok) {
+        Log::Error("本地存档文件读取错误！" + read.error);
+        return std::nullopt;
+    }
+    if (read.data.empty()) {
+        Log::Error("本地存档数据为空错误！");
+        return std::nullopt;
+    }
+    return std::move(read.data);
+}
+
+std::optional<std::string> ArchiveFiles::ReadDecrypted(std::string_view name) const {
+    std::optional<std::string> raw = ReadValid(name);
+    if (!raw) return std::nullopt;
+    CipherResult plain = cipher_.Decrypt(*raw);
+    if (!plain.ok) {
+        Log::Error("本地存档文件解密错误！" + plain.error + " file=" + PathOf(name));
+        return std::nullopt;
+    }
+    return std::move(plain.text);
+}
+
+std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::ReadCopy(std::string_view name) const {
+    std::optional<std::string> raw = ReadValid(name);
+    if (!raw) return std::nullopt;
+    CipherResult plain = cipher_.Decrypt(*raw);
+    if (!plain.ok) {
+        Log::Error("本地存档文件解密错误！" + plain.error + " file=" + PathOf(name));
+        return std::nullopt;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(plain.text, nullptr, false);
+    Wipe(plain.text);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Error("本地存档数据解析错误！file=" + PathOf(name));
+        return std::nullopt;
+    }
+    Log::Info("从本地文件中读取存档 -！");
+    return GoodCopy{std::move(*raw), std::move(parsed)};
+}
+
+std::optional<nlohmann::json> ArchiveFiles::ReadArchive(std::string_view name) const {
+    std::optional<GoodCopy> copy = ReadCopy(name);
+    if (!copy) return std::nullopt;
+    return std::move(copy->archive);
+}
+
+std::optional<std::string> ArchiveFiles::MoveAside(std::string_view name, const char* suffix) {
+    if (storage_ == nullptr) return std::nullopt;
+    // Earlier failures keep their own names, so an older kept file is never replaced.
+    for (int i = 1; i <= 100; ++i) {
+        std::string target = std::string(name) + suffix;
+        if (i > 1) target += std::to_string(i);
+        if (storage_->Exists(target)) continue;
+        if (!storage_->Copy(name, target, false)) break;
+        storage_->Remove(name);
+        return target;
+    }
+    Log::Error("ArchiveFiles: could not move " + PathOf(name) + " aside; it stays in place");
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> ArchiveFiles::LoadWithRecovery() {
+    Log::Info("加载玩家存档！+");
+    if (storage_ == nullptr) {
+        Log::Error("ArchiveFiles: no storage; starting a new player");
+        return std::nullopt;
+    }
+    std::vector<std::string> keptAside;
+
+    if (storage_->Exists(kCloudFile)) {
+        Log::Info("发现云存档！");
+        std::optional<GoodCopy> cloud = ReadCopy(kCloudFile);
+        if (cloud) {
+            if (storage_->WriteText(kMainFile, cloud->stored)) {
+                Log::Info("移除云存档！");
+                storage_->Remove(kCloudFile);
+            } else {
+                // Left in place it would roll back this run's saves at the next start; kept aside instead.
+                const std::optional<std::string> kept = MoveAside(kCloudFile, kKeptSuffix);
+                Log::Error("ArchiveFiles: the cloud copy could not replace the main file; using it for this run, "
+                           "kept as " + PathOf(kept ? *kept : std::string(kCloudFile)));
+            }
+            return std::move(cloud->archive);
+        }
+        if (std::optional<std::string> aside = MoveAside(kCloudFile)) {
+            keptAside.push_back(*aside);
+            Log::Warning("ArchiveFiles: the cloud copy is unreadable; kept aside as " + PathOf(*aside) +
+                         ", the main file is left as it was");
+        }
+    } else {
+        Log::Info("未发现云存档，使用本地存档.");
+    }
+
+    if (storage_->Exists(kMainFile)) {
+        if (std::optional<GoodCopy> main = ReadCopy(kMainFile)) return std::move(main->archive);
+    }
+    Log::Info("玩家本地存档加载失败！");
+    if (storage_->Exists(kMainFile)) {
+        if (std::optional<std::string> aside = MoveAside(kMainFile)) {
+            keptAside.push_back(*aside);
+            Log::Warning("ArchiveFiles: the main file is unreadable; kept aside as " + PathOf(*aside));
+        }
+    }
+
+    if (storage_->Exists(kBackupFile)) {
+        Log::Info("尝试迁移备份存档！");
+        if (std::optional<GoodCopy> backup = ReadCopy(kBackupFile)) {
+            if (!storage_->WriteText(kMainFile, backup->stored)) {
+                Log::Error("ArchiveFiles: the backup could not be copied over the main file; using it for this run");
+            }
+            Log::Info("备份存档读取成功！");
+            return std::move(backup->archive);
+        }
+        Log::Error("备份存档读取失败！");
+        if (std::optional<std::string> aside = MoveAside(kBackupFile)) {
+            keptAside.push_back(*aside);
+            Log::Warning("ArchiveFiles: the backup is unreadable; kept aside as " + PathOf(*aside));
+        }
+    }
+
+    if (keptAside.empty()) {
+        Log::Info("ArchiveFiles: no archive file found; starting a new player");
+    } else {
+        Log::Warning("ArchiveFiles: no readable archive; starting a new player. The unreadable files were kept "
+                     "aside, not deleted: " + JoinNames(keptAside));
+    }
+    return std::nullopt;
+}
+
+void ArchiveFiles::LogLoadDone() { Log::Info("加载玩家存档！-"); }
+
+bool ArchiveFiles::SaveMain(const nlohmann::json& archive) { return SaveTo(kMainFile, archive); }
+
+bool ArchiveFiles::SaveBackup(const nlohmann::json& archive) { return SaveTo(kBackupFile, archive); }
+
+bool ArchiveFiles::SaveTo(std::string_view name, const nlohmann::json& archive) {
+    Log::Info("保存存档到本地+！" + PathOf(name));
+    bool saved = false;
+    // Only an object can be read back, so anything else counts as empty content.
+    if (!archive.is_object()) {
+        Log::Error("存档内容为空错误！");
+    } else if (storage_ == nullptr) {
+        Log::Error("本地存档文件保存错误！no storage");
+    } else {
+        std::string text;
+        bool dumped = true;
+        try {
+            text = archive.dump();
+        } catch (const nlohmann::json::exception&) {
+            dumped = false;  // a text that is not valid UTF-8
+        }
+        if (!dumped) {
+            Log::Error("本地存档文件保存错误！the archive holds text that is not valid UTF-8");
+        } else {
+            const CipherResult encrypted = cipher_.Encrypt(text);
+            Wipe(text);
+            if (!encrypted.ok) {
+                Log::Error("本地存档文件保存错误！" + encrypted.error);
+            } else if (!storage_->WriteText(name, encrypted.text)) {
+                Log::Error("本地存档文件保存错误！cannot write " + PathOf(name));
+            } else {
+                saved = true;
+            }
+        }
+    }
+    Log::Info("保存存档到本地-！");
+    return saved;
+}
+
+}  // namespace archive

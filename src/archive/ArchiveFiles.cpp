@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "src/core/Utility1.h"
 
 namespace archive {
 namespace {
@@ -186,35 +187,39 @@ bool ArchiveFiles::SaveMain(const nlohmann::json& archive) { return SaveTo(kMain
 bool ArchiveFiles::SaveBackup(const nlohmann::json& archive) { return SaveTo(kBackupFile, archive); }
 
 bool ArchiveFiles::SaveTo(std::string_view name, const nlohmann::json& archive) {
+    // Only an object can be read back, so anything else counts as empty content.
+    if (!archive.is_object()) return SaveText(name, std::string());
+    std::string text;
+    try {
+        text = archive.dump();
+    } catch (const nlohmann::json::exception&) {
+        Log::Info("保存存档到本地+！" + PathOf(name));
+        Log::Error("本地存档文件保存错误！the archive holds text that is not valid UTF-8");
+        Log::Info("保存存档到本地-！");
+        return false;
+    }
+    return SaveText(name, std::move(text));
+}
+
+bool ArchiveFiles::SaveText(std::string_view name, std::string text) {
     Log::Info("保存存档到本地+！" + PathOf(name));
     bool saved = false;
-    // Only an object can be read back, so anything else counts as empty content.
-    if (!archive.is_object()) {
+    // StringIsValid is true for the texts that count as empty.
+    if (core::Utility1::StringIsValid(text)) {
         Log::Error("存档内容为空错误！");
     } else if (storage_ == nullptr) {
         Log::Error("本地存档文件保存错误！no storage");
     } else {
-        std::string text;
-        bool dumped = true;
-        try {
-            text = archive.dump();
-        } catch (const nlohmann::json::exception&) {
-            dumped = false;  // a text that is not valid UTF-8
-        }
-        if (!dumped) {
-            Log::Error("本地存档文件保存错误！the archive holds text that is not valid UTF-8");
+        const CipherResult encrypted = cipher_.Encrypt(text);
+        if (!encrypted.ok) {
+            Log::Error("本地存档文件保存错误！" + encrypted.error);
+        } else if (!storage_->WriteText(name, encrypted.text)) {
+            Log::Error("本地存档文件保存错误！cannot write " + PathOf(name));
         } else {
-            const CipherResult encrypted = cipher_.Encrypt(text);
-            Wipe(text);
-            if (!encrypted.ok) {
-                Log::Error("本地存档文件保存错误！" + encrypted.error);
-            } else if (!storage_->WriteText(name, encrypted.text)) {
-                Log::Error("本地存档文件保存错误！cannot write " + PathOf(name));
-            } else {
-                saved = true;
-            }
+            saved = true;
         }
     }
+    Wipe(text);
     Log::Info("保存存档到本地-！");
     return saved;
 }

@@ -46,6 +46,9 @@ public:
     bool SaveMain(const nlohmann::json& archive);
     /// Encrypts and writes the backup file; false (old file intact) on failure.
     bool SaveBackup(const nlohmann::json& archive);
+    /// Encrypts and writes one copy from its JSON text; a text that counts as empty ("", "null",
+    /// "0") is refused before the file is touched.
+    bool SaveText(std::string_view name, std::string text);
 
     /// The file's raw text when it exists and is not empty (the validity test of one copy).
     std::optional<std::string> ReadValid(std::string_view name) const;

@@ -256,6 +256,43 @@ public:
     std::shared_ptr<data::DungeonCountData> GetDungeonCountData(const std::string& id, bool notAllowNull) const;
     std::shared_ptr<data::DungeonRewardList> GetDungeonRewardList(const std::string& id) const;
 
+    // --- level selection and progress (GameHelperLevels.cpp) ---
+    bool LevelTypeIsNormal() const { return LevelType == core::LevelType::Normal; }
+    bool LevelTypeIsDungeon() const { return LevelType == core::LevelType::Dungeon; }
+    bool LevelTypeIsUncharted() const { return LevelType == core::LevelType::Uncharted; }
+    /// Plays a normal level next: it becomes its difficulty's chosen level.
+    void SelectNormalLevel(const data::LevelData& level);
+    /// Plays an uncharted level next.
+    void SetLevelData(const data::LevelData& levelData);
+    /// Plays a dungeon round next; raises OnDungeonSelected.
+    void SelectDungeon(const data::DungeonKey& key);
+    /// The level of the current kind, or null.
+    std::shared_ptr<data::LevelData> GetCurrentLevelData() const;
+    /// The dungeon record of the role record's dungeon key, or null (logged).
+    std::shared_ptr<data::DungeonData> GetCurrentDungeonData() const;
+    /// The level record, or null ("未检索到关卡数据！" + id, information level).
+    std::shared_ptr<data::LevelData> GetLevelDataById(const std::string& levelId) const;
+    /// The first level, in table order, of that difficulty and number, or null.
+    std::shared_ptr<data::LevelData> GetLevelData(int hardLevel, int level, bool logEnable) const;
+    std::shared_ptr<data::DungeonData> GetGungeonData(const data::DungeonKey& key, bool logEnable) const;
+    /// The unlock rule; may set the level's UnLock, never clears it.
+    bool IsLevelUnlocked(const data::LevelData& level) const;
+    bool CheckUnlockCondition(int kind, int arg) const;
+    void UnlockLevel(const std::string& levelId) const;
+    /// The next level of the current level's difficulty (null when none) and whether it is unlocked.
+    bool TryGetNextLevel(std::shared_ptr<data::LevelData>& next) const;
+    bool SelectNextLevel();
+    /// The level whose scene is running, selecting its kind.
+    std::shared_ptr<data::LevelData> GetLevelDataBySceneName(const std::string& sceneName);
+
+    // --- role queries ---
+    /// The role table row of the role record's level, or null.
+    std::shared_ptr<data::RoleData> GetRoleData() const;
+    /// The role table row of `level`, or null ("未检索到主角属性数据！" + level, warning).
+    std::shared_ptr<data::RoleData> GetRoleDataInternal(int level) const;
+    /// Raises the role record's sequence counter and returns it as decimal text.
+    std::string DBSeqIDIncrement();
+
     // --- event raisers ---
     void PlayerMoneyChangedEvent() { OnPlayerMoneyChangedEvent.Raise(); }
     void RaisePlayerInfoChanged() { OnPlayerInfoChanged.Raise(); }

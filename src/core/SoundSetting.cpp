@@ -1,8 +1,14 @@
 #include "src/core/SoundSetting.h"
 
+#include "src/archive/PlayerArchive.h"
+#include "src/core/GameHelper.h"
+
 namespace core {
 
-// The role archive's SoundOn takes over once the archive records exist.
-bool SoundSetting::IsSoundOn() { return true; }
+bool SoundSetting::IsSoundOn() {
+    const auto& archive = GameHelper::Instance().PlayerArchive;
+    if (archive == nullptr || archive->RoleData() == nullptr) return true;
+    return archive->RoleData()->SoundOn;
+}
 
 }  // namespace core

@@ -537,12 +537,4 @@ bool DataArchiveLoader::LoadChooseCardData() {
                                     [](ChooseCardData& r, const json& row) { r.LoadData(row); });
 }
 
-// The player archive file arrives with the archive; until then the tables are the whole load.
-bool DataArchiveLoader::LoadPlayerArchive() { return true; }
-
-// The archive file operations arrive with the archive.
-void DataArchiveLoader::SaveArchiveToLocal() {}
-void DataArchiveLoader::SaveArchiveBackupToLocal() {}
-void DataArchiveLoader::SimLoadPlayerArchiveCloud() {}
-
 }  // namespace data

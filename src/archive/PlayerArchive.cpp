@@ -1,0 +1,415 @@
+#include "src/archive/PlayerArchive.h"
+
+#include "engine/Log.h"
+#include "src/core/GameHelper.h"
+#include "src/core/GameTime.h"
+#include "src/data/DailogueData.h"
+#include "src/data/DailyData.h"
+#include "src/data/DungeonCountData.h"
+#include "src/data/LevelData.h"
+#include "src/data/PlayerSkinData.h"
+#include "src/data/PropData.h"
+#include "src/data/RedeemData.h"
+#include "src/data/TaskData.h"
+#include "src/data/WeaponStarData.h"
+#include "src/frontend/TutorialData.h"
+
+namespace archive {
+namespace {
+
+using engine::Log;
+
+const std::string kNoSlot;
+
+template <class M>
+auto FindIn(const M& map, const typename std::remove_cvref_t<decltype(map.begin()->first)>& key)
+    -> std::remove_cvref_t<decltype(map.begin()->second)> {
+    if (const auto* hit = map.Find(key)) return *hit;
+    return nullptr;
+}
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= 4; }
+
+}  // namespace
+
+PlayerArchive::PlayerArchive() = default;
+
+PlayerArchive::~PlayerArchive() = default;
+
+// --- lookups ---
+
+std::shared_ptr<WeaponDataArchive> PlayerArchive::GetWeaponDataArchiveById(const std::string& seqId) const {
+    auto found = FindIn(weaponDatas_, seqId);
+    if (found == nullptr) Log::Error("未检索到武器存档！" + seqId);
+    return found;
+}
+
+std::shared_ptr<MercDataArchive> PlayerArchive::GetMercDataArchive(const std::string& seqId, bool allowNull) const {
+    auto found = FindIn(mercDatas_, seqId);
+    if (found == nullptr && !allowNull) Log::Error("未检索到佣兵存档！" + seqId);
+    return found;
+}
+
+std::shared_ptr<PlayerSkinDataArchive> PlayerArchive::GetSkinDataArchive(const std::string& skinId,
+                                                                         bool allowNull) const {
+    auto found = FindIn(skinDatas_, skinId);
+    if (found == nullptr && !allowNull) Log::Error("未检索到皮肤存档！" + skinId);
+    return found;
+}
+
+std::shared_ptr<LevelDataArchive> PlayerArchive::GetLevelDataArchive(const std::string& levelId,
+                                                                     bool logIfMissing) const {
+    auto found = FindIn(levelDatas_, levelId);
+    if (found == nullptr && logIfMissing) Log::Error("未检索到关卡存档！" + levelId);
+    return found;
+}
+
+std::shared_ptr<DailogueDataArchive> PlayerArchive::GetDailogueDataArchive(const std::string& id,
+                                                                           bool logIfMissing) const {
+    auto found = FindIn(dailogueDatas_, id);
+    if (found == nullptr && logIfMissing) Log::Error("未检索到对话存档！" + id);
+    return found;
+}
+
+std::shared_ptr<TaskDataArchive> PlayerArchive::GetTaskDataArchive(const std::string& taskId) const {
+    auto found = FindIn(taskDatas_, taskId);
+    if (found == nullptr) Log::Error("未检索到任务存档！" + taskId);
+    return found;
+}
+
+std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetTutorialDataArchive(
+    const std::string& tutorialId) const {
+    auto found = FindIn(tutorialDatas_, tutorialId);
+    if (found == nullptr) Log::Error("未检索到引导存档！" + tutorialId);
+    return found;
+}
+
+std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetCurrentTutorialDataArchive() const {
+    return GetTutorialDataArchive(currentTutorialKey_.ID);
+}
+
+std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive(const std::string& dungeonId) const {
+    auto found = FindIn(dungeonDatas_, dungeonId);
+    if (found == nullptr) Log::Error("未检索到副本存档！" + dungeonId);
+    return found;
+}
+
+std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive() const {
+    if (roleDataArchive_ == nullptr) {
+        Log::Error("未检索到副本存档！no role archive is loaded");
+        return nullptr;
+    }
+    return GetDungeonDataArchive(roleDataArchive_->dungeonKey.ID);
+}
+
+std::shared_ptr<DailyDataArchive> PlayerArchive::GetDailyDataArchive(const data::DailyKey& key) const {
+    auto found = FindIn(dailyDatas_, key);
+    if (found == nullptr) Log::Error("未检索到签到存档！" + core::GameTime::DailyKeyText(key));
+    return found;
+}
+
+std::shared_ptr<RedeemDataArchive> PlayerArchive::FindRedeemDataArchive(const std::string& code) const {
+    return FindIn(redeemDatas_, code);
+}
+
+PlayerArchive::DailyMap PlayerArchive::GetDailyDatasOfWeek(int week) const {
+    DailyMap out;
+    for (const auto& [key, record] : dailyDatas_)
+        if (key.Week == week) out.Add(key, record);
+    return out;
+}
+
+// --- slots ---
+
+const std::string& PlayerArchive::MercSeqID(int slot) const {
+    return ValidSlot(slot) ? mercSeqIDs_[slot - 1] : kNoSlot;
+}
+
+const std::string& PlayerArchive::WeaponSeqID(int slot) const {
+    return ValidSlot(slot) ? weaponSeqIDs_[slot - 1] : kNoSlot;
+}
+
+void PlayerArchive::SetWeaponSeqID(int slot, const std::string& value) {
+    if (!ValidSlot(slot)) {
+        Log::Error("No weapon slot " + std::to_string(slot) + "; " + value + " is not equipped");
+        return;
+    }
+    std::string& current = weaponSeqIDs_[slot - 1];
+    if (value.empty() || value == current) return;
+    if (SwapWeaponSlot(current, value)) {
+        current = value;
+        return;
+    }
+    const std::string line = "武器装备失败！current=" + current + " next=" + value;
+    if (slot == 1) Log::Error(line);
+    else Log::Info(line);
+}
+
+bool PlayerArchive::SwapWeaponSlot(const std::string& current, const std::string& next) {
+    const auto from = GetWeaponDataArchiveById(current);
+    const auto to = GetWeaponDataArchiveById(next);
+    if (from == nullptr || to == nullptr) {
+        Log::Error("武器装备信息无效！");
+        return false;
+    }
+    if (from->EquipNo == EquipNoType::None) {
+        Log::Error("武器装备在无效插槽上！current=" + from->ToString() + " next=" + to->ToString());
+    }
+    from->Equip = false;
+    to->Equip = true;
+    to->EquipNo = from->EquipNo;
+    return true;
+}
+
+void PlayerArchive::SetMercSeqID(int slot, const std::string& value) {
+    if (!ValidSlot(slot)) {
+        Log::Error("No mercenary slot " + std::to_string(slot) + "; " + value + " is not fielded");
+        return;
+    }
+    std::string& current = mercSeqIDs_[slot - 1];
+    if (value == current) return;
+    SwapMercSlot(slot, current, value);
+    current = value;
+}
+
+void PlayerArchive::SwapMercSlot(int slot, const std::string& current, const std::string& next) {
+    if (!current.empty()) {
+        if (const auto from = GetMercDataArchive(current, true)) from->UnEquipMerc();
+    }
+    if (!next.empty()) {
+        if (const auto to = GetMercDataArchive(next, true)) to->EquipMerc(MercDataArchive::ToMercType(slot));
+    }
+}
+
+void PlayerArchive::SetSkinID(const std::string& value) {
+    if (value.empty() || value == skinID_) return;
+    if (const auto worn = FindIn(skinDatas_, skinID_)) worn->Equip = false;
+    skinID_ = value;
+    if (const auto next = FindIn(skinDatas_, skinID_)) next->Equip = true;
+}
+
+// --- ownership ---
+
+void PlayerArchive::AttachMerc(MercDataArchive& merc) {
+    // The record lives in this archive's map, so it never outlives the archive it points back to.
+    merc.SetWeaponLookup([this](const std::string& seqId) -> WeaponDataArchive* {
+        const auto* found = weaponDatas_.Find(seqId);
+        if (found == nullptr) {
+            Log::Error("未检索到武器存档！" + seqId);
+            return nullptr;
+        }
+        return found->get();
+    });
+}
+
+std::string PlayerArchive::AddWeapon(const std::string& weaponId, int amount, int level) {
+    const std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    if (seqId.empty()) {
+        Log::Error("AddWeapon: no sequence id, weapon " + weaponId + " is not added");
+        return seqId;
+    }
+    auto record = std::make_shared<WeaponDataArchive>();
+    record->SetData(seqId, weaponId, amount, level, false, false);
+    Log::Info("AddWeapon:" + record->ToString());
+    weaponDatas_.Set(seqId, std::move(record));
+    return seqId;
+}
+
+std::string PlayerArchive::AddMerc(const std::string& mercId, int amount, int level) {
+    const std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    if (seqId.empty()) {
+        Log::Error("AddMerc: no sequence id, mercenary " + mercId + " is not added");
+        return seqId;
+    }
+    auto record = std::make_shared<MercDataArchive>();
+    record->InitData(seqId, mercId, amount, level, false);
+    AttachMerc(*record);
+    Log::Info("AddMerc:" + record->ToString());
+    mercDatas_.Set(seqId, std::move(record));
+    return seqId;
+}
+
+void PlayerArchive::AddSkin(const std::string& skinId, int amount) {
+    if (const auto owned = FindIn(skinDatas_, skinId)) {
+        owned->Amount += amount;
+        return;
+    }
+    auto record = std::make_shared<PlayerSkinDataArchive>();
+    record->ID = skinId;
+    record->Amount = amount;
+    record->Equip = false;
+    Log::Info("AddSkin:" + record->ToString());
+    skinDatas_.Add(skinId, std::move(record));
+}
+
+void PlayerArchive::RemoveWeapon(const std::string& seqId) { weaponDatas_.Remove(seqId); }
+
+void PlayerArchive::RemoveMerc(const std::string& seqId) { mercDatas_.Remove(seqId); }
+
+bool PlayerArchive::HasWeapon(const std::string& weaponId, bool sameBase) const {
+    const core::GameHelper& gh = core::GameHelper::Instance();
+    const auto wanted = gh.GetWeaponStarData(weaponId, true);
+    if (wanted == nullptr) return false;
+    for (const auto& [seqId, weapon] : weaponDatas_) {
+        if (weapon->IsHdieWeapon) continue;
+        if (weapon->WeaponID == weaponId) return true;
+        if (sameBase) {
+            const auto star = gh.GetWeaponStarData(weapon->WeaponID, true);
+            if (star != nullptr && star->WeaponBaseID == wanted->WeaponBaseID) return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerArchive::IsWeaponHeldByMerc(const MercDataArchive* merc, const WeaponDataArchive& weapon) {
+    return merc != nullptr && merc->GetWeaponDataEquip() == &weapon;
+}
+
+bool PlayerArchive::IsWeaponHeldByMerc(const WeaponDataArchive& weapon) const {
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto merc = GetMercDataArchive(MercSeqID(slot), true);
+        if (IsWeaponHeldByMerc(merc.get(), weapon)) return true;
+    }
+    return false;
+}
+
+void PlayerArchive::ReleaseUnheldMercWeapons() {
+    for (const auto& [seqId, weapon] : weaponDatas_) {
+        if (weapon->IsOnMerc() && !IsWeaponHeldByMerc(*weapon)) weapon->UnEquip();
+    }
+}
+
+// --- tasks ---
+
+void PlayerArchive::UpdateTaskInfo(const std::string& subId, int value) { UpdateTaskInfoInternal(subId, value, false); }
+
+void PlayerArchive::UpdateTaskInfo1(const std::string& subId, int value) { UpdateTaskInfoInternal(subId, value, true); }
+
+void PlayerArchive::UpdateTaskInfoInternal(const std::string& subId, int value, bool accumulate) {
+    core::GameHelper& gh = core::GameHelper::Instance();
+    const std::string today =
+        roleDataArchive_ != nullptr ? roleDataArchive_->CachedNetTime : std::string(core::GameTime::kDefaultCachedNetTime);
+    for (const auto& [id, task] : taskDatas_) {
+        if (task->SubID != subId) continue;
+        const auto row = gh.GetTaskDataById(task->ID);
+        if (row == nullptr) {
+            // The row was dropped by a data update: the progress cannot be judged, so it is left alone.
+            Log::Warning("Task " + task->ID + " has no task row; its progress is not updated");
+            continue;
+        }
+        task->UpdateProgress(*row, value, accumulate, today);
+    }
+    gh.Callback1008();
+}
+
+// --- dungeon ---
+
+void PlayerArchive::ResetDungeonLastRound() {
+    if (const auto dungeon = GetDungeonDataArchive()) dungeon->LastRound = 1;
+}
+
+// --- the init pass ---
+// Every step adds a record for every table row that has none; a count that happens to match the
+// table's says nothing about which rows are covered.
+
+void PlayerArchive::InitTaskDataArchive() {
+    const std::string today =
+        roleDataArchive_ != nullptr ? roleDataArchive_->CachedNetTime : std::string(core::GameTime::kDefaultCachedNetTime);
+    for (const auto& [id, row] : core::GameHelper::Instance().TaskDataDic) {
+        if (taskDatas_.ContainsKey(id)) continue;
+        auto record = std::make_shared<TaskDataArchive>();
+        record->SetData(*row, today);
+        taskDatas_.Add(id, std::move(record));
+    }
+}
+
+void PlayerArchive::InitPropDataArchive() {
+    for (const auto& [id, row] : core::GameHelper::Instance().PropDataDic) {
+        if (!propDatas_.ContainsKey(id)) AddPropData(id);
+    }
+}
+
+void PlayerArchive::InitPropData() {
+    const core::GameHelper& gh = core::GameHelper::Instance();
+    for (const auto& [id, row] : gh.PropDataDic) row->CollectProduceLevels(gh.LevelDataDic);
+}
+
+void PlayerArchive::InitMercDataArchiveData() {
+    for (const auto& [seqId, merc] : mercDatas_) {
+        AttachMerc(*merc);
+        const int slot = static_cast<int>(merc->EquipNo);
+        if (merc->Equip && ValidSlot(slot)) mercSeqIDs_[slot - 1] = seqId;
+    }
+    for (const auto& [seqId, weapon] : weaponDatas_) {
+        const int slot = static_cast<int>(weapon->EquipNo);
+        if (weapon->Equip && ValidSlot(slot)) weaponSeqIDs_[slot - 1] = seqId;
+    }
+    for (const auto& [id, skin] : skinDatas_) {
+        if (!skin->Equip) continue;
+        // A worn skin the table no longer has keeps the previous choice (the lookup logs the miss).
+        if (const auto row = core::GameHelper::Instance().GetPlayerSkinDataById(id, true)) skinID_ = row->ID;
+        break;
+    }
+}
+
+void PlayerArchive::InitLevelDataArchive() {
+    const std::string today = core::GameTime::GetDateTime().ToDateText();
+    for (const auto& [id, row] : core::GameHelper::Instance().LevelDataDic) {
+        if (levelDatas_.ContainsKey(id)) continue;
+        auto record = std::make_shared<LevelDataArchive>();
+        record->Init(*row, today);
+        levelDatas_.Add(id, std::move(record));
+    }
+}
+
+void PlayerArchive::InitTutorialDataArchive() {
+    for (const auto& [key, row] : core::GameHelper::Instance().TutorialDataDic) {
+        if (tutorialDatas_.ContainsKey(key.ID)) continue;
+        auto record = std::make_shared<frontend::TutorialDataArchive>();
+        record->Init(*row);
+        tutorialDatas_.Add(key.ID, std::move(record));
+    }
+}
+
+void PlayerArchive::InitDailyDataArchive() {
+    for (const auto& [key, row] : core::GameHelper::Instance().DailyDataDic) {
+        if (dailyDatas_.ContainsKey(key)) continue;
+        auto record = std::make_shared<DailyDataArchive>();
+        record->InitData(*row);
+        dailyDatas_.Add(key, std::move(record));
+    }
+}
+
+void PlayerArchive::InitRedeemDataArchive() {
+    for (const auto& [code, row] : core::GameHelper::Instance().RedeemDataDic) {
+        if (redeemDatas_.ContainsKey(code)) continue;
+        auto record = std::make_shared<RedeemDataArchive>();
+        record->SetData(*row);
+        redeemDatas_.Add(code, std::move(record));
+    }
+}
+
+void PlayerArchive::InitDailogueDataArchive() {
+    for (const auto& [id, row] : core::GameHelper::Instance().StoryDialogDic) {
+        if (dailogueDatas_.ContainsKey(id)) continue;
+        auto record = std::make_shared<DailogueDataArchive>();
+        record->SetData(*row);
+        dailogueDatas_.Add(id, std::move(record));
+    }
+}
+
+void PlayerArchive::InitDungeonDataArchive() {
+    for (const auto& [id, entry] : core::GameHelper::Instance().DungeonCountDataDic) {
+        if (dungeonDatas_.ContainsKey(id)) continue;
+        auto record = std::make_shared<DungeonDataArchive>();
+        record->SetData(*entry);
+        dungeonDatas_.Add(id, std::move(record));
+    }
+}
+
+std::string PlayerArchive::ToString() const {
+    return " SkinID=" + skinID_ + " WeaponID1=" + weaponSeqIDs_[0] + " WeaponID2=" + weaponSeqIDs_[1] +
+           " WeaponID3=" + weaponSeqIDs_[2] + " WeaponID4=" + weaponSeqIDs_[3];
+}
+
+}  // namespace archive

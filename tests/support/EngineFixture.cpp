@@ -32,6 +32,9 @@ engine::Engine& EngineFixture::MakeEngine(const std::string& resourcesDir) {
     engine::EngineOptions opt;
     opt.resourcesDir = resourcesDir.empty() ? resources_.Path().string() : resourcesDir;
     opt.dataDir = data_.Path().string();
+    // The game's settings come with its resources, as for the real start (the archive key lives there).
+    const std::filesystem::path settings = std::filesystem::path(opt.resourcesDir) / "Config" / "settings.json";
+    if (std::filesystem::exists(settings)) opt.settingsFile = settings.string();
     auto clock = std::make_unique<engine::FakeClock>();
     clock_ = clock.get();
     opt.clock = std::move(clock);

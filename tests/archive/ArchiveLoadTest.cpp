@@ -1,0 +1,273 @@
+// The whole archive through the loader: a new player from the default resources, the 17
+// sections written in order and read back, sections filled from defaults, the init pass after a
+// data update, and the simulated cloud read that only reads.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "engine/Log.h"
+#include "src/archive/ArchiveCipher.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/core/GameHelper.h"
+#include "src/data/DataArchiveLoader.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::LogLevel;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+constexpr const char* kKey = "k3y0fth1st3st0nly4rch1v3l04d3r00";
+
+const std::vector<std::string> kWriteOrder = {
+    "Datas/bin_archive_role",      "Datas/bin_archive_mercenary",     "Datas/bin_archive_tasks",
+    "Datas/bin_archive_weapons",   "Datas/bin_archive_props",         "Datas/bin_archive_skins",
+    "Datas/bin_archive_levels",    "Datas/bin_archive_tutorials",     "Datas/bin_archive_dailys",
+    "Datas/bin_archive_redeems",   "Datas/bin_archive_dailogues",     "Datas/bin_archive_dungeon",
+    "Datas/bin_archive_dungeonreward", "Datas/bin_archive_lottery",   "Datas/bin_archive_vip",
+    "Datas/bin_archive_month_card", "Datas/bin_archive_analyse"};
+
+std::string ReadDisk(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteDisk(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class ArchiveLoadTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        core::GameHelper::ResetForTests();
+        // A copy of the game's resources, so a test can change a table as a data update would.
+        std::filesystem::copy(LONGSHOT_RESOURCES_DIR, resources_.Path(), std::filesystem::copy_options::recursive);
+        MakeEngine();
+        Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
+    }
+    void TearDown() override {
+        core::GameHelper::ResetForTests();
+        EngineFixture::TearDown();
+    }
+
+    // A fresh start of the game over the same folders.
+    archive::PlayerArchive& Start() {
+        core::GameHelper::ResetForTests();
+        log_.Clear();
+        Eng().GetResources().Scan();
+        EXPECT_TRUE(Facade().DataArchiveLoader().LoadGameData()) << log_.Dump();
+        Facade().IsArchiveLoaded = true;
+        return *Facade().PlayerArchive;
+    }
+    static core::GameHelper& Facade() { return core::GameHelper::Instance(); }
+    std::filesystem::path Main() const { return data_.Path() / "bin_local"; }
+    ordered_json StoredMain() const {
+        const archive::CipherResult plain = archive::ArchiveCipher(kKey).Decrypt(ReadDisk(Main()));
+        EXPECT_TRUE(plain.ok) << plain.error;
+        return ordered_json::parse(plain.text);
+    }
+    void StoreMain(const ordered_json& root) const {
+        WriteDisk(Main(), archive::ArchiveCipher(kKey).Encrypt(root.dump()).text);
+    }
+    static json DefaultSection(const std::string& name) {
+        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/" + name + ".json");
+        return json::parse(in);
+    }
+    bool LogHas(const std::string& text) const {
+        for (const engine::LogEntry& e : log_.Entries())
+            if (e.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(ArchiveLoadTest, NewPlayerThenSaveAndLoadGivesTheSameRecordsInWriteOrder) {
+    archive::PlayerArchive& first = Start();
+    EXPECT_TRUE(LogHas("首次读取玩家存档！+"));
+    ASSERT_NE(first.RoleData(), nullptr);
+    ASSERT_NE(first.RoleVipData(), nullptr);
+    EXPECT_EQ(first.WeaponSeqID1(), "1");
+    EXPECT_EQ(first.WeaponSeqID2(), "2");
+    EXPECT_EQ(first.WeaponSeqID3(), "3");
+    EXPECT_EQ(first.WeaponSeqID4(), "4");
+    EXPECT_FALSE(first.SkinID().empty());
+    EXPECT_TRUE(first.AnalyseDatas().Empty());
+    EXPECT_EQ(first.LevelDatas().Count(), Facade().LevelDataDic.Count());
+    for (const auto& [id, row] : Facade().PropDataDic) EXPECT_TRUE(first.PropDatas().ContainsKey(id)) << id;
+
+    // Progress of every kind that must survive the file.
+    first.RoleData()->NickName = "Marksman \"7\" 狙击";
+    const std::string seq = first.AddWeapon("1100302", 1, 7);
+    first.AddCoin(1234);
+    first.LevelDatas().begin()->second->Pass = true;
+    first.RoleVipData()->Level = 3;
+    first.SetWeaponSeqID2(seq);
+    const std::string before = Facade().DataArchiveLoader().ArchiveToJson().dump();
+    Facade().SaveArchiveToLocal();
+
+    const ordered_json stored = StoredMain();
+    std::vector<std::string> keys;
+    for (const auto& item : stored.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, kWriteOrder);
+    // Every scalar travels as text.
+    for (const auto& value : stored["Datas/bin_archive_role"][0].items())
+        EXPECT_TRUE(value.value().is_string()) << value.key();
+
+    archive::PlayerArchive& second = Start();
+    EXPECT_FALSE(LogHas("首次读取玩家存档！+"));
+    EXPECT_EQ(Facade().DataArchiveLoader().ArchiveToJson().dump(), before);
+    EXPECT_EQ(second.WeaponSeqID2(), seq);
+    EXPECT_EQ(second.RoleData()->NickName, "Marksman \"7\" 狙击");
+    // The decrypted archive never reaches the log.
+    EXPECT_FALSE(LogHas("Marksman")) << log_.Dump();
+}
+
+TEST_F(ArchiveLoadTest, SectionsMissingEmptyRepeatedOrBroken) {
+    archive::PlayerArchive& first = Start();
+    first.RoleData()->NickName = "kept";
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    const json defaultVip = DefaultSection("Datas/bin_archive_vip");
+
+    root.erase("Datas/bin_archive_vip");                          // missing: from its default
+    root["Datas/bin_archive_lottery"] = "not an array";           // damaged: from its default
+    root["Datas/bin_archive_mercenary"] = ordered_json::array();  // present and empty: kept empty
+    root["Datas/bin_archive_skins"] = ordered_json::array();
+    ordered_json second = root["Datas/bin_archive_role"][0];
+    second["NickName"] = "second";
+    root["Datas/bin_archive_role"].push_back(second);             // two role records: the later one
+    ordered_json twin = root["Datas/bin_archive_weapons"][0];
+    twin["Level"] = "9";
+    root["Datas/bin_archive_weapons"].push_back(twin);            // a repeated key: the later record
+    StoreMain(root);
+
+    archive::PlayerArchive& pa = Start();
+    EXPECT_TRUE(LogHas("首次读取本地存档，加载只读Vip存档！"));
+    EXPECT_TRUE(LogHas("首次读取本地存档，加载只读抽奖存档！"));
+    EXPECT_FALSE(LogHas("首次读取本地存档，加载只读佣兵属性存档！"));
+    EXPECT_FALSE(LogHas("首次读取本地存档，加载只读玩家基本属性存档！"));
+    EXPECT_EQ(json(pa.RoleVipData()->ToJson()), json(defaultVip[0])) << pa.RoleVipData()->ToString();
+    ASSERT_NE(pa.RoleLotteryData(), nullptr);
+    EXPECT_TRUE(pa.MercDatas().Empty());
+    EXPECT_TRUE(pa.SkinDatas().Empty());
+    EXPECT_EQ(pa.RoleData()->NickName, "second");
+    const std::string twinSeq = twin["SeqID"].get<std::string>();
+    ASSERT_NE(pa.WeaponDatas().Find(twinSeq), nullptr);
+    EXPECT_EQ((*pa.WeaponDatas().Find(twinSeq))->Level, 9);
+    EXPECT_EQ(pa.WeaponDatas().Count(), root["Datas/bin_archive_weapons"].size() - 1);
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Datas/bin_archive_weapons: a repeated record key"));
+}
+
+TEST_F(ArchiveLoadTest, AnEmptySingleRecordSectionComesFromItsDefault) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    root["Datas/bin_archive_role"] = ordered_json::array();
+    StoreMain(root);
+    archive::PlayerArchive& pa = Start();
+    EXPECT_TRUE(LogHas("首次读取本地存档，加载只读玩家基本属性存档！"));
+    ASSERT_NE(pa.RoleData(), nullptr);
+    archive::RoleDataArchive expected;
+    expected.LoadData(DefaultSection("Datas/bin_archive_role")[0]);
+    EXPECT_EQ(pa.RoleData()->ToJson(), expected.ToJson());
+}
+
+TEST_F(ArchiveLoadTest, ABrokenDefaultLeavesTheSectionEmptyAndSingleRecordsFresh) {
+    WriteResource("Datas/bin_archive_weapons.json", "{ not json");
+    WriteResource("Datas/bin_archive_vip.json", "[");
+    archive::PlayerArchive& pa = Start();
+    EXPECT_TRUE(LogHas("武器存档为空！"));
+    EXPECT_TRUE(LogHas("VIP存档为空！"));
+    EXPECT_TRUE(pa.WeaponDatas().Empty());
+    ASSERT_NE(pa.RoleVipData(), nullptr);
+    EXPECT_EQ(pa.RoleVipData()->Level, 0);
+}
+
+TEST_F(ArchiveLoadTest, TheInitPassAddsRowsOfADataUpdateAndKeepsProgress) {
+    archive::PlayerArchive& first = Start();
+    const std::string passed = first.LevelDatas().begin()->first;
+    first.LevelDatas().begin()->second->Pass = true;
+    const std::size_t levels = first.LevelDatas().Count();
+    const std::size_t tasks = first.TaskDatas().Count();
+    Facade().SaveArchiveToLocal();
+
+    // The update adds a level and a task.
+    json levelRows = DefaultSection("Datas/bin_levels");
+    json level = levelRows.back();
+    level["ID"] = "89999";
+    levelRows.push_back(level);
+    WriteResource("Datas/bin_levels.json", levelRows.dump());
+    json taskRows = DefaultSection("Datas/bin_tasks");
+    json task = taskRows.back();
+    task["ID"] = "99999";
+    taskRows.push_back(task);
+    WriteResource("Datas/bin_tasks.json", taskRows.dump());
+
+    archive::PlayerArchive& pa = Start();
+    EXPECT_EQ(pa.LevelDatas().Count(), levels + 1);
+    ASSERT_NE(pa.GetLevelDataArchive("89999", false), nullptr);
+    EXPECT_FALSE(pa.GetLevelDataArchive("89999", false)->UnLock);
+    EXPECT_TRUE(pa.GetLevelDataArchive(passed, false)->Pass);
+    EXPECT_EQ(pa.TaskDatas().Count(), tasks + 1);
+    EXPECT_TRUE(pa.TaskDatas().ContainsKey("99999"));
+}
+
+TEST_F(ArchiveLoadTest, EmptyContentAndEarlySavesLeaveTheFileAlone) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    const std::string stored = ReadDisk(Main());
+    for (const char* empty : {"", "null", "0"}) {
+        log_.Clear();
+        EXPECT_FALSE(data::DataArchiveLoader::SaveArchiveDataLocal("/bin_local", empty));
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, "存档内容为空错误！")) << empty;
+        EXPECT_EQ(ReadDisk(Main()), stored);
+    }
+    Facade().IsArchiveLoaded = false;
+    Facade().SaveArchiveToLocal();
+    EXPECT_TRUE(LogHas("数据尚未加载，无法存档！"));
+    EXPECT_EQ(ReadDisk(Main()), stored);
+}
+
+TEST_F(ArchiveLoadTest, TheSimulatedCloudReadOnlyReads) {
+    archive::PlayerArchive& pa = Start();
+    pa.RoleData()->NickName = "cloudy";
+    Facade().SaveArchiveToLocal();
+    Facade().SaveArchiveBackupToLocal();
+    pa.RoleData()->NickName = "live";
+    data::DataArchiveLoader& loader = Facade().DataArchiveLoader();
+
+    log_.Clear();
+    EXPECT_TRUE(loader.SimLoadPlayerArchiveCloud());
+    EXPECT_EQ(json::parse(loader.LocalArchiveSimJson())["Datas/bin_archive_role"][0]["NickName"], "cloudy");
+    EXPECT_EQ(pa.RoleData()->NickName, "live");
+    EXPECT_FALSE(LogHas("cloudy"));
+
+    // A damaged main file is read from the backup and left exactly as it is.
+    WriteDisk(Main(), "damaged");
+    EXPECT_TRUE(loader.SimLoadPlayerArchiveCloud());
+    EXPECT_TRUE(LogHas("备份存档读取成功！"));
+    EXPECT_EQ(ReadDisk(Main()), "damaged");
+
+    std::filesystem::remove(data_.Path() / "bin_local_bk");
+    const std::string previous = loader.LocalArchiveSimJson();
+    log_.Clear();
+    EXPECT_FALSE(loader.SimLoadPlayerArchiveCloud());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "本地存档文件解密错误！"));
+    EXPECT_EQ(loader.LocalArchiveSimJson(), previous);
+    EXPECT_EQ(ReadDisk(Main()), "damaged");
+}
+
+}  // namespace

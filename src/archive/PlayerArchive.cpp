@@ -202,8 +202,19 @@ void PlayerArchive::AttachMerc(MercDataArchive& merc) {
     });
 }
 
+std::string PlayerArchive::NextFreeSeqID() {
+    std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    // A counter that fell behind the stored records (an old or edited archive) must not hand out
+    // an id in use: the new record would replace an owned weapon or mercenary.
+    while (!seqId.empty() && (weaponDatas_.ContainsKey(seqId) || mercDatas_.ContainsKey(seqId))) {
+        Log::Warning("Sequence id " + seqId + " is already in use; taking the next one");
+        seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    }
+    return seqId;
+}
+
 std::string PlayerArchive::AddWeapon(const std::string& weaponId, int amount, int level) {
-    const std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    const std::string seqId = NextFreeSeqID();
     if (seqId.empty()) {
         Log::Error("AddWeapon: no sequence id, weapon " + weaponId + " is not added");
         return seqId;
@@ -216,7 +227,7 @@ std::string PlayerArchive::AddWeapon(const std::string& weaponId, int amount, in
 }
 
 std::string PlayerArchive::AddMerc(const std::string& mercId, int amount, int level) {
-    const std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    const std::string seqId = NextFreeSeqID();
     if (seqId.empty()) {
         Log::Error("AddMerc: no sequence id, mercenary " + mercId + " is not added");
         return seqId;

@@ -240,6 +240,8 @@ public:
     int GotStar() const { return gotStar_; }
 
 private:
+    /// A fresh sequence id that no weapon or mercenary record uses; empty without a role record.
+    std::string NextFreeSeqID();
     bool SwapWeaponSlot(const std::string& current, const std::string& next);
     void SwapMercSlot(int slot, const std::string& current, const std::string& next);
     void UpdateTaskInfoInternal(const std::string& subId, int value, bool accumulate);

@@ -43,11 +43,11 @@ bool GameHelper::IsTestMode = false;
 bool GameHelper::IsChannelSP = false;
 bool GameHelper::IsPayDataLoading = false;
 float GameHelper::Density = 0;
-float GameHelper::DensityDpi = 0;
+int GameHelper::DensityDpi = 0;
 int GameHelper::WidthPixels = 0;
 int GameHelper::HeightPixels = 0;
-float GameHelper::X = 0;
-float GameHelper::Y = 0;
+int GameHelper::X = 0;
+int GameHelper::Y = 0;
 float GameHelper::DpiX = 0;
 float GameHelper::DpiY = 0;
 float GameHelper::LengthXY = 0;
@@ -136,8 +136,5 @@ void GameHelper::SaveArchiveBackupToLocal() {
 }
 
 void GameHelper::SimLoadPlayerArchive() { dataArchiveLoader_->SimLoadPlayerArchiveCloud(); }
-
-// The four slots are verified once the weapon archive exists; until then there is nothing to repair.
-void GameHelper::VerifyWeaponArchiveInfo() {}
 
 }  // namespace core

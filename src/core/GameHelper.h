@@ -11,6 +11,7 @@
 #include "engine/EnumRegistry.h"
 #include "engine/Event.h"
 #include "src/core/Dic.h"
+#include "src/core/ObtainMethodType.h"
 #include "src/data/DailyKey.h"
 #include "src/data/DungeonKey.h"
 #include "src/frontend/GameUIType.h"
@@ -32,6 +33,7 @@ class JackpotAdvData;
 class JackpotSingleData;
 class LevelData;
 class LotteryData;
+enum class LotteryType;
 class MercData;
 class MercSkillData;
 class MonthCardData;
@@ -41,6 +43,7 @@ class PlayerSkinData;
 class PropData;
 class RandomBoxData;
 class RedeemData;
+class RewardData;
 class RoleData;
 class ShopWeaponData;
 class TaskData;
@@ -51,12 +54,25 @@ class WeaponStarData;
 class WeaponStarUpPriceData;
 }  // namespace data
 namespace archive {
+enum class EquipNoType;
 class PlayerArchive;
 }
 namespace frontend {
 class SpeakerData;
 class TutorialData;
 }  // namespace frontend
+// Used by the equipment, game time and item display operations.
+namespace archive {
+class MercDataArchive;
+class WeaponDataArchive;
+}  // namespace archive
+namespace data {
+class MercStarData;
+}
+namespace engine {
+struct Color;
+struct DateTime;
+}  // namespace engine
 
 namespace core {
 
@@ -209,11 +225,11 @@ public:
     static bool IsChannelSP;
     static bool IsPayDataLoading;
     static float Density;
-    static float DensityDpi;
+    static int DensityDpi;
     static int WidthPixels;
     static int HeightPixels;
-    static float X;
-    static float Y;
+    static int X;
+    static int Y;
     static float DpiX;
     static float DpiY;
     static float LengthXY;
@@ -292,6 +308,161 @@ public:
     std::shared_ptr<data::RoleData> GetRoleDataInternal(int level) const;
     /// Raises the role record's sequence counter and returns it as decimal text.
     std::string DBSeqIDIncrement();
+
+    // --- rewards and spending by item id (GameHelperRewards.cpp) ---
+    /// Grants `amount` of the item; `seqId` gets the sequence id of a new weapon record, else "".
+    void GetReward(const std::string& idValue, int amount, int level, ObtainMethodType2 obtainMethodType2,
+                   std::string& seqId);
+    void AddPropAmount(const std::string& id, int amount, ObtainMethodType2 obtainMethodType2);
+    void AddReward(const std::string& idValue, int amount, ObtainMethodType2 obtainMethodType2, std::string& seqId);
+    void AddReward(const data::RewardData& reward, ObtainMethodType2 obtainMethodType2);
+    /// Takes `count` of the item without testing the balance (callers test first).
+    void LostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
+    /// LostReward for callers that do not test first: false, and no change, when the balance is short.
+    bool TryLostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
+    bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
+                         int goodsAmount, std::string& seqId);
+    bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
+                         int goodsAmount);
+    /// Grants a pay item's rewards; false (logged) when no billing table holds the pay id.
+    bool GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2);
+    void RemoveWeapon(const std::string& weaponId, const std::string& seqId);
+    static std::string GetTipsByType(ObtainMethodType type);
+    static std::string GetObtainReasonText(ObtainMethodType2 type);
+    static bool ObtainMethodType2Valid(ObtainMethodType2 type);
+
+    // --- pay items, recharge, VIP and month card (GameHelperPay.cpp) ---
+    /// The pay item of the payment bridge's billing table (the second SDK's with is3rdSdk), or null;
+    /// a missing table is logged, a missing item is not.
+    std::shared_ptr<data::PayData> GetPayData(const std::string& payId, bool is3rdSdk) const;
+    std::shared_ptr<data::PayData> GetPayData(const std::string& payId) const { return GetPayData(payId, false); }
+    /// The store currency code of the reference pay item, or "".
+    std::string CurrencyCodeByI18n() const;
+    /// The store currency code of that pay item, or "".
+    std::string CurrencyCodeByI18n(const std::string& payId) const;
+    /// The store price prefix of the reference pay item, or "".
+    std::string PricePrefixByI18n() const;
+    /// The factor of the VIP price display for other store currencies; 1 without the reference item.
+    float GetPriceRatio() const;
+    /// A real-money purchase of `count` hundredths: adds to the VIP total and lets the rank rise.
+    void OnRechargeSuccess(int count);
+    /// The VIP row of that rank, or null.
+    std::shared_ptr<data::VipData> GetVipData(int vipLevel) const;
+    /// The VIP row of the player's rank, or null.
+    std::shared_ptr<data::VipData> GetRoleVipData() const;
+    /// A month card was bought.
+    void AddMonthCardPurchase();
+    /// Today's month-card gift was drawn.
+    void AddMonthCardDraw();
+    // --- end of pay items ---
+
+    // --- lottery draws (GameHelperLottery.cpp) ---
+    /// The first lottery row of that kind, or null.
+    std::shared_ptr<data::LotteryData> GetLotteryData(data::LotteryType kind) const;
+    /// One single draw: the pool rank by the pity rule over the draw counters, then a row of
+    /// that rank; null when the kind has no lottery row or the rank no rows. Counting the draw
+    /// is the caller's.
+    std::shared_ptr<data::JackpotSingleData> GetJackpotSingleData() const;
+    /// One ten-draw: the very first draws from rank 5, later ones by the pity rule.
+    std::shared_ptr<data::JackpotAdvData> GetJackpotAdvData() const;
+    /// A uniformly chosen single-draw row of `rank`; null (logged) when the rank has none.
+    std::shared_ptr<data::JackpotSingleData> PickJackpotSingle(int rank) const;
+    /// A uniformly chosen ten-draw row of `rank`; null (logged) when the rank has none.
+    std::shared_ptr<data::JackpotAdvData> GetJackpotAdvData(int rank) const;
+    /// A uniformly chosen card-choice row; null (logged) when the table is empty.
+    std::shared_ptr<data::ChooseCardData> GetChooseCardData() const;
+    /// The hot-sale row at the role record's HotSellCount, wrapped round; null (logged) when none.
+    std::shared_ptr<data::HotSellData> GetCurrentHotSellData() const;
+
+    // weapon slot verification (GameHelperSlots.cpp)
+    /// Verifies the slot `equipNoType` holding the sequence id `weaponId`, repairing it in place.
+    void VerifyWeaponArchiveInfoById(const std::string& weaponId, archive::EquipNoType equipNoType);
+    // --- end of lottery ---
+
+    // --- equipped weapons and mercenaries, game time and daily gifts, item display, device metrics
+    //     (GameHelperEquip.cpp, GameHelperDisplay.cpp) ---
+    /// The kind of an item id, as an item cell shows it.
+    enum class PropType1000 { Unknown = 0, Prop = 1, Weapon = 2, WeaponFragment = 3, Skin = 4, Merc = 5, RandomBox = 6 };
+
+    // gun slots 1 and 2; the role record's ShowWeapon 1 shows slot 1, any other value slot 2
+    /// The record of gun slot 1, or null (a miss is logged).
+    std::shared_ptr<archive::WeaponDataArchive> WeaponDataArchive() const;
+    /// The record of gun slot 2, or null (a miss is logged).
+    std::shared_ptr<archive::WeaponDataArchive> GetWeaponDataArchive() const;
+    /// The record of the shown gun slot.
+    std::shared_ptr<archive::WeaponDataArchive> GetWeaponDataArchiveByShowWeapon() const;
+    /// The record of the gun slot that is not shown.
+    std::shared_ptr<archive::WeaponDataArchive> GetWeaponDataArchiveNotShown() const;
+    /// Puts the record into the shown gun slot.
+    void SetShowWeaponSeqId(const std::string& seqId);
+    /// Puts the record into the gun slot that is not shown.
+    void SetPlayerArchiveWeaponSeqId(const std::string& seqId);
+    /// Star record of gun slot 1's weapon, or null; misses are logged.
+    std::shared_ptr<data::WeaponStarData> GetWeaponStarDataNo1() const;
+    /// GetWeaponStarDataNo1 without logging.
+    std::shared_ptr<data::WeaponStarData> FindWeaponStarDataNo1() const;
+    /// Star record of gun slot 2's weapon, or null; misses are logged.
+    std::shared_ptr<data::WeaponStarData> GetWeaponStarDataNo2() const;
+    /// Moves the record to its weapon's next star; false, and no change, when there is none.
+    bool CanAdvanceWeapon(archive::WeaponDataArchive& weapon) const;
+
+    // mercenary slots 1 to 4 and the worn skin
+    std::shared_ptr<archive::MercDataArchive> GetMercDataArchiveSeqID1() const;
+    std::shared_ptr<archive::MercDataArchive> GetMercDataArchiveSeqID2() const;
+    std::shared_ptr<archive::MercDataArchive> GetMercDataArchiveSeqID3() const;
+    std::shared_ptr<archive::MercDataArchive> GetMercDataArchiveSeqID4() const;
+    /// The records of slots 1..4, in slot order, that exist and are fielded.
+    std::vector<std::shared_ptr<archive::MercDataArchive>> GetFieldedMercArchives() const;
+    bool HasFieldedMerc() const;
+    /// The base record of the mercenary's star id, or null (logged when `notAllowNull`).
+    std::shared_ptr<data::MercData> GetMercData(const archive::MercDataArchive& merc, bool notAllowNull) const;
+    /// Removes the mercenary record of that sequence id (spent as star-up material).
+    void RemoveMerc(const archive::MercDataArchive& merc);
+    /// The skin record of the worn skin, or null (logged).
+    std::shared_ptr<data::PlayerSkinData> GetCurrentPlayerSkinData() const;
+
+    // game time and daily gifts (see GameTime)
+    static engine::DateTime GetTime(int year, int month, int day, int hour, int minute, int second);
+    static engine::DateTime GetYearStart(int year);
+    static engine::DateTime GetDateTime();
+    /// Whole seconds from GetYearStart(1970) to GetDateTime().
+    static long long XXTime();
+    /// The role record's cached network date; without a role record, the record's default date.
+    engine::DateTime RoleCachedNetTime() const;
+    /// Stores the day of `value` in the role record; a new day raises OnDateChanged.
+    void SetRoleCachedNetTime(engine::DateTime value);
+    /// The daily-gift records of `week`, in a new dictionary (empty when none).
+    Dic<data::DailyKey, std::shared_ptr<data::DailyData>, data::DailyKeyComparer, data::DailyKeyComparer>
+    GetDailyDataByWeek(int week) const;
+    /// The daily-gift record, or null ("未检索到奖励数据！" + the key, warning).
+    std::shared_ptr<data::DailyData> GetDailyData(const data::DailyKey& key) const;
+
+    // derived lookups (GameHelperLookups.cpp)
+    /// The skill row of the mercenary's Skill.
+    std::shared_ptr<data::MercSkillData> GetMercSkillData(const data::MercData& merc, bool notAllowNull) const;
+    /// The mercenary star record of that id, made on demand, or null.
+    std::shared_ptr<data::MercStarData> GetMercStarData(const std::string& id, bool notAllowNull) const;
+    /// The tutorial row of the archive's current tutorial key, or null (logged).
+    std::shared_ptr<frontend::TutorialData> GetCurrentTutorialData() const;
+    /// Whether the archive's current tutorial key has a row (never logs).
+    bool HasCurrentTutorialData() const;
+
+    // item display
+    /// Picture, display name and quality colour of an item id, and its kind.
+    PropType1000 GetItemDisplayInfo(const std::string& propId, std::string& spriteName, std::string& targetPropName,
+                                    engine::Color& color) const;
+    /// Picture, amount text (FormatRewardAmount) and quality colour of an amount of an item id.
+    PropType1000 GetItemDisplayInfo(const std::string& propId, int amount, std::string& spriteName,
+                                    std::string& amountText, engine::Color& color) const;
+    /// The amount text of an item cell: the name alone for weapons, skins and mercenaries,
+    /// name + "x" + amount for fragments and boxes, "x" + amount otherwise.
+    static std::string FormatRewardAmount(PropType1000 kind, const std::string& name, int amount);
+    bool IsWeaponItem(const std::string& id) const;
+    /// Name of a prop, weapon, skin or mercenary id; "未知物品" otherwise.
+    std::string GetItemName(const std::string& id) const;
+    /// The application's store page: the build setting "storeUrl" followed by the package id.
+    static std::string GetStoreUrl();
+    // --- end of equipment and display ---
 
     // --- event raisers ---
     void PlayerMoneyChangedEvent() { OnPlayerMoneyChangedEvent.Raise(); }

@@ -1,6 +1,9 @@
 // The facade's configuration lookups: one table each, a fixed miss message at a fixed level.
 #include "engine/Log.h"
+#include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/data/MercData.h"
+#include "src/data/MercStarData.h"
 
 namespace core {
 namespace {
@@ -80,6 +83,25 @@ std::shared_ptr<data::DungeonCountData> GameHelper::GetDungeonCountData(const st
 }
 std::shared_ptr<data::DungeonRewardList> GameHelper::GetDungeonRewardList(const std::string& id) const {
     return Lookup(DungeonRewardListDic, id, id, true, "未检索到副本奖励数据！", Miss::Warning);
+}
+
+// --- derived lookups ---
+
+std::shared_ptr<data::MercSkillData> GameHelper::GetMercSkillData(const data::MercData& merc, bool notAllowNull) const {
+    return GetMercSkillData(merc.Skill, notAllowNull);
+}
+std::shared_ptr<data::MercStarData> GameHelper::GetMercStarData(const std::string& id, bool notAllowNull) const {
+    return data::MercStarData::GetData(id, notAllowNull);
+}
+std::shared_ptr<frontend::TutorialData> GameHelper::GetCurrentTutorialData() const {
+    if (PlayerArchive == nullptr) {
+        engine::Log::Warning("GetCurrentTutorialData: no player archive is loaded");
+        return nullptr;
+    }
+    return GetTutorialData(PlayerArchive->CurrentTutorialKey(), true);
+}
+bool GameHelper::HasCurrentTutorialData() const {
+    return PlayerArchive != nullptr && GetTutorialData(PlayerArchive->CurrentTutorialKey(), false) != nullptr;
 }
 
 }  // namespace core

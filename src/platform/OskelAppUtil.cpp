@@ -51,12 +51,12 @@ void OskelAppUtil::InitScreen() {
     const int w = engine::Screen::Width();
     const int h = engine::Screen::Height();
     if (w <= 0 || h <= 0) engine::Log::Warning("The screen size could not be read.");
-    GameHelper::X = static_cast<float>(w);
-    GameHelper::Y = static_cast<float>(h);
+    GameHelper::X = w;
+    GameHelper::Y = h;
     GameHelper::WidthPixels = w;
     GameHelper::HeightPixels = h;
-    const float ix = GameHelper::X / GameHelper::DpiX;
-    const float iy = GameHelper::Y / GameHelper::DpiY;
+    const float ix = static_cast<float>(GameHelper::X) / GameHelper::DpiX;
+    const float iy = static_cast<float>(GameHelper::Y) / GameHelper::DpiY;
     GameHelper::LengthXY = std::sqrt(ix * ix + iy * iy);
 }
 

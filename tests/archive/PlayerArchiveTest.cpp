@@ -240,6 +240,15 @@ TEST_F(PlayerArchiveTest, AddingAndFindingOwnedThings) {
     archive_->RemoveWeapon(first);  // removing twice is harmless
     EXPECT_EQ(archive_->WeaponDatas().Count(), 0u);
 
+    // A counter behind the stored records never hands out an id in use.
+    Weapon("5", "2100801", true, EquipNoType::No2);
+    archive_->RoleData()->DBSeqID = 4;
+    const std::string fresh = archive_->AddWeapon("1100301", 1, 1);
+    EXPECT_NE(fresh, "5");
+    EXPECT_EQ(archive_->GetWeaponDataArchiveById("5")->WeaponID, "2100801");
+    archive_->RemoveWeapon("5");
+    archive_->RemoveWeapon(fresh);
+
     // Without a role record there is no sequence counter: nothing is added.
     archive_->SetRoleData(nullptr);
     log_.Clear();

@@ -1,0 +1,25 @@
+#include "src/battle_ui/BattleUIController.h"
+
+#include "engine/Log.h"
+#include "engine/TypeBuilder.h"
+#include "src/frontend/ExitDialog.h"
+
+namespace battle_ui {
+
+LS_REGISTER_COMPONENT(BattleUIController, "battle_ui.BattleUIController") {
+    t.Field("confirmDialog", &BattleUIController::confirmDialog);
+}
+
+frontend::ConfirmDialog* BattleUIController::GetConfirmDialog() const { return confirmDialog.Get(); }
+
+void BattleUIController::ShowConfirmDialog(const std::string& content, bool showBtnOk, bool showBtnClose,
+                                           bool showVideoIcon) {
+    frontend::ConfirmDialog* dialog = confirmDialog.Get();
+    if (dialog == nullptr) {
+        engine::Log::Warning("BattleUIController: no confirm dialog to show a text in");
+        return;
+    }
+    dialog->Show(content, showBtnOk, showBtnClose, showVideoIcon);
+}
+
+}  // namespace battle_ui

@@ -6,25 +6,15 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "src/core/TextUtil.h"
+#include "src/core/Utility1.h"
 
 namespace archive {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
+using core::EqualsIgnoreCase;
+using core::TrimBlanks;
 
 // Bad values come from a damaged or hand-edited file; show only a short head of them.
 std::string Shorten(std::string_view text) {
@@ -36,7 +26,7 @@ std::string Shorten(std::string_view text) {
 // An integer too large for I is logged: it is a real value that would otherwise vanish silently.
 template <class I>
 std::optional<I> ParseWhole(std::string_view text, std::string_view key) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     I value = 0;
@@ -67,26 +57,13 @@ I ReadIntegerKept(const nlohmann::json& node, std::string_view key, I current) {
 
 bool FlagOfText(std::string_view text) {
     if (text.empty()) return false;
-    return !EqualsIgnoreCase(Trim(text), "false");
+    return !EqualsIgnoreCase(TrimBlanks(text), "false");
 }
 
 }  // namespace
 
 std::optional<std::string> ArchiveValue::StoredText(const nlohmann::json& node, std::string_view key) {
-    if (!node.is_object()) return std::nullopt;
-    const auto it = node.find(key);
-    if (it == node.end() || it->is_null()) return std::nullopt;
-    const nlohmann::json& value = *it;
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    if (value.is_number_unsigned()) return std::to_string(value.get<unsigned long long>());
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    if (value.is_number_float()) {
-        char buffer[64];
-        const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
-        return ec == std::errc() ? std::string(buffer, ptr) : value.dump();
-    }
-    return value.dump();
+    return core::Utility1::NodeText(node, key);
 }
 
 std::string ArchiveValue::Text(const nlohmann::json& node, std::string_view key) {
@@ -127,7 +104,7 @@ bool ArchiveValue::FlagKept(const nlohmann::json& node, std::string_view key, bo
 float ArchiveValue::Real(const nlohmann::json& node, std::string_view key) {
     const std::optional<std::string> text = StoredText(node, key);
     if (!text) return 0.0f;
-    std::string_view t = Trim(*text);
+    std::string_view t = TrimBlanks(*text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return 0.0f;
     float value = 0.0f;

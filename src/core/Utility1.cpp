@@ -9,27 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "src/core/TextUtil.h"
 #include "src/core/TriggerTimer.h"
 
 namespace core {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 template <class I>
 I ClampToInt(double value) {
@@ -43,7 +28,7 @@ I ClampToInt(double value) {
 // A number text read as an integer of type I; 0 when it is no number.
 template <class I>
 I ParseInteger(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return 0;
     const char* const end = text.data() + text.size();
@@ -134,7 +119,7 @@ int Utility1::GetValue2(const nlohmann::json& node, std::string_view key, int de
 bool Utility1::GetBoolValue(const nlohmann::json& node, std::string_view key, bool defaultValue) {
     const std::optional<std::string> text = NodeText(node, key);
     if (!text || text->empty()) return defaultValue;
-    const std::string_view trimmed = Trim(*text);
+    const std::string_view trimmed = TrimBlanks(*text);
     if (EqualsIgnoreCase(trimmed, "true")) return true;
     if (EqualsIgnoreCase(trimmed, "false")) return false;
     return true;

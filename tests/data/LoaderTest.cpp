@@ -103,18 +103,10 @@ protected:
     // the tables built in code come without an archive key or default archive sections, so the
     // archive step that follows has its own complaints.
     static constexpr const char* kLastTableLine = "加载过关抽卡设定！-";
-    int TableProblems(LogLevel level) const {
+    int TableProblems(LogLevel level, bool exactly = false) const {
         int n = 0;
         for (const engine::LogEntry& e : log_.Entries()) {
-            n += e.level >= level;
-            if (e.text == kLastTableLine) break;
-        }
-        return n;
-    }
-    int TableProblemsExactly(LogLevel level) const {
-        int n = 0;
-        for (const engine::LogEntry& e : log_.Entries()) {
-            n += e.level == level;
+            n += exactly ? e.level == level : e.level >= level;
             if (e.text == kLastTableLine) break;
         }
         return n;
@@ -373,7 +365,7 @@ TEST_F(LoaderTest, BillingNamesFromTheHostAreChecked) {
         std::vector<std::string> names;
         for (const auto& [name, pays] : Facade().BillingDataDic) names.push_back(name);
         EXPECT_EQ(names, c.names);
-        EXPECT_EQ(TableProblemsExactly(LogLevel::Warning) > 0, c.warned) << log_.Dump();
+        EXPECT_EQ(TableProblems(LogLevel::Warning, true) > 0, c.warned) << log_.Dump();
         EXPECT_EQ(TableProblems(LogLevel::Error), 0) << log_.Dump();
         EXPECT_TRUE(HasInfo("可加载计费文件-  Count:" + std::to_string(c.names.size())));
     }

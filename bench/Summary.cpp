@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <optional>
-#include <iostream>
 #include <vector>
 
 namespace bench {

@@ -29,11 +29,14 @@ std::vector<const engine::TextAsset*> DataTexts(engine::Resources& resources) {
 
 void BM_TablesGameLoader(benchmark::State& state) {
     BenchEngine eng;
-    DataTexts(eng.Get().GetResources());
+    DataTexts(eng.Get().GetResources());  // read once, as for the plain parse
     core::GameHelper::ResetForTests();
     data::DataArchiveLoader& loader = core::GameHelper::Instance().DataArchiveLoader();
     for (auto _ : state) {
-        if (!loader.LoadGameData()) return state.SkipWithError("the game's loader refused the sample tables");
+        if (!loader.LoadGameData()) {
+            state.SkipWithError("the game's loader refused the sample tables");
+            break;
+        }
     }
     core::GameHelper::ResetForTests();
 }

@@ -225,7 +225,7 @@ bool DataArchiveLoader::LoadGameData() {
 }
 
 std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
-    const std::vector<std::string> ids = platform::OskelAppUtil::Instance().GetSDKIDs();
+    const std::vector<std::string> ids = platform::OskelAppUtil::GetSDKIDs();
     engine::Log::Info("可加载计费文件+  Count:" + std::to_string(ids.size()));
     std::vector<std::string> names;
     for (const std::string& id : ids) {
@@ -247,11 +247,11 @@ std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
 }
 
 std::string DataArchiveLoader::GetPayCfgRootPath1() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID();
+    return kPayRoot + platform::OskelAppUtil::GetSDKID();
 }
 
 std::string DataArchiveLoader::GetPayRootPath3rd() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID3rd();
+    return kPayRoot + platform::OskelAppUtil::GetSDKID3rd();
 }
 
 bool DataArchiveLoader::LoadPropData() {

@@ -10,6 +10,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Settings.h"
@@ -271,7 +272,7 @@ TEST_F(ItemDisplayTest, StorePageIsTheStoreAddressAndThePackageId) {
 TEST_F(ItemDisplayTest, DeviceMetricsFromTheScreen) {
     engine::Screen::SetSize(1920, 1080);
     platform::OskelAppUtil::ResetForTests();
-    platform::OskelAppUtil::Instance();
+    engine::GameObject::Create("OskelAppUtil")->AddComponent<platform::OskelAppUtil>();
     EXPECT_EQ(GameHelper::X, 1920);
     EXPECT_EQ(GameHelper::Y, 1080);
     EXPECT_EQ(GameHelper::DpiX, 240);
@@ -283,6 +284,8 @@ TEST_F(ItemDisplayTest, DeviceMetricsFromTheScreen) {
     GameHelper::Density = GameHelper::DensityDpi = GameHelper::X = GameHelper::Y = 0;
     GameHelper::DpiX = GameHelper::DpiY = GameHelper::LengthXY = 0;
     GameHelper::WidthPixels = GameHelper::HeightPixels = 0;
+    GameHelper::VersionCode = 100;
+    GameHelper::ChannelId.clear();
 }
 
 }  // namespace

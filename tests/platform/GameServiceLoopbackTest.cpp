@@ -105,6 +105,15 @@ TEST_F(GameServiceLoopbackTest, HttpErrorsAndARefusedConnectionFail) {
     EXPECT_FALSE(result_.isSuccess);
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "数据发送错误: HTTP 500")) << log_.Dump();
 
+    // A connection closed without a word.
+    fake_.Script(5101, testsupport::ServiceReply{200, "", std::chrono::milliseconds(20), HttpAnswer::Kind::Close});
+    result_ = {};
+    log_.Clear();
+    ASSERT_TRUE(Send(5101));
+    ASSERT_TRUE(StepUntil([&] { return result_.calls > 0; }));
+    EXPECT_FALSE(result_.isSuccess);
+    EXPECT_EQ(fake_.Envelopes().back()["action"], "5101");
+
     // A port nobody listens on: bind one, then free it.
     int freePort = 0;
     {

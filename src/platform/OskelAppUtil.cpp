@@ -46,6 +46,8 @@ void OskelAppUtil::Awake() {
     m_Instance = this;
     GameInfo = std::make_unique<GameInfoAndroid>();
     GameInfo->LoadCrossPlatformLogic();
+    // The key is a build setting; the bridge may start before anything has made the facade.
+    core::GameHelper::ApplyBuildSettings();
     InitStatisticalCode(core::GameHelper::StatisticalCode);
     InitGameInfo();
 }

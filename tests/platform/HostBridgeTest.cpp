@@ -52,7 +52,6 @@ protected:
         resources_.Write("Config/settings.json", std::string(R"({"analyticsAppKey": ")") + kKey +
                                                      R"(", "packageId": "com.example.longshot"})");
         MakeEngine();
-        GameHelper::Instance();  // reads the build settings
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -260,8 +259,9 @@ TEST_F(HostBridgeTest, ASecondBridgeStaysInertUntilTheFirstIsGone) {
 }
 
 TEST_F(HostBridgeTest, TheAnalyticsKeyIsHandedOverAndNeverLogged) {
-    ASSERT_EQ(GameHelper::StatisticalCode, kKey);
+    ASSERT_EQ(GameHelper::StatisticalCode, "");
     OskelAppUtil* bridge = AddBridge();
+    EXPECT_EQ(GameHelper::StatisticalCode, kKey);  // read at start-up, before any facade exists
     auto info = std::make_unique<RecordingInfo>();
     RecordingInfo* recorder = info.get();
     bridge->GameInfo = std::move(info);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/CloneCheck.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -272,7 +273,9 @@ GameObject* InstantiateClone(const GameObject& original, GameObject* parent, boo
             t->SetLocalRotation(wr);
         }
     }
-    return world.Attach(std::move(tree), parent);
+    GameObject* clone = world.Attach(std::move(tree), parent);
+    if (CloneCheck::Enabled()) CloneCheck::Run(original, *clone, pairs, map);
+    return clone;
 }
 
 }  // namespace

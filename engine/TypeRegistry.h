@@ -48,6 +48,9 @@ struct FieldInfo {
     std::function<bool(void* self, const nlohmann::json& value, TemplateReadContext& ctx, std::string& error)> read;
     /// Copies the field from `src` to `dst`, remapping references through the map.
     std::function<void(const void* src, void* dst, const CloneMap& map)> copy;
+    /// True when the field of `clone` holds what a copy from `original` gives; a reference to
+    /// an object in the map counts as equal when it names that object's clone.
+    std::function<bool(const void* original, const void* clone, const CloneMap& map)> equal;
 };
 
 /// A named operation reachable by send-message.

@@ -31,7 +31,9 @@ void CloneCheck::SetEnabled(bool enabled) { g_enabled.store(enabled); }
 std::vector<std::string> CloneCheck::Differences(const ClonePairs& pairs, const CloneMap& map,
                                                  const GameObject& cloneRoot) {
     std::vector<std::string> out;
-    for (const auto& [original, clone] : pairs) {
+    for (const auto& pair : pairs) {
+        const Component* original = pair.first;
+        const Component* clone = pair.second;
         const TypeInfo& type = original->GetType();
         type.ForEachField([&](const FieldInfo& f) {
             if (f.equal && !f.equal(original, clone, map))

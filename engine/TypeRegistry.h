@@ -4,6 +4,7 @@
 //
 // Rule: only reflected fields are copied by `Instantiate`; other members of a clone start at
 // their defaults, so a component registers every field its templates or clones must carry.
+// The clone check (CloneCheck.h) reports a registered field that such a member breaks.
 //
 // A component class declares `LS_COMPONENT(Class, Base)` in its body and registers once in its
 // source file, inside the class's namespace:

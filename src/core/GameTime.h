@@ -3,8 +3,9 @@
 //
 // Every game time is counted by XXTime() and every date built from parts goes through
 // GetTime(), so the switch GlobalSetting::IsTimeZoneUTC moves the whole game between
-// universal and local time. Time is read from the engine's clock, never the system clock;
-// local time is UTC plus the clock's current local offset (whole minutes).
+// universal and local time. The moment is read from the engine's clock, never the system clock;
+// local time is that moment's wall time by the C library's zone rules (TZ), each moment with the
+// offset of its own date.
 
 #include <memory>
 #include <string>

@@ -227,6 +227,29 @@ TEST_F(Startup, BackKeyDialogAndBackgroundSaves) {
     EXPECT_LT(save, quit);
 }
 
+TEST_F(Startup, ADestroyedLoaderIsNeverCalledByTheExitDialog) {
+    Boot();
+    engine::GameObject* dialogObject = Obj("UI Root/ExitDialog");
+    ASSERT_NE(dialogObject, nullptr);
+    auto* dialog = dialogObject->GetComponent<frontend::ExitDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->OnExitBtnClick.Count(), 1u);
+    World().Destroy(Obj("DataLoader"));
+    Step(1, 0.02f);
+    EXPECT_EQ(dialog->OnExitBtnClick.Count(), 0u);
+    EXPECT_EQ(dialog->OnContinueBtnClick.Count(), 0u);
+    EXPECT_EQ(dialog->OnCloseBtnClick.Count(), 0u);
+
+    dialogObject->SetActive(true);
+    Step(1, 0.02f);  // the dialog binds its buttons when it starts
+    log_.Clear();
+    Click("UI Root/ExitDialog/BtnExit");
+    Click("UI Root/ExitDialog/BtnContinue");
+    EXPECT_EQ(Count("保存存档+"), 0);
+    EXPECT_EQ(engine::Device::Current().QuitCount(), 0);
+    EXPECT_TRUE(dialogObject->ActiveSelf()) << "nobody is left to hide it";
+}
+
 TEST_F(Startup, GameSpeedPauseAndResume) {
     Boot();
     core::BaseComponent* base = GameEntry::Base();

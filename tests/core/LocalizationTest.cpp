@@ -265,6 +265,25 @@ TEST_F(LocalizationManagerTest, ShippedDictionariesParseAndHoldTheSameKeys) {
     EXPECT_EQ(manager_->GetString("Custom.Test3", "Ada"), "Welcome, Ada!");
 }
 
+TEST_F(LocalizationManagerTest, ShippedDictionariesHoldTheTextsTheGameNames) {
+    // Texts named by the facade's unlock levels and by the item display of a fragment.
+    const std::vector<std::string> keys = {"TIP_UNLOCK_DUNGEON", "TIP_UNLOCK_UNCHARTED", "TIP_FRAGMENT"};
+    for (Language language : {Language::ChineseSimplified, Language::English}) {
+        const std::string name = core::EnumUtility::EnumConvertToString(language).value();
+        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/Localization/" + name + "/Dictionaries/Default.xml");
+        ASSERT_TRUE(in) << name;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        manager_->RemoveAllRawStrings();
+        manager_->SetLanguage(language);
+        ASSERT_TRUE(manager_->ParseDictionary(text));
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(name + " " + key);
+            EXPECT_TRUE(manager_->HasRawString(key));
+            EXPECT_NE(manager_->GetString(key, 20).find("20"), std::string::npos) << "the text takes its value";
+        }
+    }
+}
+
 // ---------------------------------------------------------------- device language
 
 TEST(DeviceLanguage, LocalesMapToTheGameLanguages) {
@@ -453,6 +472,20 @@ TEST_F(LocalizationStartTest, LanguageChoiceMatrix) {
         // Start only reads the stored choice.
         EXPECT_EQ(Eng().GetPrefs().HasKey("App_Language5"), c.stored.has_value());
     }
+}
+
+TEST_F(LocalizationStartTest, AMissingGameTextWarnsOncePerKey) {
+    Restart();
+    BuildCentre(false, Language::English);
+    Step();
+    log_.Clear();
+    EXPECT_EQ(core::LocalizationUtility::GetValue4("Hello"), "Hello");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(core::LocalizationUtility::GetValue4("TIP_NOT_THERE"), "TIP_NOT_THERE");
+        EXPECT_EQ(core::LocalizationUtility::GetValue("TIP_NOR_THIS"), "TIP_NOR_THIS");
+    }
+    EXPECT_EQ(Lines(log_, LogLevel::Warning),
+              (std::vector<std::string>{"No text for key TIP_NOT_THERE", "No text for key TIP_NOR_THIS"}));
 }
 
 TEST_F(LocalizationStartTest, ChangeLanguageStoresReloadsAndSurvivesARestart) {

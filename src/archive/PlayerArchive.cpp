@@ -104,7 +104,7 @@ std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive() const
 
 std::shared_ptr<DailyDataArchive> PlayerArchive::GetDailyDataArchive(const data::DailyKey& key) const {
     auto found = FindIn(dailyDatas_, key);
-    if (found == nullptr) Log::Error("未检索到签到存档！" + core::GameTime::DailyKeyText(key));
+    if (found == nullptr) Log::Error("未检索到签到存档！" + key.ToString());
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
 

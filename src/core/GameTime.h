@@ -12,7 +12,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "src/core/Dic.h"
 #include "src/data/DailyKey.h"
 
@@ -68,12 +67,8 @@ public:
     template <class V>
     static const V* GetDailyData(const DailyDic<V>& dic, const data::DailyKey& key) {
         const V* found = dic.Find(key);
-        if (found == nullptr) engine::Log::Warning("未检索到奖励数据！" + DailyKeyText(key));
+        if (found == nullptr) engine::Log::Warning("未检索到奖励数据！" + key.ToString());
         return found;
-    }
-    /// The key's text form: "Week=<week> Day=<day>".
-    static std::string DailyKeyText(const data::DailyKey& key) {
-        return engine::Format("Week={0} Day={1}", key.Week, key.Day);
     }
 };
 

@@ -267,6 +267,26 @@ TEST_F(Startup, LoadRaisesTheFourteenEventsInOrderEveryTime) {
     EXPECT_EQ(Count("==========加载数据=========="), 1);
 }
 
+TEST_F(Startup, ResetForTestsPutsTheStaticSettingsBack) {
+    GameHelper::StatisticalCode = "SET";
+    GameHelper::VersionCode = 7;
+    GameHelper::gameUIType = core::GameUIType::Main;
+    GameHelper::IsTestMode = true;
+    GameHelper::LargeScreenInches = 1;
+    GameHelper::X = 1920;
+    GameHelper::LengthXY = 9;
+    GameHelper::GAME_MAIN_URL = "set";
+    GameHelper::ResetForTests();
+    EXPECT_EQ(GameHelper::StatisticalCode, "");
+    EXPECT_EQ(GameHelper::VersionCode, 100);
+    EXPECT_EQ(GameHelper::gameUIType, core::GameUIType::Login);
+    EXPECT_FALSE(GameHelper::IsTestMode);
+    EXPECT_EQ(GameHelper::LargeScreenInches, 4.656448f);
+    EXPECT_EQ(GameHelper::X, 0);
+    EXPECT_EQ(GameHelper::LengthXY, 0);
+    EXPECT_EQ(GameHelper::GAME_MAIN_URL, "");
+}
+
 TEST_F(Startup, SavesAreRefusedUntilTheLoadHasCompleted) {
     GameHelper& g = GameHelper::Instance();
     g.SaveArchiveToLocal();

@@ -104,7 +104,7 @@ std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive() const
 
 std::shared_ptr<DailyDataArchive> PlayerArchive::GetDailyDataArchive(const data::DailyKey& key) const {
     auto found = FindIn(dailyDatas_, key);
-    if (found == nullptr) Log::Error("未检索到签到存档！" + core::GameTime::DailyKeyText(key));
+    if (found == nullptr) Log::Error("未检索到签到存档！" + key.ToString());
     return found;
 }
 
@@ -324,8 +324,9 @@ void PlayerArchive::ResetDungeonLastRound() {
 // table's says nothing about which rows are covered.
 
 void PlayerArchive::InitTaskDataArchive() {
-    const std::string today =
-        roleDataArchive_ != nullptr ? roleDataArchive_->CachedNetTime : std::string(core::GameTime::kDefaultCachedNetTime);
+    // A fresh record starts on the device date: the cached network date of a new player is the
+    // record's old default, and every period would end at the first real network check.
+    const std::string today = core::GameTime::GetDateTime().ToDateText();
     for (const auto& [id, row] : core::GameHelper::Instance().TaskDataDic) {
         if (taskDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<TaskDataArchive>();

@@ -111,7 +111,8 @@ public:
 
     /// The single facade, made on first access and never replaced.
     static GameHelper& Instance();
-    /// Drops the facade so the next access makes a fresh one (tests only).
+    /// Drops the facade so the next access makes a fresh one, and puts every static setting back
+    /// to its default (tests only).
     static void ResetForTests();
 
     GameHelper(const GameHelper&) = delete;
@@ -320,6 +321,8 @@ public:
     void LostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
     /// LostReward for callers that do not test first: false, and no change, when the balance is short.
     bool TryLostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
+    /// Pays `diamond` coins or diamonds (by `id`) and grants the goods; false, with nothing spent, when
+    /// the balance is short, `id` is neither currency or the dispatch cannot grant the goods.
     bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
                          int goodsAmount, std::string& seqId);
     bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,

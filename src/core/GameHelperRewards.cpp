@@ -40,6 +40,19 @@ int StoredAmount(const archive::PlayerArchive& pa, const std::string& id) {
     return 0;
 }
 
+// Why the grant dispatch cannot give the goods, or empty when it can. A purchase asks before it
+// takes any money, so goods that would not arrive cost nothing.
+std::string GrantRefusal(const GameHelper& gh, const archive::PlayerArchive& pa, const std::string& goodsId) {
+    if (gh.PropDataDic.ContainsKey(goodsId) || gh.WeaponFragmentDataDic.ContainsKey(goodsId) ||
+        gh.PlayerSkinDataDic.ContainsKey(goodsId))
+        return {};
+    if (!gh.WeaponStarDataDic.ContainsKey(goodsId) && data::MercStarData::GetData(goodsId, false) == nullptr)
+        return "no prop, fragment, weapon, skin or mercenary has that id";
+    // A new weapon or mercenary record is numbered from the role record's counter.
+    if (pa.RoleData() == nullptr) return "there is no role record to number a new record";
+    return {};
+}
+
 }  // namespace
 
 void GameHelper::GetReward(const std::string& idValue, int amount, int level, ObtainMethodType2 obtainMethodType2,
@@ -115,10 +128,15 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
     }
 
     if (const auto weapon = FindRecord(WeaponStarDataDic, idValue)) {
-        const std::string name = weapon->WeaponBaseData != nullptr ? weapon->WeaponBaseData->Name() : idValue;
-        platform::AnalyseUtil::CountEventWeapon(name + "获得次数");
         if (amount > 1) engine::Log::Warning("每次只能添加1把武器!" + std::to_string(amount));
         seqId = pa.AddWeapon(idValue, 1, level);
+        // No record, no success: nothing is counted and nobody is told of a weapon that is not there.
+        if (seqId.empty()) {
+            engine::Log::Error("GetReward: weapon " + idValue + " could not be added");
+            return;
+        }
+        const std::string name = weapon->WeaponBaseData != nullptr ? weapon->WeaponBaseData->Name() : idValue;
+        platform::AnalyseUtil::CountEventWeapon(name + "获得次数");
         BuyWeaponSuccessEvent.Raise(BuyType::WeaponBuy);
         RoleOpTypeChangedEvent.Raise(RoleOpType::WeaponAddRemove);
         return;
@@ -133,10 +151,13 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
     }
 
     if (const auto merc = data::MercStarData::GetData(idValue, false)) {
+        if (amount > 1) engine::Log::Warning("每次只能添加1个佣兵!" + std::to_string(amount));
+        if (pa.AddMerc(idValue, 1, level).empty()) {
+            engine::Log::Error("GetReward: mercenary " + idValue + " could not be added");
+            return;
+        }
         const std::string name = merc->MercBaseData != nullptr ? merc->MercBaseData->Name() : idValue;
         platform::AnalyseUtil::CountEventSkin(name + "获得次数");
-        if (amount > 1) engine::Log::Warning("每次只能添加1个佣兵!" + std::to_string(amount));
-        pa.AddMerc(idValue, 1, level);
         BuyWeaponSuccessEvent.Raise(BuyType::MercBuy);
         RoleOpTypeChangedEvent.Raise(RoleOpType::MercAddRemove);
     }
@@ -250,6 +271,10 @@ bool GameHelper::BuyWithCurrency(ObtainMethodType obtainMethod, const std::strin
         return false;
     }
     archive::PlayerArchive& pa = *PlayerArchive;
+    if (const std::string refusal = GrantRefusal(*this, pa, goodsId); !refusal.empty()) {
+        engine::Log::Error("BuyWithCurrency: " + goodsId + " cannot be granted (" + refusal + "), nothing is spent");
+        return false;
+    }
 
     ObtainMethodType2 grantReason;
     if (PropData::IsPropCoin(id)) {

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "src/archive/ArchiveFiles.h"
+#include "src/archive/CryptographyUtility.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/PlayerTotalData.h"
 #include "src/core/GameHelper.h"
@@ -229,7 +230,7 @@ bool DataArchiveLoader::LocalArchiveValid(std::string_view name, std::string& te
 
 bool DataArchiveLoader::Load2DecryptArchive(std::string_view name, const std::string& text) {
     archive::ArchiveFiles files;
-    const archive::CipherResult plain = archive::ArchiveCipher().Decrypt(text);
+    const archive::CipherResult plain = archive::CryptographyUtility::Instance().Decrypt1ByOffset0(text);
     if (!plain.ok) {
         Log::Error("本地存档文件解密错误！" + plain.error + " file=" + files.PathOf(name));
         return false;

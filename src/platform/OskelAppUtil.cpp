@@ -32,6 +32,8 @@ void OskelAppUtil::ResetForTests() { Slot().reset(); }
 
 void OskelAppUtil::InitGameInfo() {
     using core::GameHelper;
+    // The analytics key is a build setting: read it now, even when the facade is not made yet.
+    GameHelper::ApplyBuildSettings();
     AnalyseUtil::Init(GameHelper::StatisticalCode);
     engine::HostBridge& host = engine::HostBridge::Current();
     if (auto v = host.CallInt("GetVersionCode")) GameHelper::VersionCode = *v;

@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "src/archive/ArchiveCipher.h"
+#include "src/archive/CryptographyUtility.h"
 #include "src/archive/ArchiveFiles.h"
 #include "tests/support/EngineFixture.h"
 
@@ -170,6 +171,29 @@ TEST_F(ArchiveSettingTest, KeyAndStorageComeFromTheEngine) {
     EXPECT_FALSE(log_.Contains(LogLevel::Error, "too short"));
     EXPECT_FALSE(noKey.SaveMain({{"who", "other"}}));
     EXPECT_EQ(ReadDisk(data_.Path() / "bin_local"), stored);
+}
+
+TEST_F(ArchiveSettingTest, TheKeptCipherFollowsTheKeySettingAndFailsAsAResult) {
+    MakeEngine();
+    archive::CryptographyUtility& crypto = archive::CryptographyUtility::Instance();
+    EXPECT_EQ(&crypto, &archive::CryptographyUtility::Instance());
+    Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
+    const archive::CipherResult sealed = crypto.Encrypt1ByOffset00("{\"who\":\"player\"}");
+    ASSERT_TRUE(sealed.ok);
+    EXPECT_EQ(sealed.text, ArchiveCipher(kKey).Encrypt("{\"who\":\"player\"}").text);
+    EXPECT_EQ(crypto.Decrypt1ByOffset0(sealed.text).text, "{\"who\":\"player\"}");
+
+    // Another key: the same text no longer opens, and nothing throws.
+    Eng().GetSettings().LoadJson({{"archiveKey", kOtherKey}});
+    const archive::CipherResult wrongKey = crypto.Decrypt1ByOffset0(sealed.text);
+    EXPECT_FALSE(wrongKey.ok);
+    EXPECT_EQ(wrongKey.text, "");
+    for (const char* damaged : {"not base64!", "QUJD", ""}) {
+        SCOPED_TRACE(damaged);
+        const archive::CipherResult r = crypto.Decrypt1ByOffset0(damaged);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+    }
 }
 
 // --- files and recovery ---------------------------------------------------------------------

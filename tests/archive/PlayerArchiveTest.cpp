@@ -288,6 +288,7 @@ TEST_F(PlayerArchiveTest, TaskProgressBySubIdAndItsResetPeriod) {
     TaskRow("3001", "1008", 1000, 1);
     TaskRow("3002", "1008", 600, 1);
     TaskRow("3003", "1007", 10, 1);
+    Clock().SetUtcNow(engine::DateTime::FromCivil(2026, 12, 30, 12));
     archive_->RoleData()->CachedNetTime = "2026-12-30";
     archive_->InitTaskDataArchive();
     ASSERT_EQ(archive_->TaskDatas().Count(), 3u);
@@ -320,6 +321,25 @@ TEST_F(PlayerArchiveTest, TaskProgressBySubIdAndItsResetPeriod) {
     EXPECT_EQ(archive_->GetTaskDataArchive("3001")->Amount, 501);
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Task 3002 has no task row")) << log_.Dump();
     EXPECT_EQ(raised, 5);
+}
+
+TEST_F(PlayerArchiveTest, FreshTaskRecordsStartOnTheDeviceDate) {
+    TaskRow("3101", "1011", 10, 3650);
+    TaskRow("3102", "1011", 10, 1);
+    // A new player: the cached network date is still the record's default.
+    ASSERT_EQ(archive_->RoleData()->CachedNetTime, "2016-02-01");
+    Clock().SetUtcNow(engine::DateTime::FromCivil(2026, 3, 4, 12));
+    archive_->InitTaskDataArchive();
+    EXPECT_EQ(archive_->GetTaskDataArchive("3101")->Time, "2026-03-04");
+    EXPECT_EQ(archive_->GetTaskDataArchive("3102")->Time, "2026-03-04");
+
+    // The first real network date, the same day, keeps the progress made so far.
+    archive_->GetTaskDataArchive("3101")->Amount = 4;
+    archive_->GetTaskDataArchive("3102")->Amount = 4;
+    archive_->RoleData()->CachedNetTime = "2026-03-04";
+    archive_->UpdateTaskInfo1("1011", 1);
+    EXPECT_EQ(archive_->GetTaskDataArchive("3101")->Amount, 5);
+    EXPECT_EQ(archive_->GetTaskDataArchive("3102")->Amount, 5);
 }
 
 TEST_F(PlayerArchiveTest, TheTaskStepAddsRowsEvenWhenTheCountsMatch) {

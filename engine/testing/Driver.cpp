@@ -8,7 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/DesktopHost.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/HostBridge.h"
 #include "engine/Random.h"

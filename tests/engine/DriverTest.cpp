@@ -7,7 +7,7 @@
 
 #include "engine/DesktopHost.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/HostBridge.h"
 #include "engine/Input.h"

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/AimIK.h"
 #include "engine/Audio.h"
+#include "engine/Decal.h"
 #include "engine/GameObject.h"
+#include "engine/GifPlayer.h"
+#include "engine/ImageEffect.h"
 #include "engine/Input.h"
-#include "engine/RenderStubs.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Time.h"

@@ -21,7 +21,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

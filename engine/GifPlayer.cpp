@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,6 +26,13 @@ bool GifPlayer::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
         Log::Warning("GifPlayer: cannot read '" + path + "'.");
+        return false;
+    }
+    char signature[6] = {};
+    in.read(signature, sizeof signature);
+    const std::string_view head(signature, static_cast<std::size_t>(in.gcount()));
+    if (head != "GIF87a" && head != "GIF89a") {
+        Log::Warning("GifPlayer: '" + path + "' is not a GIF picture (it does not start with GIF87a or GIF89a).");
         return false;
     }
     path_ = path;

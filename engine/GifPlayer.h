@@ -1,7 +1,8 @@
 #pragma once
 // Plays an animated picture into a texture, kept as state only: nothing is decoded.
 //
-// Load only checks that the file is a readable regular file.
+// Load checks that the file is a readable regular file that starts with the GIF signature
+// ("GIF87a" or "GIF89a"); nothing past it is read.
 
 #include <string>
 
@@ -18,8 +19,8 @@ public:
     /// Repeats when it reaches the end (state only).
     bool loop = true;
 
-    /// Takes the file at `path` when it is a readable regular file; otherwise warns, keeps
-    /// nothing loaded, stops, and returns false.
+    /// Takes the file at `path` when it is a readable GIF file; otherwise warns, keeps nothing
+    /// loaded, stops, and returns false.
     bool Load(const std::string& path);
     /// Starts playing the loaded file; warns and does nothing when none is loaded.
     void Play();

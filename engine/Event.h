@@ -6,9 +6,9 @@
 //   starts: a handler added during the raise is not called by it; one removed during it is
 //   still called. Raises may nest.
 // - A handler added with an owner, `Add(component, &C::Method)` or `Add(*owner, lambda)`, is
-//   skipped once the owner is destroyed (actually, at the end of its frame) and dropped at the
-//   next Add or Raise; Count and Empty never see it. The member form is identified by the
-//   pair (owner, member), the lambda form by its connection.
+//   skipped once the owner is gone (destroyed at the end of the frame of its Destroy) and
+//   dropped at the next Add or Raise; Count and Empty never see it. The member form is
+//   identified by the pair (owner, member), the lambda form by its connection.
 // - A bare lambda (`Add(fn)`) that captures `this` is called as long as the event lives: when
 //   the event outlives the subscriber, remove it in the subscriber's `OnDestroy`, or bind it to
 //   the subscriber with the owner form instead.

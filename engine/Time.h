@@ -9,8 +9,8 @@
 // - The fixed delta is 0.02 s; each whole fixed delta of scaled time gives one fixed step, none
 //   at scale 0. At most MaxFixedStepsPerFrame steps run a frame (default 8, a guard against a
 //   spiral of ever longer frames); the rest of that frame's time is dropped, with a warning at
-//   most once a second (of unscaled time). A cap of 0 or less runs every step; the test driver
-//   runs that way.
+//   most once a second (of unscaled time). A cap of 0 or less runs every step, as the test
+//   driver and the test fixtures do.
 // - Time bases: tweens run on unscaled time by default, so the interface moves on in a pause;
 //   `ui::MoveTo` runs on scaled time by default, so its move stops with the game. Both take an
 //   explicit flag for the other base (`Tween::unscaledTime`, MoveTo's `unscaledTime`).

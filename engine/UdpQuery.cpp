@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <system_error>
 
@@ -75,7 +76,13 @@ bool Resolve(const UdpQuery::Resolver& resolver, const std::string& host, int po
              std::string& why) {
     address = sockaddr_in{};
     if (resolver) {
-        const std::string dotted = resolver(host, why);
+        std::string dotted;
+        try {
+            dotted = resolver(host, why);
+        } catch (const std::exception& e) {
+            why = std::string("the resolver failed: ") + e.what();
+            return false;
+        }
         if (dotted.empty()) return false;
         if (::inet_pton(AF_INET, dotted.c_str(), &address.sin_addr) != 1) {
             why = "'" + dotted + "' is not an IPv4 address";

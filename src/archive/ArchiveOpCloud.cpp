@@ -46,11 +46,11 @@ void ArchiveOpCloud::LoginGameService() {
     InitGameService();
     IsLoggingIn = true;
     std::weak_ptr<int> alive = alive_;
-    engine::SocialPlatform::Current().Authenticate([this, alive](bool success) {
+    engine::SocialPlatform::Current().Authenticate([this, alive](const engine::AuthenticateAnswer& answer) {
         if (alive.expired()) return;
         IsLoggingIn = false;
-        if (success) Log::Info("云存档服务登录成功：" + UserId());
-        else Log::Warning("云存档服务登录失败");
+        if (answer.success) Log::Info("云存档服务登录成功：" + UserId());
+        else Log::Warning("云存档服务登录失败：" + std::to_string(answer.errorCode) + " " + answer.errorText);
         owner_.ChangeAuthenticate();
     });
     Log::Debug("登录云存档服务-");

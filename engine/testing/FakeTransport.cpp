@@ -1,4 +1,4 @@
-#include "engine/FakeTransport.h"
+#include "engine/testing/FakeTransport.h"
 
 #include <algorithm>
 #include <cctype>

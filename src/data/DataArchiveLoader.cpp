@@ -215,13 +215,15 @@ bool DataArchiveLoader::LoadGameData() {
         {&DataArchiveLoader::LoadChooseCardData, [&] { gh.ChooseCardDataList.clear(); }},
     };
     std::size_t done = 0;
+    loadFailed_ = true;
     for (const Step& step : steps) {
         ++done;
         if (std::invoke(step.load, this)) continue;
         for (std::size_t j = 0; j < done; ++j) steps[j].undo();
         return false;
     }
-    return LoadPlayerArchive();
+    loadFailed_ = !LoadPlayerArchive();
+    return !loadFailed_;
 }
 
 std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {

@@ -167,6 +167,7 @@ TEST_F(GameProcessTest, UnusableSettingsExitWithThreeAndTouchNoArchiveFile) {
     const std::vector<Case> cases = {
         {"missing file", std::nullopt, "is missing"},
         {"not JSON", "{\"archiveKey\": ", "is not valid JSON"},
+        {"a number beyond a double", "{\"archiveKey\": 1e999}", "is not valid JSON (a number out of range)"},
         {"not an object", "[\"29326ml64lg2tjf8cz2ka7edcmpb3u2m\"]", "must hold a JSON object"},
         {"no key", "{\"analyticsAppKey\": \"x\"}", "\"archiveKey\" is missing"},
         {"key not a text", "{\"archiveKey\": 29326}", "\"archiveKey\" is not a text"},
@@ -204,6 +205,9 @@ TEST_F(GameProcessTest, EveryFailureThatEndangersProgressHasItsExitCode) {
         {"a good run", [] {}, {"--frames", "3"}, 0, ""},
         {"a table that stops the load", [&] { WriteDisk(resources / "Datas" / "bin_props.json", "[{"); },
          {"--frames", "0", "--resources", resources.string()}, 5, "the data load failed"},
+        {"a table with a number beyond a double",
+         [&] { WriteDisk(resources / "Datas" / "bin_vip.json", "[{\"ID\": 1e999}]"); },
+         {"--frames", "0", "--resources", resources.string()}, 5, "(a number out of range)"},
         {"an unreadable main file that cannot be moved aside",
          [&] {
              WriteDisk(Data() / "bin_local", "damaged");

@@ -29,6 +29,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return out;
 }
 
+// "bin_local.bad", "bin_local_bk.bad3", "bin_local_cloud.kept2": a copy a start kept aside.
+bool IsKeptName(std::string_view name) {
+    for (const char* file : {ArchiveFiles::kMainFile, ArchiveFiles::kBackupFile, ArchiveFiles::kCloudFile}) {
+        const std::string_view base = std::string_view(file).substr(1);
+        if (name.substr(0, base.size()) != base) continue;
+        const std::string_view rest = name.substr(base.size());
+        for (const std::string_view suffix :
+             {std::string_view(ArchiveFiles::kBadSuffix), std::string_view(ArchiveFiles::kKeptSuffix)}) {
+            if (rest.substr(0, suffix.size()) != suffix) continue;
+            const std::string_view number = rest.substr(suffix.size());
+            if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ArchiveFiles::ArchiveFiles() {
@@ -160,25 +176,6 @@ std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::UseCloudCopy(std::vector<std
     }
     return cloud;
 }
-
-namespace {
-
-// "bin_local.bad", "bin_local_bk.bad3", "bin_local_cloud.kept2": a copy a start kept aside.
-bool IsKeptName(std::string_view name) {
-    for (const char* file : {ArchiveFiles::kMainFile, ArchiveFiles::kBackupFile, ArchiveFiles::kCloudFile}) {
-        const std::string_view base = std::string_view(file).substr(1);
-        if (name.substr(0, base.size()) != base) continue;
-        const std::string_view rest = name.substr(base.size());
-        for (const std::string_view suffix : {std::string_view(ArchiveFiles::kBadSuffix), std::string_view(ArchiveFiles::kKeptSuffix)}) {
-            if (rest.substr(0, suffix.size()) != suffix) continue;
-            const std::string_view number = rest.substr(suffix.size());
-            if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::RestoreKeptCopy(const std::vector<std::string>& keptThisRun,
                                                                      std::vector<std::string>& tried) {

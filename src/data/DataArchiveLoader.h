@@ -2,7 +2,7 @@
 // Loads the configuration tables and the player archive, and writes the archive files.
 //
 // The configuration half reads the 31 tables in a fixed order into the facade's containers and
-// keeps no state of its own. A bad table (missing, not a JSON array of row objects, a repeated
+// keeps no state of its own but whether the last load failed (the exit code tells it). A bad table (missing, not a JSON array of row objects, a repeated
 // key, a dungeon's reward rows split apart) stops the load with one error line naming the table
 // and the reason; what the load had filled is cleared again, so the game never runs on half a
 // configuration.

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "src/archive/DailogueDataArchive.h"
 #include "src/archive/DailyDataArchive.h"
 #include "src/archive/DungeonDataArchive.h"
@@ -93,6 +95,10 @@ public:
     void SetRoleVipData(std::shared_ptr<VipDataArchive> value) { vipData_ = std::move(value); }
     const std::shared_ptr<MonthCardDataArchive>& RoleMonthCardData() const { return monthCardData_; }
     void SetRoleMonthCardData(std::shared_ptr<MonthCardDataArchive> value) { monthCardData_ = std::move(value); }
+    /// Sections of the file this build does not know (a newer build's), by key, kept exactly as
+    /// read so that the next save writes them back.
+    nlohmann::json& UnknownSections() { return unknownSections_; }
+    const nlohmann::json& UnknownSections() const { return unknownSections_; }
 
     /// The fixed sequence id of the temporary record of a weapon tried in a level; such a record
     /// never enters the weapon map.
@@ -270,6 +276,7 @@ private:
     std::shared_ptr<LotteryDataArchive> lotteryData_;
     std::shared_ptr<VipDataArchive> vipData_;
     std::shared_ptr<MonthCardDataArchive> monthCardData_;
+    nlohmann::json unknownSections_ = nlohmann::json::object();
     int totalStar_ = 0;
     int gotStar_ = 0;
     std::string skinID_;

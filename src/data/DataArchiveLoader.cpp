@@ -105,6 +105,9 @@ std::optional<json> ParseRows(const std::string& table, const engine::TextAsset*
     } catch (const json::parse_error& error) {
         Fail(table, "the text is not JSON (byte " + std::to_string(error.byte) + ")");
         return std::nullopt;
+    } catch (const json::exception&) {
+        Fail(table, "the text is not JSON (a number out of range)");  // a throw here would end the game
+        return std::nullopt;
     }
     if (!document.is_array()) {
         Fail(table, "its root is not an array");
@@ -215,13 +218,15 @@ bool DataArchiveLoader::LoadGameData() {
         {&DataArchiveLoader::LoadChooseCardData, [&] { gh.ChooseCardDataList.clear(); }},
     };
     std::size_t done = 0;
+    loadFailed_ = true;
     for (const Step& step : steps) {
         ++done;
         if (std::invoke(step.load, this)) continue;
         for (std::size_t j = 0; j < done; ++j) steps[j].undo();
         return false;
     }
-    return LoadPlayerArchive();
+    loadFailed_ = !LoadPlayerArchive();
+    return !loadFailed_;
 }
 
 std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {

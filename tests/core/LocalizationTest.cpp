@@ -219,7 +219,8 @@ TEST_F(LocalizationManagerTest, PlainParserReadsTabRowsAndBoundedBytePairs) {
 
     const std::string badRows = "x\tC\tx\tc\nonly\tthree\tcolumns";
     EXPECT_FALSE(manager_->ParseDictionary(badRows));
-    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Can not parse dictionary '" + badRows + "'."));
+    // The log escapes the row's control characters.
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Can not parse dictionary 'x\\tC\\tx\\tc\\nonly\\tthree\\tcolumns'."));
     EXPECT_EQ(manager_->GetString("C"), "c");
     EXPECT_FALSE(manager_->ParseDictionary(std::string("x\tA\tx\tagain")));
     EXPECT_TRUE(log_.Contains(LogLevel::Warning,

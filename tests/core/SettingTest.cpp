@@ -260,7 +260,7 @@ TEST_F(SettingTest, DamagedSettingsFilesStopLoading) {
         {"foreign header", Bytes({'G', 'F', 'X', 0, 0}), "header is invalid",
          "Header is invalid, need 'GFS', current 'GFX'."},
         {"non-ASCII header", Bytes({0xE9, 0, 'S', 0, 0}), "header is invalid",
-         "Header is invalid, need 'GFS', current '" + Bytes({0xC3, 0xA9, 0, 'S'}) + "'."},
+         "Header is invalid, need 'GFS', current '" + Bytes({0xC3, 0xA9}) + "\\x00S'."},  // the log escapes NUL
         {"empty file", "", "unexpected end of data", ""},
         {"cut in header", "GF", "unexpected end of data", ""},
         {"unknown version", Bytes({'G', 'F', 'S', 7, 0}), "unknown version", "Deserialize callback '7' is not exist."},

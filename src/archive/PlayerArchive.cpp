@@ -12,7 +12,7 @@
 #include "src/data/RedeemData.h"
 #include "src/data/TaskData.h"
 #include "src/data/WeaponStarData.h"
-#include "src/frontend/TutorialData.h"
+#include "src/data/TutorialData.h"
 
 namespace archive {
 namespace {
@@ -77,14 +77,14 @@ std::shared_ptr<TaskDataArchive> PlayerArchive::GetTaskDataArchive(const std::st
     return found;
 }
 
-std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetTutorialDataArchive(
+std::shared_ptr<archive::TutorialDataArchive> PlayerArchive::GetTutorialDataArchive(
     const std::string& tutorialId) const {
     auto found = FindIn(tutorialDatas_, tutorialId);
     if (found == nullptr) Log::Error("未检索到引导存档！" + tutorialId);
     return found;
 }
 
-std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetCurrentTutorialDataArchive() const {
+std::shared_ptr<archive::TutorialDataArchive> PlayerArchive::GetCurrentTutorialDataArchive() const {
     return GetTutorialDataArchive(currentTutorialKey_.ID);
 }
 
@@ -376,7 +376,7 @@ void PlayerArchive::InitLevelDataArchive() {
 void PlayerArchive::InitTutorialDataArchive() {
     for (const auto& [key, row] : core::GameHelper::Instance().TutorialDataDic) {
         if (tutorialDatas_.ContainsKey(key.ID)) continue;
-        auto record = std::make_shared<frontend::TutorialDataArchive>();
+        auto record = std::make_shared<archive::TutorialDataArchive>();
         record->Init(*row);
         tutorialDatas_.Add(key.ID, std::move(record));
     }

@@ -15,7 +15,7 @@
 #include "src/data/DailyKey.h"
 #include "src/data/DungeonKey.h"
 #include "src/frontend/GameUIType.h"
-#include "src/frontend/TutorialKey.h"
+#include "src/data/TutorialKey.h"
 
 namespace data {
 class ChooseCardData;
@@ -46,7 +46,9 @@ class RedeemData;
 class RewardData;
 class RoleData;
 class ShopWeaponData;
+class SpeakerData;
 class TaskData;
+class TutorialData;
 class VipData;
 class WeaponData;
 class WeaponFragmentData;
@@ -57,10 +59,6 @@ namespace archive {
 enum class EquipNoType;
 class PlayerArchive;
 }
-namespace frontend {
-class SpeakerData;
-class TutorialData;
-}  // namespace frontend
 // Used by the equipment, game time and item display operations.
 namespace archive {
 class MercDataArchive;
@@ -135,13 +133,13 @@ public:
     Dic<int, std::shared_ptr<data::RoleData>> RoleDataDic;
     StrDic<data::PackData> PackDataDic;
     StrDic<data::TaskData> TaskDataDic;
-    Dic<frontend::TutorialKey, std::shared_ptr<frontend::TutorialData>, frontend::TutorialKeyComparer,
-        frontend::TutorialKeyComparer>
+    Dic<data::TutorialKey, std::shared_ptr<data::TutorialData>, data::TutorialKeyComparer,
+        data::TutorialKeyComparer>
         TutorialDataDic;
     Dic<data::DailyKey, std::shared_ptr<data::DailyData>, data::DailyKeyComparer, data::DailyKeyComparer> DailyDataDic;
     StrDic<data::RedeemData> RedeemDataDic;
     StrDic<data::DailogueData> StoryDialogDic;
-    StrDic<frontend::SpeakerData> StoryDialogSpeakerDic;
+    StrDic<data::SpeakerData> StoryDialogSpeakerDic;
     Dic<std::string, StrDic<data::PayData>> BillingDataDic;
     Dic<data::DungeonKey, std::shared_ptr<data::DungeonData>, data::DungeonKeyComparer, data::DungeonKeyComparer>
         ReplicaDic;
@@ -266,9 +264,9 @@ public:
     std::shared_ptr<data::MercData> GetMercDataById(const std::string& id, bool notAllowNull) const;
     std::shared_ptr<data::MercSkillData> GetMercSkillData(const std::string& skillId, bool notAllowNull) const;
     std::shared_ptr<data::TaskData> GetTaskDataById(const std::string& id) const;
-    std::shared_ptr<frontend::TutorialData> GetTutorialData(const frontend::TutorialKey& key, bool notAllowNull) const;
+    std::shared_ptr<data::TutorialData> GetTutorialData(const data::TutorialKey& key, bool notAllowNull) const;
     std::shared_ptr<data::DailogueData> GetDailogueData(const std::string& id) const;
-    std::shared_ptr<frontend::SpeakerData> GetSpeakerData(const std::string& id) const;
+    std::shared_ptr<data::SpeakerData> GetSpeakerData(const std::string& id) const;
     std::shared_ptr<data::DungeonCountData> GetDungeonCountData(const std::string& id, bool notAllowNull) const;
     std::shared_ptr<data::DungeonRewardList> GetDungeonRewardList(const std::string& id) const;
 
@@ -443,7 +441,7 @@ public:
     /// The mercenary star record of that id, made on demand, or null.
     std::shared_ptr<data::MercStarData> GetMercStarData(const std::string& id, bool notAllowNull) const;
     /// The tutorial row of the archive's current tutorial key, or null (logged).
-    std::shared_ptr<frontend::TutorialData> GetCurrentTutorialData() const;
+    std::shared_ptr<data::TutorialData> GetCurrentTutorialData() const;
     /// Whether the archive's current tutorial key has a row (never logs).
     bool HasCurrentTutorialData() const;
 

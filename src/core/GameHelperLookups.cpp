@@ -68,14 +68,14 @@ std::shared_ptr<data::MercSkillData> GameHelper::GetMercSkillData(const std::str
 std::shared_ptr<data::TaskData> GameHelper::GetTaskDataById(const std::string& id) const {
     return Lookup(TaskDataDic, id, id, true, "未检索到任务数据！", Miss::Warning);
 }
-std::shared_ptr<frontend::TutorialData> GameHelper::GetTutorialData(const frontend::TutorialKey& key,
+std::shared_ptr<data::TutorialData> GameHelper::GetTutorialData(const data::TutorialKey& key,
                                                                    bool notAllowNull) const {
     return Lookup(TutorialDataDic, key, key.ToString(), notAllowNull, "未检索到新手引导数据！", Miss::Warning);
 }
 std::shared_ptr<data::DailogueData> GameHelper::GetDailogueData(const std::string& id) const {
     return Lookup(StoryDialogDic, id, id, true, "未检索到剧情对话框数据！", Miss::Error);
 }
-std::shared_ptr<frontend::SpeakerData> GameHelper::GetSpeakerData(const std::string& id) const {
+std::shared_ptr<data::SpeakerData> GameHelper::GetSpeakerData(const std::string& id) const {
     return Lookup(StoryDialogSpeakerDic, id, id, true, "未检索到剧情对话框数据！", Miss::Error);
 }
 std::shared_ptr<data::DungeonCountData> GameHelper::GetDungeonCountData(const std::string& id, bool notAllowNull) const {
@@ -93,7 +93,7 @@ std::shared_ptr<data::MercSkillData> GameHelper::GetMercSkillData(const data::Me
 std::shared_ptr<data::MercStarData> GameHelper::GetMercStarData(const std::string& id, bool notAllowNull) const {
     return data::MercStarData::GetData(id, notAllowNull);
 }
-std::shared_ptr<frontend::TutorialData> GameHelper::GetCurrentTutorialData() const {
+std::shared_ptr<data::TutorialData> GameHelper::GetCurrentTutorialData() const {
     if (PlayerArchive == nullptr) {
         engine::Log::Warning("GetCurrentTutorialData: no player archive is loaded");
         return nullptr;

@@ -46,7 +46,7 @@
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/data/WeaponStarUpPriceData.h"
-#include "src/frontend/TutorialData.h"
+#include "src/data/TutorialData.h"
 #include "src/platform/OskelAppUtil.h"
 
 namespace data {
@@ -70,7 +70,7 @@ std::string KeyText(const DungeonKey& key) { return "ID=" + Quote(key.ID) + " Ro
 std::string KeyText(const DailyKey& key) {
     return "Week=" + std::to_string(key.Week) + " Day=" + std::to_string(key.Day);
 }
-std::string KeyText(const frontend::TutorialKey& key) {
+std::string KeyText(const data::TutorialKey& key) {
     return "ID=" + Quote(key.ID) + " Step=" + std::to_string(key.Step);
 }
 
@@ -370,10 +370,10 @@ bool DataArchiveLoader::LoadTaskData() {
 }
 
 bool DataArchiveLoader::LoadTutorialData() {
-    return LoadKeyed<frontend::TutorialData>(
+    return LoadKeyed<data::TutorialData>(
         "Datas/bin_tutorials", "加载新手引导设定！+", Facade().TutorialDataDic,
-        [](frontend::TutorialData& r, const json& row) { r.SetData(row); },
-        [](const frontend::TutorialData& r) { return r.dataKey; });
+        [](data::TutorialData& r, const json& row) { r.SetData(row); },
+        [](const data::TutorialData& r) { return r.dataKey; });
 }
 
 bool DataArchiveLoader::LoadDailyPackData() {
@@ -395,10 +395,10 @@ bool DataArchiveLoader::LoadingStoryDialogData() {
 }
 
 bool DataArchiveLoader::LoadStoryDialogSpeakerData() {
-    return LoadKeyed<frontend::SpeakerData>(
+    return LoadKeyed<data::SpeakerData>(
         "Datas/bin_speakers", "加载剧情对话框人物索引设定！+", Facade().StoryDialogSpeakerDic,
-        [](frontend::SpeakerData& r, const json& row) { r.SetData(row); },
-        [](const frontend::SpeakerData& r) { return r.SpeakerID; });
+        [](data::SpeakerData& r, const json& row) { r.SetData(row); },
+        [](const data::SpeakerData& r) { return r.SpeakerID; });
 }
 
 bool DataArchiveLoader::LoadBillingData() {

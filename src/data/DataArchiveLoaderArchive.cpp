@@ -387,7 +387,7 @@ void DataArchiveLoader::CacheLevelData(const json& array) {
                                           [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheTutorialData(const json& array) {
-    CacheKeyed<frontend::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
+    CacheKeyed<archive::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
                                               [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheDailyData(const json& array) {
@@ -412,7 +412,7 @@ void DataArchiveLoader::CacheDungeonRewardData(const json& array) {
                                                   [](const auto& r) { return r.dataKey; });
 }
 void DataArchiveLoader::CacheAnalyseData(const json& array) {
-    CacheKeyed<platform::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
+    CacheKeyed<archive::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
                                              [](const auto& r) { return r.ID; });
 }
 

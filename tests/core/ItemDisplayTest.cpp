@@ -23,7 +23,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
-#include "src/frontend/TutorialKey.h"
+#include "src/data/TutorialKey.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/shop/WeaponQuality.h"
 #include "tests/support/EngineFixture.h"
@@ -183,7 +183,7 @@ TEST_F(ItemDisplayTest, AmountTextOfAKindOutsideTheList) {
 
 TEST_F(ItemDisplayTest, LookupMissMessages) {
     auto pa = std::make_shared<archive::PlayerArchive>();
-    pa->SetCurrentTutorialKey(frontend::TutorialKey{"7", 2});
+    pa->SetCurrentTutorialKey(data::TutorialKey{"7", 2});
     Helper().PlayerArchive = pa;
     data::MercData merc;
     merc.Skill = "S9";
@@ -224,7 +224,7 @@ TEST_F(ItemDisplayTest, LookupMissMessages) {
          LogLevel::Error, true},
         {"GetTaskDataById", [&](bool) { return !h.GetTaskDataById("k"); }, "未检索到任务数据！k", LogLevel::Warning,
          false},
-        {"GetTutorialData", [&](bool f) { return !h.GetTutorialData(frontend::TutorialKey{"k", 1}, f); },
+        {"GetTutorialData", [&](bool f) { return !h.GetTutorialData(data::TutorialKey{"k", 1}, f); },
          "未检索到新手引导数据！k 1", LogLevel::Warning, true},
         {"GetCurrentTutorialData", [&](bool) { return !h.GetCurrentTutorialData(); }, "未检索到新手引导数据！7 2",
          LogLevel::Warning, false},

@@ -1,8 +1,8 @@
-#include "src/core/SettingTestObj.h"
+#include "src/samples/SettingTestObj.h"
 
 #include "engine/Text.h"
 
-namespace core {
+namespace samples {
 
 std::string SettingTestObj::ToString() const { return engine::Format("Name is :{0},Age is:{1}", Name, Age); }
 
@@ -13,4 +13,4 @@ void from_json(const nlohmann::json& json, SettingTestObj& obj) {
     json.at("Age").get_to(obj.Age);
 }
 
-}  // namespace core
+}  // namespace samples

@@ -1,4 +1,4 @@
-#include "src/core/Demo_SettingForm.h"
+#include "src/samples/Demo_SettingForm.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,13 +6,17 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
-#include "src/core/Demo_MenuForm.h"
+#include "src/samples/Demo_MenuForm.h"
 #include "src/core/GameEntry.h"
 #include "src/core/LocalizationComponent.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_SettingForm, "core.Demo_SettingForm") {
+using core::GameEntry;
+using core::Language;
+using core::LocalizationComponent;
+
+LS_REGISTER_COMPONENT(Demo_SettingForm, "samples.Demo_SettingForm") {
     t.Field("languageChoice", &Demo_SettingForm::languageChoice);
     t.Field("chineseToggle", &Demo_SettingForm::chineseToggle);
     t.Field("englishToggle", &Demo_SettingForm::englishToggle);
@@ -63,4 +67,4 @@ void Demo_SettingForm::OnSubmit() {
     GetGameObject()->SetActive(false);
 }
 
-}  // namespace core
+}  // namespace samples

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace frontend {
+namespace data {
 
 /// A tutorial step: tutorial id and step number.
 struct TutorialKey {
@@ -21,4 +21,4 @@ struct TutorialKeyComparer {
     bool operator()(const TutorialKey& a, const TutorialKey& b) const { return a == b; }
 };
 
-}  // namespace frontend
+}  // namespace data

@@ -1,4 +1,4 @@
-#include "src/core/Demo_Setting.h"
+#include "src/samples/Demo_Setting.h"
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -7,9 +7,13 @@
 #include "src/core/GameEntry.h"
 #include "src/core/SettingComponent.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_Setting, "core.Demo_Setting") {
+using core::GameEntry;
+using core::SettingComponent;
+using core::SettingConversionError;
+
+LS_REGISTER_COMPONENT(Demo_Setting, "samples.Demo_Setting") {
     t.Operation("GetBool", &Demo_Setting::GetBool);
     t.Operation("SetBool", &Demo_Setting::SetBool);
     t.Operation("GetString", &Demo_Setting::GetString);
@@ -136,4 +140,4 @@ void Demo_Setting::RemoveAllSettings() {
     }
 }
 
-}  // namespace core
+}  // namespace samples

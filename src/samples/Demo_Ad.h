@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 
-namespace core {
+namespace samples {
 
 /// Keyboard-driven advert sample; survives scene loads.
 class Demo_Ad : public engine::Behaviour {
@@ -33,4 +33,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace core
+}  // namespace samples

@@ -6,14 +6,14 @@
 #include "engine/Object.h"
 #include "src/core/GlobalEventArgs.h"
 
-namespace core {
+namespace samples {
 
 /// Fires and hears the sample event.
 class EventTestMain : public engine::Behaviour {
     LS_COMPONENT(EventTestMain, engine::Behaviour)
 public:
     /// Logs the name of an `EventArgsTest`, or "Args is null" for any other argument.
-    void OnEventTest(engine::Object* sender, const GlobalEventArgs& e);
+    void OnEventTest(engine::Object* sender, const core::GlobalEventArgs& e);
 
 protected:
     /// Subscribes to the sample event.
@@ -27,4 +27,4 @@ private:
     bool subscribed_ = false;
 };
 
-}  // namespace core
+}  // namespace samples

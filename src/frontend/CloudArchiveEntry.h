@@ -10,15 +10,14 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 
-namespace frontend {
-class ConfirmDialog;
-class EntryUIController;
-}  // namespace frontend
 namespace battle_ui {
 class BattleUIController;
 }
 
-namespace archive {
+namespace frontend {
+
+class ConfirmDialog;
+class EntryUIController;
 
 /// The cloud-archive buttons of a screen.
 class CloudArchiveEntry : public engine::Behaviour {
@@ -28,7 +27,7 @@ public:
     static constexpr const char* kCloudSaveTaskId = "1011";
 
     /// The front end's controller; wins when both controllers are set.
-    engine::Handle<frontend::EntryUIController> entryController;
+    engine::Handle<EntryUIController> entryController;
     /// The battle interface's controller.
     engine::Handle<battle_ui::BattleUIController> battleController;
     /// The save button; may be absent.
@@ -37,7 +36,7 @@ public:
     engine::Handle<engine::GameObject> goBtnLoad;
 
     /// The shared confirm dialog of the screen, or null when no controller is set.
-    frontend::ConfirmDialog* GetConfirmDialog() const;
+    ConfirmDialog* GetConfirmDialog() const;
     /// Shows a text in the shared confirm dialog, without the video icon.
     void ShowConfirmDialog(const std::string& content, bool showBtnOk, bool showBtnClose);
 
@@ -76,4 +75,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace archive
+}  // namespace frontend

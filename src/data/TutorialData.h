@@ -3,9 +3,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "src/frontend/TutorialKey.h"
+#include "src/data/TutorialKey.h"
 
-namespace frontend {
+namespace data {
 
 /// One row of "Datas/bin_tutorials".
 class TutorialData {
@@ -31,4 +31,4 @@ public:
     void SetData(const nlohmann::json& row);
 };
 
-}  // namespace frontend
+}  // namespace data

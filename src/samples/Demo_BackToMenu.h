@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 
-namespace core {
+namespace samples {
 
 /// The sample scenes' back button.
 class Demo_BackToMenu : public engine::Behaviour {
@@ -18,4 +18,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace core
+}  // namespace samples

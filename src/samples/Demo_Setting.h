@@ -5,9 +5,9 @@
 //   7/8 get/set "Test Float"   9/0 get/set "Test Object"   D remove "Test Int"   C remove all
 
 #include "engine/Component.h"
-#include "src/core/SettingTestObj.h"
+#include "src/samples/SettingTestObj.h"
 
-namespace core {
+namespace samples {
 
 /// Keyboard-driven settings sample.
 class Demo_Setting : public engine::Behaviour {
@@ -59,4 +59,4 @@ private:
     SettingTestObj m_DefaultObj;
 };
 
-}  // namespace core
+}  // namespace samples

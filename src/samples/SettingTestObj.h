@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core {
+namespace samples {
 
 /// A small object kept as one setting.
 struct SettingTestObj {
@@ -28,4 +28,4 @@ void to_json(nlohmann::json& json, const SettingTestObj& obj);
 /// Object from its JSON form; throws when a key is missing or of another type.
 void from_json(const nlohmann::json& json, SettingTestObj& obj);
 
-}  // namespace core
+}  // namespace samples

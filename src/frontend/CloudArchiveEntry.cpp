@@ -1,4 +1,4 @@
-#include "src/archive/CloudArchiveEntry.h"
+#include "src/frontend/CloudArchiveEntry.h"
 
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
@@ -12,9 +12,9 @@
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 
-namespace archive {
+namespace frontend {
 
-LS_REGISTER_COMPONENT(CloudArchiveEntry, "archive.CloudArchiveEntry") {
+LS_REGISTER_COMPONENT(CloudArchiveEntry, "frontend.CloudArchiveEntry") {
     t.Field("entryController", &CloudArchiveEntry::entryController);
     t.Field("battleController", &CloudArchiveEntry::battleController);
     t.Field("goBtnSave", &CloudArchiveEntry::goBtnSave);
@@ -23,6 +23,7 @@ LS_REGISTER_COMPONENT(CloudArchiveEntry, "archive.CloudArchiveEntry") {
 
 namespace {
 
+using archive::GlobalCloudArchive;
 using core::LocalizationUtility;
 using engine::GameObject;
 
@@ -43,14 +44,14 @@ void CloudArchiveEntry::Start() {
         });
 }
 
-frontend::ConfirmDialog* CloudArchiveEntry::GetConfirmDialog() const {
-    if (frontend::EntryUIController* entry = entryController.Get()) return entry->GetConfirmDialog();
+ConfirmDialog* CloudArchiveEntry::GetConfirmDialog() const {
+    if (EntryUIController* entry = entryController.Get()) return entry->GetConfirmDialog();
     if (battle_ui::BattleUIController* battle = battleController.Get()) return battle->GetConfirmDialog();
     return nullptr;
 }
 
 void CloudArchiveEntry::ShowConfirmDialog(const std::string& content, bool showBtnOk, bool showBtnClose) {
-    if (frontend::EntryUIController* entry = entryController.Get()) {
+    if (EntryUIController* entry = entryController.Get()) {
         entry->ShowConfirmDialog(content, showBtnOk, showBtnClose, false);
     } else if (battle_ui::BattleUIController* battle = battleController.Get()) {
         battle->ShowConfirmDialog(content, showBtnOk, showBtnClose, false);
@@ -61,7 +62,7 @@ void CloudArchiveEntry::ShowConfirmDialog(const std::string& content, bool showB
 
 void CloudArchiveEntry::OnBtnCloudArchiveSaveClick(GameObject* /*button*/) {
     engine::Handle<CloudArchiveEntry> self(this);
-    if (frontend::ConfirmDialog* dialog = GetConfirmDialog())
+    if (ConfirmDialog* dialog = GetConfirmDialog())
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->CloudArchiveSaveEvent(b);
         };
@@ -70,7 +71,7 @@ void CloudArchiveEntry::OnBtnCloudArchiveSaveClick(GameObject* /*button*/) {
 
 void CloudArchiveEntry::OnBtnCloudArchiveLoadClick(GameObject* /*button*/) {
     engine::Handle<CloudArchiveEntry> self(this);
-    if (frontend::ConfirmDialog* dialog = GetConfirmDialog())
+    if (ConfirmDialog* dialog = GetConfirmDialog())
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->CloudArchiveLoadEvent(b);
         };
@@ -78,13 +79,13 @@ void CloudArchiveEntry::OnBtnCloudArchiveLoadClick(GameObject* /*button*/) {
 }
 
 void CloudArchiveEntry::CloudArchiveSaveEvent(GameObject* /*button*/) {
-    if (frontend::ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
+    if (ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
     ShowConfirmDialog(Text("TIP_CLOUD_SAVE_SAVING"), false, false);
     SaveCloudArchiveNoDialog();
 }
 
 void CloudArchiveEntry::CloudArchiveLoadEvent(GameObject* /*button*/) {
-    if (frontend::ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
+    if (ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
     ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOADING"), false, false);
     if (GlobalCloudArchive* cloud = GlobalCloudArchive::Instance())
         cloud->SetArchiveOpType(GlobalCloudArchive::ArchiveOpType::Load);
@@ -149,7 +150,7 @@ void CloudArchiveEntry::OnSaveDone() {
 
 void CloudArchiveEntry::OnLoadDone() {
     engine::Handle<CloudArchiveEntry> self(this);
-    if (frontend::ConfirmDialog* dialog = GetConfirmDialog())
+    if (ConfirmDialog* dialog = GetConfirmDialog())
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->ExitGame(b);
         };
@@ -184,4 +185,4 @@ void CloudArchiveEntry::OnOpDone() { ShowConfirmDialog(Text("TIP_CLOUD_SAVE_OP_D
 
 void CloudArchiveEntry::OnDeleteDone() { engine::Log::Info("尚未使用此回调！"); }
 
-}  // namespace archive
+}  // namespace frontend

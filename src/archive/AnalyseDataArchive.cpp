@@ -1,10 +1,10 @@
-#include "src/platform/AnalyseDataArchive.h"
+#include "src/archive/AnalyseDataArchive.h"
 
 #include <nlohmann/json.hpp>
 
 #include "src/data/TableRow.h"
 
-namespace platform {
+namespace archive {
 
 void AnalyseDataArchive::LoadData(const nlohmann::json& object) {
     ID = data::GetText(object, "ID");
@@ -13,4 +13,4 @@ void AnalyseDataArchive::LoadData(const nlohmann::json& object) {
 
 nlohmann::json AnalyseDataArchive::ToJson() const { return nlohmann::json{{"ID", ID}, {"Count", std::to_string(Count)}}; }
 
-}  // namespace platform
+}  // namespace archive

@@ -1,12 +1,12 @@
-#include "src/core/Demo_SelectForm.h"
+#include "src/samples/Demo_SelectForm.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
-#include "src/core/Demo_MenuForm.h"
+#include "src/samples/Demo_MenuForm.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_SelectForm, "core.Demo_SelectForm") {
+LS_REGISTER_COMPONENT(Demo_SelectForm, "samples.Demo_SelectForm") {
     t.Field("quitButton", &Demo_SelectForm::quitButton);
     t.Field("eventSceneButton", &Demo_SelectForm::eventSceneButton);
     t.Field("adSceneButton", &Demo_SelectForm::adSceneButton);
@@ -30,4 +30,4 @@ void Demo_SelectForm::OnBackClick() {
     Demo_MenuForm::ShowForm(menuForm);
 }
 
-}  // namespace core
+}  // namespace samples

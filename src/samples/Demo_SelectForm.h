@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "src/core/FrameworkForm.h"
 
-namespace core {
+namespace samples {
 
 /// The sample scenes' second form.
-class Demo_SelectForm : public FrameworkForm {
-    LS_COMPONENT(Demo_SelectForm, FrameworkForm)
+class Demo_SelectForm : public core::FrameworkForm {
+    LS_COMPONENT(Demo_SelectForm, core::FrameworkForm)
 public:
     /// Logs "退出游戏" and asks the host to quit.
     engine::Handle<engine::ui::Button> quitButton;
@@ -35,4 +35,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace core
+}  // namespace samples

@@ -1,4 +1,4 @@
-#include "src/core/Demo_Ad.h"
+#include "src/samples/Demo_Ad.h"
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -7,9 +7,9 @@
 #include "engine/World.h"
 #include "src/platform/AdRequests.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_Ad, "core.Demo_Ad") {
+LS_REGISTER_COMPONENT(Demo_Ad, "samples.Demo_Ad") {
     t.Operation("Pay", &Demo_Ad::Pay);
     t.Operation("ShowInterstitial", &Demo_Ad::ShowInterstitial);
     t.Operation("ShowBanner", &Demo_Ad::ShowBanner);
@@ -74,4 +74,4 @@ void Demo_Ad::ShowInterstitialVideo() {
     AdRequests::ShowInterstitialVideoAd();
 }
 
-}  // namespace core
+}  // namespace samples

@@ -5,10 +5,10 @@
 
 #include "src/core/GlobalEventArgs.h"
 
-namespace core {
+namespace samples {
 
 /// A pooled event argument carrying a name.
-class EventArgsTest : public GlobalEventArgs {
+class EventArgsTest : public core::GlobalEventArgs {
 public:
     /// The event id of this class.
     static int EventId() { return ClassEventId<EventArgsTest>(); }
@@ -25,4 +25,4 @@ private:
     std::string m_Name;
 };
 
-}  // namespace core
+}  // namespace samples

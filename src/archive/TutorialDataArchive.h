@@ -3,9 +3,11 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-namespace frontend {
-
+namespace data {
 class TutorialData;
+}
+
+namespace archive {
 
 /// The archive's record of one tutorial (section "Datas/bin_archive_tutorials").
 class TutorialDataArchive {
@@ -18,7 +20,7 @@ public:
     /// Writes every value as text.
     nlohmann::json ToJson() const;
     /// A new record for the tutorial of that row, not completed.
-    void Init(const TutorialData& row);
+    void Init(const data::TutorialData& row);
 };
 
-}  // namespace frontend
+}  // namespace archive

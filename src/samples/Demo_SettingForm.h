@@ -10,11 +10,11 @@
 #include "src/core/FrameworkForm.h"
 #include "src/core/Language.h"
 
-namespace core {
+namespace samples {
 
 /// The sample language settings form.
-class Demo_SettingForm : public FrameworkForm {
-    LS_COMPONENT(Demo_SettingForm, FrameworkForm)
+class Demo_SettingForm : public core::FrameworkForm {
+    LS_COMPONENT(Demo_SettingForm, core::FrameworkForm)
 public:
     /// The object holding the language choice.
     engine::Handle<engine::GameObject> languageChoice;
@@ -28,7 +28,7 @@ public:
     engine::Handle<engine::ui::Button> submitButton;
 
     /// The language chosen on the form.
-    Language GetSelectedLanguage() const { return selected_; }
+    core::Language GetSelectedLanguage() const { return selected_; }
     /// Changes the language when the choice differs, then hides the form.
     void OnSubmit();
 
@@ -41,9 +41,9 @@ protected:
     void Update() override;
 
 private:
-    static Language CurrentLanguage();
+    static core::Language CurrentLanguage();
 
-    Language selected_ = Language::Unspecified;
+    core::Language selected_ = core::Language::Unspecified;
 };
 
-}  // namespace core
+}  // namespace samples

@@ -1,4 +1,4 @@
-#include "src/core/Demo_MenuForm.h"
+#include "src/samples/Demo_MenuForm.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -10,9 +10,12 @@
 #include "src/core/LocalizationComponent.h"
 #include "src/platform/AdRequests.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_MenuForm, "core.Demo_MenuForm") {
+using core::GameEntry;
+using core::LocalizationComponent;
+
+LS_REGISTER_COMPONENT(Demo_MenuForm, "samples.Demo_MenuForm") {
     t.Field("titleTexture", &Demo_MenuForm::titleTexture);
     t.Field("testLabel", &Demo_MenuForm::testLabel);
     t.Field("textButton", &Demo_MenuForm::textButton);
@@ -83,4 +86,4 @@ void Demo_MenuForm::ShowForm(const engine::Handle<engine::GameObject>& form) {
     if (engine::GameObject* object = form.Get()) object->SetActive(true);
 }
 
-}  // namespace core
+}  // namespace samples

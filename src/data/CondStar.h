@@ -7,7 +7,7 @@
 #include "engine/EnumRegistry.h"
 #include "src/data/RoleType.h"
 
-namespace battle {
+namespace data {
 
 /// What earning a star asks for.
 enum class CondStarType { Identity = 0, ComboKill = 1, NormalKill = 2, HeadKill = 3, Timer = 4, HpPercent = 5, PropUse = 6 };
@@ -33,6 +33,6 @@ public:
     std::string propID;
 };
 
-}  // namespace battle
+}  // namespace data
 
-LS_ENUM(battle::CondStarType, Identity, ComboKill, NormalKill, HeadKill, Timer, HpPercent, PropUse);
+LS_ENUM(data::CondStarType, Identity, ComboKill, NormalKill, HeadKill, Timer, HpPercent, PropUse);

@@ -1,13 +1,13 @@
-#include "src/core/Demo_BackToMenu.h"
+#include "src/samples/Demo_BackToMenu.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Button.h"
-#include "src/core/Demo_MenuForm.h"
+#include "src/samples/Demo_MenuForm.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(Demo_BackToMenu, "core.Demo_BackToMenu") { t.Operation("OnClick", &Demo_BackToMenu::OnClick); }
+LS_REGISTER_COMPONENT(Demo_BackToMenu, "samples.Demo_BackToMenu") { t.Operation("OnClick", &Demo_BackToMenu::OnClick); }
 
 void Demo_BackToMenu::Start() {
     Demo_MenuForm::BindClick(engine::Handle<engine::ui::Button>(GetComponent<engine::ui::Button>()), this,
@@ -16,4 +16,4 @@ void Demo_BackToMenu::Start() {
 
 void Demo_BackToMenu::OnClick() { Demo_MenuForm::LoadDemoScene("Demo_Test"); }
 
-}  // namespace core
+}  // namespace samples

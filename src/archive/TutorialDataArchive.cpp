@@ -1,11 +1,11 @@
-#include "src/frontend/TutorialDataArchive.h"
+#include "src/archive/TutorialDataArchive.h"
 
 #include <nlohmann/json.hpp>
 
 #include "src/data/TableRow.h"
-#include "src/frontend/TutorialData.h"
+#include "src/data/TutorialData.h"
 
-namespace frontend {
+namespace archive {
 
 void TutorialDataArchive::LoadData(const nlohmann::json& object) {
     ID = data::GetText(object, "ID");
@@ -16,9 +16,9 @@ nlohmann::json TutorialDataArchive::ToJson() const {
     return nlohmann::json{{"ID", ID}, {"IsCompleted", IsCompleted ? "True" : "False"}};
 }
 
-void TutorialDataArchive::Init(const TutorialData& row) {
+void TutorialDataArchive::Init(const data::TutorialData& row) {
     ID = row.dataKey.ID;
     IsCompleted = false;
 }
 
-}  // namespace frontend
+}  // namespace archive

@@ -12,11 +12,11 @@
 #include "engine/ui/Texture.h"
 #include "src/core/FrameworkForm.h"
 
-namespace core {
+namespace samples {
 
 /// The sample scenes' main menu.
-class Demo_MenuForm : public FrameworkForm {
-    LS_COMPONENT(Demo_MenuForm, FrameworkForm)
+class Demo_MenuForm : public core::FrameworkForm {
+    LS_COMPONENT(Demo_MenuForm, core::FrameworkForm)
 public:
     /// Shows the localized picture "Title".
     engine::Handle<engine::ui::Texture> titleTexture;
@@ -64,4 +64,4 @@ private:
     int textIndex_ = 0;
 };
 
-}  // namespace core
+}  // namespace samples

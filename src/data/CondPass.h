@@ -5,7 +5,7 @@
 #include "engine/EnumRegistry.h"
 #include "src/data/RoleType.h"
 
-namespace battle {
+namespace data {
 
 /// What passing a level asks for.
 enum class CondPassType { Identity = 0, KillAllEnemy = 1, KillAllBoss = 2, KillNSpecailEnemy = 3 };
@@ -23,6 +23,6 @@ public:
     bool IsKillSpecial = false;
 };
 
-}  // namespace battle
+}  // namespace data
 
-LS_ENUM(battle::CondPassType, Identity, KillAllEnemy, KillAllBoss, KillNSpecailEnemy);
+LS_ENUM(data::CondPassType, Identity, KillAllEnemy, KillAllBoss, KillNSpecailEnemy);

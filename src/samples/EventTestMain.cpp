@@ -1,16 +1,21 @@
-#include "src/core/EventTestMain.h"
+#include "src/samples/EventTestMain.h"
 
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
-#include "src/core/EventArgsTest.h"
+#include "src/samples/EventArgsTest.h"
 #include "src/core/EventComponent.h"
 #include "src/core/GameEntry.h"
 #include "src/core/ReferencePool.h"
 
-namespace core {
+namespace samples {
 
-LS_REGISTER_COMPONENT(EventTestMain, "core.EventTestMain") {}
+using core::EventComponent;
+using core::GameEntry;
+using core::GlobalEventArgs;
+using core::ReferencePool;
+
+LS_REGISTER_COMPONENT(EventTestMain, "samples.EventTestMain") {}
 
 void EventTestMain::Start() {
     EventComponent* events = GameEntry::Event();
@@ -44,4 +49,4 @@ void EventTestMain::OnEventTest(engine::Object* /*sender*/, const GlobalEventArg
         engine::Log::Info("Args is null");
 }
 
-}  // namespace core
+}  // namespace samples

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-namespace platform {
+namespace archive {
 
 /// The archive's analytics record (section "Datas/bin_archive_analyse").
 class AnalyseDataArchive {
@@ -16,12 +16,4 @@ public:
     nlohmann::json ToJson() const;
 };
 
-/// Remote trigger parameters of one build selection.
-struct CloudTriggerData {
-    std::string ChannelID;
-    int VersionType = 0;
-    int VersionCode = 0;
-    int OpCode = 0;
-};
-
-}  // namespace platform
+}  // namespace archive

@@ -1,10 +1,10 @@
-#include "src/frontend/TutorialData.h"
+#include "src/data/TutorialData.h"
 
 #include <nlohmann/json.hpp>
 
 #include "src/data/TableRow.h"
 
-namespace frontend {
+namespace data {
 
 void TutorialData::SetData(const nlohmann::json& row) {
     dataKey.ID = data::GetText(row, "ID");
@@ -21,4 +21,4 @@ void SpeakerData::SetData(const nlohmann::json& row) {
     Name = data::GetText(row, "Name");
 }
 
-}  // namespace frontend
+}  // namespace data

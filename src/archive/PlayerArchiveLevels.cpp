@@ -6,8 +6,8 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/LevelData.h"
-#include "src/platform/AnalyseUtil.h"
 
 namespace archive {
 
@@ -27,7 +27,7 @@ void PlayerArchive::RecordLevelPass(int stars) {
         levelDatas_.Set(row->ID, record);
     }
 
-    platform::AnalyseUtil::CountEventPassStar(stars, row->ID);
+    core::PlatformHooks::CountEventPassStar(stars, row->ID);
     if (record->RecordLevelPass(stars)) {
         const std::string subId = LevelDataArchive::PassTaskSubID(row->HardLevel);
         if (!subId.empty()) UpdateTaskInfo(subId, row->Level);

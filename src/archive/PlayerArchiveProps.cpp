@@ -8,10 +8,10 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/PropData.h"
 #include "src/data/RoleData.h"
 #include "src/data/WeaponFragmentData.h"
-#include "src/platform/AnalyseUtil.h"
 
 namespace archive {
 
@@ -207,7 +207,7 @@ int PlayerArchive::LevelUpByExp(int exp) {
         if (helper.GetRoleDataInternal(role.RoleLevel + 1) == nullptr) return exp;
         exp -= row->NextExp;
         ++role.RoleLevel;
-        platform::AnalyseUtil::SetUserLevel(role.RoleLevel);
+        core::PlatformHooks::SetUserLevel(role.RoleLevel);
     }
 }
 

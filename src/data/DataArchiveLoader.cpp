@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/ChooseCardData.h"
 #include "src/data/DailogueData.h"
 #include "src/data/DailyData.h"
@@ -47,7 +48,6 @@
 #include "src/data/WeaponStarData.h"
 #include "src/data/WeaponStarUpPriceData.h"
 #include "src/data/TutorialData.h"
-#include "src/platform/OskelAppUtil.h"
 
 namespace data {
 namespace {
@@ -225,7 +225,7 @@ bool DataArchiveLoader::LoadGameData() {
 }
 
 std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
-    const std::vector<std::string> ids = platform::OskelAppUtil::Instance().GetSDKIDs();
+    const std::vector<std::string> ids = core::PlatformHooks::GetSDKIDs();
     engine::Log::Info("可加载计费文件+  Count:" + std::to_string(ids.size()));
     std::vector<std::string> names;
     for (const std::string& id : ids) {
@@ -247,11 +247,11 @@ std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
 }
 
 std::string DataArchiveLoader::GetPayCfgRootPath1() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID();
+    return kPayRoot + core::PlatformHooks::GetSDKID();
 }
 
 std::string DataArchiveLoader::GetPayRootPath3rd() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID3rd();
+    return kPayRoot + core::PlatformHooks::GetSDKID3rd();
 }
 
 bool DataArchiveLoader::LoadPropData() {

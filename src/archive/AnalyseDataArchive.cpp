@@ -1,16 +1,23 @@
 #include "src/archive/AnalyseDataArchive.h"
 
-#include <nlohmann/json.hpp>
-
-#include "src/data/TableRow.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
-void AnalyseDataArchive::LoadData(const nlohmann::json& object) {
-    ID = data::GetText(object, "ID");
-    Count = data::GetInt(object, "Count");
-}
+namespace {
 
-nlohmann::json AnalyseDataArchive::ToJson() const { return nlohmann::json{{"ID", ID}, {"Count", std::to_string(Count)}}; }
+using R = AnalyseDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Count", &R::Count},
+};
+
+}  // namespace
+
+void AnalyseDataArchive::LoadData(const nlohmann::json& object) { RecordFields::Read(*this, kFields, object); }
+
+nlohmann::ordered_json AnalyseDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
 }  // namespace archive

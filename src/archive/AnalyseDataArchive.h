@@ -13,7 +13,7 @@ public:
 
     /// Reads "ID" (text) and "Count" (an integer written as text).
     void LoadData(const nlohmann::json& object);
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
 };
 
 }  // namespace archive

@@ -60,7 +60,7 @@ public:
     /// Same as SetData(node).
     void LoadData(const nlohmann::json& node) { SetData(node); }
     /// The section object, every value as text.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// Name=value pairs for logging.
     std::string ToString() const;
     /// Sets sequence id, mercenary id, amount, level and fielding; the rest keeps its defaults.

@@ -108,7 +108,7 @@ void PlayerArchive::LostEnergy(int count) {
     const auto row = core::GameHelper::Instance().GetRoleData();
     if (row == nullptr) return;  // the lookup has logged the missing level
     // Every spend below the cap restarts the recovery period, also when it was below already.
-    if (Energy() < row->Energy) roleDataArchive_->EnergyLastTime = static_cast<int>(core::GameTime::XXTime());
+    if (Energy() < row->Energy) roleDataArchive_->EnergyLastTime = core::GameTime::XXTime();
 }
 
 void PlayerArchive::LostCoin(int count) {

@@ -1,20 +1,25 @@
 #include "src/archive/TutorialDataArchive.h"
 
-#include <nlohmann/json.hpp>
-
-#include "src/data/TableRow.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/TutorialData.h"
 
 namespace archive {
 
-void TutorialDataArchive::LoadData(const nlohmann::json& object) {
-    ID = data::GetText(object, "ID");
-    IsCompleted = data::GetBool(object, "IsCompleted");
-}
+namespace {
 
-nlohmann::json TutorialDataArchive::ToJson() const {
-    return nlohmann::json{{"ID", ID}, {"IsCompleted", IsCompleted ? "True" : "False"}};
-}
+using R = TutorialDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"IsCompleted", &R::IsCompleted},
+};
+
+}  // namespace
+
+void TutorialDataArchive::LoadData(const nlohmann::json& object) { RecordFields::Read(*this, kFields, object); }
+
+nlohmann::ordered_json TutorialDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
 void TutorialDataArchive::Init(const data::TutorialData& row) {
     ID = row.dataKey.ID;

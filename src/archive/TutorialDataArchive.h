@@ -18,7 +18,7 @@ public:
     /// Reads "ID" (text) and "IsCompleted" (a flag written as text).
     void LoadData(const nlohmann::json& object);
     /// Writes every value as text.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// A new record for the tutorial of that row, not completed.
     void Init(const data::TutorialData& row);
 };

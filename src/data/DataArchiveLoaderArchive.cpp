@@ -114,14 +114,14 @@ void CacheSingle(const json& array, Set set) {
 template <class M>
 void KeyedToJson(ordered_json& root, const char* section, const M& map) {
     ordered_json array = ordered_json::array();
-    for (const auto& entry : map) array.push_back(ordered_json(entry.second->ToJson()));
+    for (const auto& entry : map) array.push_back(entry.second->ToJson());
     root[section] = std::move(array);
 }
 
 template <class R>
 void SingleToJson(ordered_json& root, const char* section, const std::shared_ptr<R>& record) {
     ordered_json array = ordered_json::array();
-    if (record != nullptr) array.push_back(ordered_json(record->ToJson()));
+    if (record != nullptr) array.push_back(record->ToJson());
     root[section] = std::move(array);
 }
 

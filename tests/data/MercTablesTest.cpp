@@ -250,7 +250,22 @@ TEST_F(MercTables, TheMercenarysSkillIsFoundByItsSkillColumn) {
 
 std::string FakeArchiveText(const archive::MercDataArchive&) { return "SeqID=10001"; }
 
+// Sets the skin record's archive hook for one test and puts the installed one back after it.
+class ArchiveTextHook {
+public:
+    explicit ArchiveTextHook(data::MercSkinData::ArchiveTextFn hook) : saved_(data::MercSkinData::ArchiveText) {
+        data::MercSkinData::ArchiveText = hook;
+    }
+    ~ArchiveTextHook() { data::MercSkinData::ArchiveText = saved_; }
+    ArchiveTextHook(const ArchiveTextHook&) = delete;
+    ArchiveTextHook& operator=(const ArchiveTextHook&) = delete;
+
+private:
+    data::MercSkinData::ArchiveTextFn saved_;
+};
+
 TEST_F(MercTables, AMercenarySkinIsAMercRoleWithItsArchive) {
+    ArchiveTextHook noHook(nullptr);
     data::MercSkinData skin;
     EXPECT_EQ(skin.RoleType, data::RoleType::Merc);
     EXPECT_EQ(skin.SubType, 0);
@@ -264,9 +279,8 @@ TEST_F(MercTables, AMercenarySkinIsAMercRoleWithItsArchive) {
     skin.SetMercArchive(entry);
     EXPECT_EQ(skin.MercArchive(), entry);
     EXPECT_EQ(base.ToString(), "ID=100101 RoleType=Merc MercArchive=set");
-    data::MercSkinData::ArchiveText = &FakeArchiveText;
+    ArchiveTextHook fake(&FakeArchiveText);
     EXPECT_EQ(base.ToString(), "ID=100101 RoleType=Merc SeqID=10001");
-    data::MercSkinData::ArchiveText = nullptr;
 }
 
 }  // namespace

@@ -131,13 +131,13 @@ WeaponDataArchive* MercDataArchive::GetWeaponDataEquip() const {
 std::shared_ptr<data::WeaponStarData> MercDataArchive::GetMercWeaponStarData() const {
     const core::GameHelper& gh = core::GameHelper::Instance();
     if (WeaponEquip) {
-        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return gh.GetWeaponStarData(weapon->WeaponID, true);
+        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return gh.GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
         // The carried entry is gone: fight with the table's own weapon rather than nothing.
         engine::Log::Warning("佣兵携带的武器不存在！" + WeaponSeqID);
     }
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) return nullptr;
-    return gh.GetWeaponStarData(star->MercBaseData->WeaponID, true);
+    return gh.GetWeaponStarData(star->MercBaseData->WeaponID, core::OnMiss::Log);
 }
 
 int MercDataArchive::GetEquipLevel(const std::string& equipId) const {
@@ -162,7 +162,7 @@ bool MercDataArchive::AddMercExp(int exp) {
 }
 
 int MercDataArchive::LevelUpByExp(int exp) {
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) {
         engine::Log::Warning("佣兵升级失败，未找到佣兵数据！" + MercID);
         return exp;
@@ -177,7 +177,7 @@ int MercDataArchive::LevelUpByExp(int exp) {
 }
 
 bool MercDataArchive::StarUp() {
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr) {
         engine::Log::Warning("进阶失败，未找到佣兵数据！" + MercID);
         return false;
@@ -186,7 +186,7 @@ bool MercDataArchive::StarUp() {
     engine::Log::Info("佣兵进阶" + std::to_string(s) + " >>> " + std::to_string(s + 1));
     const std::string next = star->MercBaseID + TwoDigits(s + 1);
     // Star ids carry exactly two digits, so nothing follows star 99.
-    if (s + 1 > 99 || data::MercStarData::GetData(next, false) == nullptr) {
+    if (s + 1 > 99 || data::MercStarData::GetData(next, core::OnMiss::Quiet) == nullptr) {
         engine::Log::Warning("进阶失败，不存在下一阶佣兵！" + next);
         return false;
     }

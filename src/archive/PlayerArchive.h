@@ -32,6 +32,7 @@
 #include "src/archive/VipDataArchive.h"
 #include "src/archive/WeaponDataArchive.h"
 #include "src/core/Dic.h"
+#include "src/core/OnMiss.h"
 #include "src/data/DailyKey.h"
 #include "src/data/DungeonKey.h"
 #include "src/archive/TutorialDataArchive.h"
@@ -100,10 +101,10 @@ public:
 
     // --- lookups: the record, or null; a miss logs its message followed by the key ---
     std::shared_ptr<WeaponDataArchive> GetWeaponDataArchiveById(const std::string& seqId) const;
-    std::shared_ptr<MercDataArchive> GetMercDataArchive(const std::string& seqId, bool allowNull) const;
-    std::shared_ptr<PlayerSkinDataArchive> GetSkinDataArchive(const std::string& skinId, bool allowNull) const;
-    std::shared_ptr<LevelDataArchive> GetLevelDataArchive(const std::string& levelId, bool logIfMissing) const;
-    std::shared_ptr<DailogueDataArchive> GetDailogueDataArchive(const std::string& id, bool logIfMissing) const;
+    std::shared_ptr<MercDataArchive> GetMercDataArchive(const std::string& seqId, core::OnMiss onMiss) const;
+    std::shared_ptr<PlayerSkinDataArchive> GetSkinDataArchive(const std::string& skinId, core::OnMiss onMiss) const;
+    std::shared_ptr<LevelDataArchive> GetLevelDataArchive(const std::string& levelId, core::OnMiss onMiss) const;
+    std::shared_ptr<DailogueDataArchive> GetDailogueDataArchive(const std::string& id, core::OnMiss onMiss) const;
     std::shared_ptr<TaskDataArchive> GetTaskDataArchive(const std::string& taskId) const;
     std::shared_ptr<archive::TutorialDataArchive> GetTutorialDataArchive(const std::string& tutorialId) const;
     /// The record of the current tutorial key's id.

@@ -18,7 +18,7 @@ void PlayerArchive::RecordLevelPass(int stars) {
         engine::Log::Warning("RecordLevelPass: no current level; the pass is not recorded");
         return;
     }
-    std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, false);
+    std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, core::OnMiss::Quiet);
     if (record == nullptr) {
         // The init pass makes a record for every row; a row added since still deserves its pass.
         engine::Log::Warning("RecordLevelPass: level " + row->ID + " had no progress record; creating it");
@@ -58,7 +58,7 @@ void PlayerArchive::RefreshLevelUnlocks(int hardLevel) {
     core::GameHelper& helper = core::GameHelper::Instance();
     for (const auto& [id, row] : helper.LevelDataDic) {
         if (row == nullptr || !row->LevelTypeIsNormal() || row->HardLevel != hardLevel) continue;
-        const std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, false);
+        const std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, core::OnMiss::Quiet);
         if (record == nullptr || record->UnLock) continue;
 
         // Only the first locked level of the difficulty is tried, so one pass opens at most one.

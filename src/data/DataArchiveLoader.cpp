@@ -444,7 +444,7 @@ bool DataArchiveLoader::LoadDungeonData() {
 
 void DataArchiveLoader::CountDungeonRounds(const DungeonData& record) {
     core::GameHelper& gh = Facade();
-    if (const std::shared_ptr<DungeonCountData> count = gh.GetDungeonCountData(record.dataKey.ID, false)) {
+    if (const std::shared_ptr<DungeonCountData> count = gh.GetDungeonCountData(record.dataKey.ID, core::OnMiss::Quiet)) {
         ++count->RoundCount;
         return;
     }

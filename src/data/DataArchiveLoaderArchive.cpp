@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
@@ -158,7 +159,7 @@ void InstallTotalSource() {
     source.MercPowerOf = [](int slot) -> std::optional<float> {
         const auto& pa = core::GameHelper::Instance().PlayerArchive;
         if (!pa) return std::nullopt;
-        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), true);
+        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), core::OnMiss::Quiet);
         if (merc == nullptr || !merc->Equip) return std::nullopt;
         merc->RecalculateTotals();
         return merc->TotalData().P0Power;
@@ -420,12 +421,12 @@ namespace {
 // Parses a section text and caches it; a text that is no JSON array leaves the section unchanged.
 void Load2Cache(DataArchiveLoader& loader, const std::string& text, const char* section) {
     const Section& s = SectionOf(section);
-    const json node = json::parse(text, nullptr, false);
-    if (node.is_discarded() || !node.is_array()) {
+    const std::optional<json> node = engine::ParseJson(text);
+    if (!node || !node->is_array()) {
         Log::Info(s.emptyDefaultLine);
         return;
     }
-    (loader.*s.cache)(node);
+    (loader.*s.cache)(*node);
 }
 }  // namespace
 

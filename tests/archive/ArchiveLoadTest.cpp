@@ -218,9 +218,9 @@ TEST_F(ArchiveLoadTest, TheInitPassAddsRowsOfADataUpdateAndKeepsProgress) {
 
     archive::PlayerArchive& pa = Start();
     EXPECT_EQ(pa.LevelDatas().Count(), levels + 1);
-    ASSERT_NE(pa.GetLevelDataArchive("89999", false), nullptr);
-    EXPECT_FALSE(pa.GetLevelDataArchive("89999", false)->UnLock);
-    EXPECT_TRUE(pa.GetLevelDataArchive(passed, false)->Pass);
+    ASSERT_NE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet), nullptr);
+    EXPECT_FALSE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet)->UnLock);
+    EXPECT_TRUE(pa.GetLevelDataArchive(passed, core::OnMiss::Quiet)->Pass);
     EXPECT_EQ(pa.TaskDatas().Count(), tasks + 1);
     EXPECT_TRUE(pa.TaskDatas().ContainsKey("99999"));
 }

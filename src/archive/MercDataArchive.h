@@ -4,7 +4,7 @@
 // of "Datas/bin_archive_mercenary". Owns its derived fighting values, built on first use.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -3,7 +3,7 @@
 // (a player slot or a mercenary). Stored as one object of "Datas/bin_archive_weapons".
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace archive {

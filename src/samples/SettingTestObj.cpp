@@ -1,5 +1,7 @@
 #include "src/samples/SettingTestObj.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Text.h"
 
 namespace samples {

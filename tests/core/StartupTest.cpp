@@ -1,20 +1,16 @@
-// Start-up: the component centre, the facade's data load and save guards, and the entry
-// scene's data loader with its exit dialog.
+// Start-up: the component centre, the facade's data load and save guards; the entry scene's
+// exit dialog is played in EntrySceneTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Device.h"
-#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
-#include "engine/ui/PointerListener.h"
 #include "src/core/BaseComponent.h"
 #include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
-#include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
 
@@ -61,11 +57,6 @@ protected:
                 if (auto* hit = root->FindChild(path.substr(slash + 1))) return hit;
         }
         return nullptr;
-    }
-    void Click(const std::string& path) {
-        engine::GameObject* button = Obj(path);
-        ASSERT_NE(button, nullptr) << path;
-        engine::ui::PointerListener::Get(button)->onClick.Raise(button);
     }
     int Count(const std::string& text) {
         int n = 0;
@@ -178,53 +169,6 @@ TEST_F(Startup, SavesAreRefusedUntilTheLoadHasCompleted) {
     EXPECT_EQ(Count("保存存档-"), 1);
     EXPECT_EQ(Count("保存备用存档+"), 1);
     EXPECT_EQ(Count("保存备用存档-"), 1);
-}
-
-TEST_F(Startup, BackKeyDialogAndBackgroundSaves) {
-    Boot();
-    engine::GameObject* dialog = Obj("UI Root/ExitDialog");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    EXPECT_EQ(Count("点击退出！"), 1);
-    EXPECT_TRUE(dialog->ActiveSelf());
-    Step(1, 0.02f);  // the dialog binds its buttons when it starts
-    Click("UI Root/ExitDialog/BtnContinue");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    EXPECT_TRUE(dialog->ActiveSelf());
-    Click("UI Root/ExitDialog/BtnClose");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    // Going to the background saves once per transition.
-    Eng().SetApplicationPaused(true);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台+"), 1);
-    EXPECT_EQ(Count("保存存档+"), 1);
-    Eng().SetApplicationPaused(false);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台-"), 2);
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    const int savesBefore = Count("保存存档+");
-    Click("UI Root/ExitDialog/BtnExit");
-    EXPECT_EQ(Count("保存存档+"), savesBefore + 1);
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Exit Game"));
-    EXPECT_EQ(engine::Device::Current().QuitCount(), 1);
-    EXPECT_TRUE(Eng().QuitRequested());
-    // The save came before the quit.
-    const auto entries = log_.Entries();
-    std::size_t save = 0, quit = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].text == "保存存档+") save = i;
-        if (entries[i].text == "Exit Game") quit = i;
-    }
-    EXPECT_LT(save, quit);
 }
 
 TEST_F(Startup, GameSpeedPauseAndResume) {

@@ -3,6 +3,14 @@
 // configuration and archive loader and the player archive, holds the game-wide settings and
 // raises the game-wide events. Its query and reward operations live in further GameHelper*.cpp
 // files next to this one.
+//
+// Rules:
+// - The facade keeps every member its design names, and no more state. The behaviour of the
+//   later subsystems (battle, battle interface, front end, shop, rewards, platform) lives in
+//   their own classes; a facade member that belongs to one of them forwards to it in one line,
+//   as the item colours forward to shop::WeaponQuality (GameHelperDisplay.cpp).
+// - A lookup's miss is said with OnMiss; an operation that needs the archive asks ArchiveLoaded
+//   (ArchiveGuard.h) first.
 
 #include <memory>
 #include <string>

@@ -5,7 +5,6 @@
 namespace archive {
 
 namespace {
-
 using V = ArchiveValue;
 using R = WeaponDataArchive;
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
@@ -18,12 +19,12 @@ bool SceneManager::LoadBuildList() {
         Log::Error("The scene build list Scenes/build is missing.");
         return false;
     }
-    auto j = nlohmann::json::parse(text->Text(), nullptr, false);
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    std::optional<nlohmann::json> parsed = ParseObject(text->Text());
+    if (!parsed || !parsed->contains("scenes") || !(*parsed)["scenes"].is_array()) {
         Log::Error("The scene build list must be {\"scenes\": [names]}.");
         return false;
     }
-    for (auto& n : j["scenes"]) {
+    for (auto& n : (*parsed)["scenes"]) {
         if (n.is_string()) build_.push_back(n.get<std::string>());
         else Log::Error("A scene name in the build list is not a string.");
     }

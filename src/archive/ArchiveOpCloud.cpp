@@ -113,11 +113,8 @@ bool ArchiveOpCloud::MainFileHoldsLiveArchive() {
     if (!gh.IsArchiveLoaded) return false;
     const std::optional<nlohmann::json> stored = ArchiveFiles().ReadArchive(ArchiveFiles::kMainFile);
     if (!stored) return false;
-    try {
-        return *stored == nlohmann::json::parse(gh.DataArchiveLoader().ArchiveToJson().dump());
-    } catch (const nlohmann::json::exception&) {
-        return false;  // the live archive cannot be written as JSON, so the file cannot hold it
-    }
+    // Compared as values: the file's key order is not the point.
+    return *stored == nlohmann::json(gh.DataArchiveLoader().ArchiveToJson());
 }
 
 void ArchiveOpCloud::SaveCloudArchiveInternal() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
@@ -144,14 +145,14 @@ void CacheSingle(const json& array, Set set) {
 template <class M>
 void KeyedToJson(ordered_json& root, const char* section, const M& map) {
     ordered_json array = ordered_json::array();
-    for (const auto& entry : map) array.push_back(ordered_json(entry.second->ToJson()));
+    for (const auto& entry : map) array.push_back(entry.second->ToJson());
     root[section] = std::move(array);
 }
 
 template <class R>
 void SingleToJson(ordered_json& root, const char* section, const std::shared_ptr<R>& record) {
     ordered_json array = ordered_json::array();
-    if (record != nullptr) array.push_back(ordered_json(record->ToJson()));
+    if (record != nullptr) array.push_back(record->ToJson());
     root[section] = std::move(array);
 }
 
@@ -188,7 +189,7 @@ void InstallTotalSource() {
     source.MercPowerOf = [](int slot) -> std::optional<float> {
         const auto& pa = core::GameHelper::Instance().PlayerArchive;
         if (!pa) return std::nullopt;
-        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), true);
+        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), core::OnMiss::Quiet);
         if (merc == nullptr || !merc->Equip) return std::nullopt;
         merc->RecalculateTotals();
         return merc->TotalData().P0Power;
@@ -448,7 +449,7 @@ void DataArchiveLoader::CacheLevelData(const json& array) {
                                           [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheTutorialData(const json& array) {
-    CacheKeyed<frontend::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
+    CacheKeyed<archive::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
                                               [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheDailyData(const json& array) {
@@ -473,7 +474,7 @@ void DataArchiveLoader::CacheDungeonRewardData(const json& array) {
                                                   [](const auto& r) { return r.dataKey; });
 }
 void DataArchiveLoader::CacheAnalyseData(const json& array) {
-    CacheKeyed<platform::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
+    CacheKeyed<archive::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
                                              [](const auto& r) { return r.ID; });
 }
 
@@ -481,12 +482,12 @@ namespace {
 // Parses a section text and caches it; a text that is no JSON array leaves the section unchanged.
 void Load2Cache(DataArchiveLoader& loader, const std::string& text, const char* section) {
     const Section& s = SectionOf(section);
-    const json node = json::parse(text, nullptr, false);
-    if (node.is_discarded() || !node.is_array()) {
+    const std::optional<json> node = engine::ParseJson(text);
+    if (!node || !node->is_array()) {
         Log::Info(s.emptyDefaultLine);
         return;
     }
-    (loader.*s.cache)(node);
+    (loader.*s.cache)(*node);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 #include "src/platform/AnalyseUtil.h"
 
 namespace platform {
@@ -16,6 +17,14 @@ std::unique_ptr<OskelAppUtil>& Slot() {
     static std::unique_ptr<OskelAppUtil> instance;
     return instance;
 }
+
+// The configuration loader asks the host's payment SDKs through core's platform hooks.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    core::PlatformHooks::GetSDKIDs = [] { return OskelAppUtil::Instance().GetSDKIDs(); };
+    core::PlatformHooks::GetSDKID = [] { return OskelAppUtil::Instance().GetSDKID(); };
+    core::PlatformHooks::GetSDKID3rd = [] { return OskelAppUtil::Instance().GetSDKID3rd(); };
+    return true;
+}();
 }  // namespace
 
 OskelAppUtil& OskelAppUtil::Instance() {

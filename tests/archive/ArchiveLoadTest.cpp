@@ -21,15 +21,13 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/data/DataArchiveLoader.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::LogLevel;
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-constexpr const char* kKey = "k3y0fth1st3st0nly4rch1v3l04d3r00";
 
 const std::vector<std::string> kWriteOrder = {
     "Datas/bin_archive_role",      "Datas/bin_archive_mercenary",     "Datas/bin_archive_tasks",
@@ -51,38 +49,29 @@ void WriteDisk(const std::filesystem::path& p, const std::string& text) {
     out << text;
 }
 
-class ArchiveLoadTest : public testsupport::EngineFixture {
+class ArchiveLoadTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        core::GameHelper::ResetForTests();
+        GameFixture::SetUp();
         // A copy of the game's resources, so a test can change a table as a data update would.
-        std::filesystem::copy(LONGSHOT_RESOURCES_DIR, resources_.Path(), std::filesystem::copy_options::recursive);
-        MakeEngine();
-        Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
-    }
-    void TearDown() override {
-        core::GameHelper::ResetForTests();
-        EngineFixture::TearDown();
+        UseGameResources();
+        MakeGame();
     }
 
     // A fresh start of the game over the same folders.
     archive::PlayerArchive& Start() {
-        core::GameHelper::ResetForTests();
         log_.Clear();
-        Eng().GetResources().Scan();
-        EXPECT_TRUE(Facade().DataArchiveLoader().LoadGameData()) << log_.Dump();
-        Facade().IsArchiveLoaded = true;
-        return *Facade().PlayerArchive;
+        EXPECT_TRUE(RestartGame()) << log_.Dump();
+        return Archive();
     }
-    static core::GameHelper& Facade() { return core::GameHelper::Instance(); }
     std::filesystem::path Main() const { return data_.Path() / "bin_local"; }
     ordered_json StoredMain() const {
-        const archive::CipherResult plain = archive::ArchiveCipher(kKey).Decrypt(ReadDisk(Main()));
+        const archive::CipherResult plain = archive::ArchiveCipher(testsupport::kTestArchiveKey).Decrypt(ReadDisk(Main()));
         EXPECT_TRUE(plain.ok) << plain.error;
         return ordered_json::parse(plain.text);
     }
     void StoreMain(const ordered_json& root) const {
-        WriteDisk(Main(), archive::ArchiveCipher(kKey).Encrypt(root.dump()).text);
+        WriteDisk(Main(), archive::ArchiveCipher(testsupport::kTestArchiveKey).Encrypt(root.dump()).text);
     }
     static json DefaultSection(const std::string& name) {
         std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/" + name + ".json");
@@ -219,9 +208,9 @@ TEST_F(ArchiveLoadTest, TheInitPassAddsRowsOfADataUpdateAndKeepsProgress) {
 
     archive::PlayerArchive& pa = Start();
     EXPECT_EQ(pa.LevelDatas().Count(), levels + 1);
-    ASSERT_NE(pa.GetLevelDataArchive("89999", false), nullptr);
-    EXPECT_FALSE(pa.GetLevelDataArchive("89999", false)->UnLock);
-    EXPECT_TRUE(pa.GetLevelDataArchive(passed, false)->Pass);
+    ASSERT_NE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet), nullptr);
+    EXPECT_FALSE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet)->UnLock);
+    EXPECT_TRUE(pa.GetLevelDataArchive(passed, core::OnMiss::Quiet)->Pass);
     EXPECT_EQ(pa.TaskDatas().Count(), tasks + 1);
     EXPECT_TRUE(pa.TaskDatas().ContainsKey("99999"));
 }
@@ -307,7 +296,7 @@ TEST_F(ArchiveLoadTest, HollowCloudCopiesNeverReplaceThePlayer) {
         SCOPED_TRACE(c.name);
         for (const auto& e : std::filesystem::directory_iterator(data_.Path())) std::filesystem::remove_all(e.path());
         WriteDisk(Main(), mainStored);
-        WriteDisk(data_.Path() / "bin_local_cloud", archive::ArchiveCipher(kKey).Encrypt(c.text).text);
+        WriteDisk(data_.Path() / "bin_local_cloud", archive::ArchiveCipher(testsupport::kTestArchiveKey).Encrypt(c.text).text);
         archive::PlayerArchive& pa = Start();
         EXPECT_EQ(pa.RoleData()->NickName, c.replaces ? "cloud" : "local");
         EXPECT_EQ(std::filesystem::exists(data_.Path() / "bin_local_cloud.bad"), !c.replaces);
@@ -412,7 +401,7 @@ TEST_F(ArchiveLoadTest, NoUsableKeyTouchesNoArchiveFile) {
         files.erase("prefs.json");
         EXPECT_EQ(files, (std::set<std::string>{"bin_local", "bin_local_bk"}));
     }
-    Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
+    Eng().GetSettings().LoadJson({{"archiveKey", testsupport::kTestArchiveKey}});
     EXPECT_FALSE(Start().RoleData()->NickName == "nobody");
 }
 

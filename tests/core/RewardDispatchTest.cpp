@@ -144,7 +144,7 @@ protected:
                       {"weapons", static_cast<int>(archive_->WeaponDatas().Count())},
                       {"mercs", static_cast<int>(archive_->MercDatas().Count())},
                       {"skinRecords", static_cast<int>(archive_->SkinDatas().Count())}};
-        const auto skin = archive_->GetSkinDataArchive(kSkin, true);
+        const auto skin = archive_->GetSkinDataArchive(kSkin, core::OnMiss::Quiet);
         c["skin"] = skin != nullptr ? skin->Amount : 0;
         return c;
     }

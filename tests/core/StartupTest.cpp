@@ -1,5 +1,5 @@
-// Start-up: the component centre, the facade's data load and save guards, and the entry
-// scene's data loader with its exit dialog.
+// Start-up: the component centre, the facade's data load and save guards; the entry scene's
+// exit dialog is played in EntrySceneTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
-#include "src/archive/CloudArchiveEntry.h"
+#include "src/frontend/CloudArchiveEntry.h"
 #include "src/archive/GlobalCloudArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/TaskDataArchive.h"
@@ -170,12 +170,12 @@ TEST_F(Startup, TheCloudEntryRunsOnTheEntrySceneRoots) {
         return engine::Instantiate(*Eng().GetResources().Load<engine::Template>(name), root);
     };
     controller->confirmDialog = load("UI/ConfirmDialog")->GetComponent<frontend::ConfirmDialog>();
-    auto* entry = load("UI/CloudArchiveEntry")->GetComponent<archive::CloudArchiveEntry>();
+    auto* entry = load("UI/CloudArchiveEntry")->GetComponent<frontend::CloudArchiveEntry>();
     ASSERT_NE(entry, nullptr);
     entry->entryController = controller;
     Step(1, 0.02f);
     const auto task = [] {
-        const auto* t = GameHelper::Instance().PlayerArchive->TaskDatas().Find(archive::CloudArchiveEntry::kCloudSaveTaskId);
+        const auto* t = GameHelper::Instance().PlayerArchive->TaskDatas().Find(frontend::CloudArchiveEntry::kCloudSaveTaskId);
         return t != nullptr ? (*t)->Amount : -1;
     };
     const int before = task();
@@ -301,53 +301,6 @@ TEST_F(Startup, SavesAreRefusedUntilTheLoadHasCompleted) {
     EXPECT_EQ(Count("保存存档-"), 1);
     EXPECT_EQ(Count("保存备用存档+"), 1);
     EXPECT_EQ(Count("保存备用存档-"), 1);
-}
-
-TEST_F(Startup, BackKeyDialogAndBackgroundSaves) {
-    Boot();
-    engine::GameObject* dialog = Obj("UI Root/ExitDialog");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    EXPECT_EQ(Count("点击退出！"), 1);
-    EXPECT_TRUE(dialog->ActiveSelf());
-    Step(1, 0.02f);  // the dialog binds its buttons when it starts
-    Click("UI Root/ExitDialog/BtnContinue");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    EXPECT_TRUE(dialog->ActiveSelf());
-    Click("UI Root/ExitDialog/BtnClose");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    // Going to the background saves once per transition.
-    Eng().SetApplicationPaused(true);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台+"), 1);
-    EXPECT_EQ(Count("保存存档+"), 1);
-    Eng().SetApplicationPaused(false);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台-"), 2);
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    const int savesBefore = Count("保存存档+");
-    Click("UI Root/ExitDialog/BtnExit");
-    EXPECT_EQ(Count("保存存档+"), savesBefore + 1);
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Exit Game"));
-    EXPECT_EQ(engine::Device::Current().QuitCount(), 1);
-    EXPECT_TRUE(Eng().QuitRequested());
-    // The save came before the quit.
-    const auto entries = log_.Entries();
-    std::size_t save = 0, quit = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].text == "保存存档+") save = i;
-        if (entries[i].text == "Exit Game") quit = i;
-    }
-    EXPECT_LT(save, quit);
 }
 
 TEST_F(Startup, ADestroyedLoaderIsNeverCalledByTheExitDialog) {

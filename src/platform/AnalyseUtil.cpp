@@ -6,6 +6,7 @@
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 
 namespace platform {
 
@@ -21,6 +22,12 @@ void Trace(const std::string& line) {
     engine::Log::Debug("analytics: " + line);
 }
 
+// The player archive counts its analytics through core's platform hooks.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    core::PlatformHooks::CountEventPassStar = &AnalyseUtil::CountEventPassStar;
+    core::PlatformHooks::SetUserLevel = &AnalyseUtil::SetUserLevel;
+    return true;
+}();
 }  // namespace
 
 AnalyseUtil* AnalyseUtil::Instance() {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/RewardData.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/GameInfoAndroid.h"
@@ -21,6 +22,13 @@ std::unique_ptr<GameInfoBase>& StandIn() {
     return info;
 }
 
+// The configuration loader asks the host's payment SDKs through core's platform hooks.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    core::PlatformHooks::GetSDKIDs = &OskelAppUtil::GetSDKIDs;
+    core::PlatformHooks::GetSDKID = &OskelAppUtil::GetSDKID;
+    core::PlatformHooks::GetSDKID3rd = &OskelAppUtil::GetSDKID3rd;
+    return true;
+}();
 }  // namespace
 
 OskelAppUtil* OskelAppUtil::Instance() { return m_Instance.Get(); }

@@ -20,7 +20,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/DataArchiveLoader.h"
 #include "src/platform/AnalyseUtil.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -28,15 +28,11 @@ using core::GameHelper;
 using engine::LogLevel;
 using platform::AnalyseUtil;
 
-class AnalyticsTest : public testsupport::EngineFixture {
+class AnalyticsTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        GameHelper::IsTestMode = false;
+        GameFixture::SetUp();
         MakeEngine();
-    }
-    void TearDown() override {
-        GameHelper::IsTestMode = false;
-        EngineFixture::TearDown();
     }
     std::vector<std::string> InfoLines() const {
         std::vector<std::string> lines;
@@ -78,7 +74,7 @@ TEST_F(AnalyticsTest, TitledEventsAreOneLogLineEach) {
         log_.Clear();
         c.report();
         EXPECT_TRUE(log_.Entries().empty()) << log_.Dump();
-        GameHelper::IsTestMode = false;
+        GameHelper::IsTestMode = false;  // for the next row
     }
 }
 
@@ -108,55 +104,38 @@ TEST_F(AnalyticsTest, InstanceIsTheFirstLoadedOneAndItsDeviceIdStartsEmpty) {
 
 // --- the archive section ---
 
-constexpr const char* kKey = "abcdefghijklmnopqrstuvwxyz012345";
-
-class AnalyseArchiveTest : public testsupport::EngineFixture {
+class AnalyseArchiveTest : public testsupport::GameFixture {
 protected:
-    void SetUp() override {
-        GameHelper::ResetForTests();
-        std::filesystem::copy(LONGSHOT_RESOURCES_DIR, resources_.Path(), std::filesystem::copy_options::recursive);
-        MakeEngine();
-        Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
-    }
-    void TearDown() override {
-        GameHelper::ResetForTests();
-        EngineFixture::TearDown();
-    }
-    archive::PlayerArchive& Start() {
-        GameHelper::ResetForTests();
-        EXPECT_TRUE(GameHelper::Instance().DataArchiveLoader().LoadGameData()) << log_.Dump();
-        GameHelper::Instance().IsArchiveLoaded = true;
-        return *GameHelper::Instance().PlayerArchive;
-    }
     std::filesystem::path Main() const { return data_.Path() / "bin_local"; }
     nlohmann::ordered_json Stored() const {
         std::ifstream in(Main(), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
-        const archive::CipherResult plain = archive::ArchiveCipher(kKey).Decrypt(s.str());
+        const archive::CipherResult plain = archive::ArchiveCipher(testsupport::kTestArchiveKey).Decrypt(s.str());
         EXPECT_TRUE(plain.ok) << plain.error;
         return nlohmann::ordered_json::parse(plain.text);
     }
     void Store(const nlohmann::ordered_json& root) const {
         std::ofstream out(Main(), std::ios::binary | std::ios::trunc);
-        out << archive::ArchiveCipher(kKey).Encrypt(root.dump()).text;
+        out << archive::ArchiveCipher(testsupport::kTestArchiveKey).Encrypt(root.dump()).text;
     }
 };
 
 TEST_F(AnalyseArchiveTest, TwoCountersAreSavedUnchanged) {
-    Start();
-    GameHelper::Instance().SaveArchiveToLocal();
+    UseGameResources();
+    ASSERT_TRUE(LoadGameData()) << log_.Dump();
+    Facade().SaveArchiveToLocal();
     nlohmann::ordered_json root = Stored();
     const nlohmann::ordered_json counters = nlohmann::ordered_json::parse(
         R"([{"ID": "first_pay", "Count": "3"}, {"ID": "level_fail", "Count": "12"}])");
     root["Datas/bin_archive_analyse"] = counters;
     Store(root);
 
-    archive::PlayerArchive& loaded = Start();
-    ASSERT_EQ(loaded.AnalyseDatas().Count(), 2u);
-    EXPECT_EQ(loaded.AnalyseDatas().Find("level_fail")->get()->Count, 12);
-    GameHelper::Instance().SaveArchiveToLocal();
-    EXPECT_EQ(nlohmann::json(Stored()["Datas/bin_archive_analyse"]), nlohmann::json(counters));
+    ASSERT_TRUE(RestartGame()) << log_.Dump();
+    ASSERT_EQ(Archive().AnalyseDatas().Count(), 2u);
+    EXPECT_EQ(Archive().AnalyseDatas().Find("level_fail")->get()->Count, 12);
+    Facade().SaveArchiveToLocal();
+    EXPECT_EQ(Stored()["Datas/bin_archive_analyse"], counters);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "src/data/PropData.h"
 #include "src/data/RedeemData.h"
 #include "src/platform/CloudParamUtil.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -38,27 +38,21 @@ std::shared_ptr<CloudTriggerData> Trigger(int versionType, int versionCode, int 
     return t;
 }
 
-class CloudParamTest : public testsupport::EngineFixture {
+class CloudParamTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        GameHelper::ResetForTests();
-        CloudParamUtil::ResetForTests();
-        savedVersion_ = GameHelper::VersionCode;
-        GameHelper::VersionCode = 180;
+        GameFixture::SetUp();
+        GameHelper::VersionCode = 180;  // as the host bridge sets it at start-up
         MakeEngine();
     }
     void TearDown() override {
         archive_.reset();
         core::LocalizationUtility::SetTableLookup(nullptr);
-        EngineFixture::TearDown();
-        GameHelper::ResetForTests();
-        CloudParamUtil::ResetForTests();
-        GameHelper::VersionCode = savedVersion_;
+        GameFixture::TearDown();
     }
 
     static CloudParamUtil& Util() { return CloudParamUtil::GetInstance(); }
 
-    int savedVersion_ = 0;
     std::shared_ptr<archive::PlayerArchive> archive_;
 };
 
@@ -101,7 +95,6 @@ TEST_F(CloudParamTest, LastMatchWinsAndTheChannelListComesFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CloudParamUtil::ResetForTests();
         Util().CloudTriggerDataList() = c.channel;
         Util().CloudTriggerDataList2() = c.fallback;
         log_.Clear();

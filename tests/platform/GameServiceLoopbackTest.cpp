@@ -20,7 +20,7 @@
 #include "engine/Settings.h"
 #include "engine/WebRequest.h"
 #include "src/platform/HttpActionMgr.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/GameServiceFake.h"
 
 namespace {
@@ -31,7 +31,7 @@ using platform::HttpActionMgr;
 using testsupport::GameServiceFake;
 using testsupport::HttpAnswer;
 
-class GameServiceLoopbackTest : public testsupport::EngineFixture {
+class GameServiceLoopbackTest : public testsupport::GameFixture {
 protected:
     struct Result {
         int calls = 0;
@@ -41,6 +41,7 @@ protected:
     };
 
     void SetUp() override {
+        GameFixture::SetUp();
         ASSERT_NE(fake_.Server().Port(), 0);
         MakeEngine();  // the default transport: libcurl
         UseBase(fake_.BaseUrl());

@@ -19,7 +19,7 @@
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/GameInfoAndroid.h"
 #include "src/platform/OskelAppUtil.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -43,29 +43,13 @@ public:
     void InitAnalytics(const std::string& k) override { key = k; }
 };
 
-class HostBridgeTest : public testsupport::EngineFixture {
+class HostBridgeTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        GameHelper::ResetForTests();
-        OskelAppUtil::ResetForTests();
-        platform::CloudParamUtil::ResetForTests();
+        GameFixture::SetUp();
         resources_.Write("Config/settings.json", std::string(R"({"analyticsAppKey": ")") + kKey +
                                                      R"(", "packageId": "com.example.longshot"})");
         MakeEngine();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        GameHelper::ResetForTests();
-        OskelAppUtil::ResetForTests();
-        platform::CloudParamUtil::ResetForTests();
-        // The facts the bridge copied are process-wide: put back the values of a fresh start.
-        GameHelper::VersionCode = 100;
-        GameHelper::ChannelId.clear();
-        GameHelper::OperatorType = "1";
-        GameHelper::StatisticalCode.clear();
-        GameHelper::IsChannelSP = GameHelper::IsPayDataLoading = false;
-        GameHelper::Density = GameHelper::DpiX = GameHelper::DpiY = GameHelper::LengthXY = 0;
-        GameHelper::DensityDpi = GameHelper::X = GameHelper::Y = GameHelper::WidthPixels = GameHelper::HeightPixels = 0;
     }
 
     OskelAppUtil* AddBridge(const std::string& name = "OskelAppUtil") {

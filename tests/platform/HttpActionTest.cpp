@@ -20,7 +20,7 @@
 #include "src/platform/HttpActionItem.h"
 #include "src/platform/HttpActionMgr.h"
 #include "src/platform/HttpUserData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace tests_platform {
 
@@ -45,7 +45,7 @@ constexpr const char* kTest = "https://game.test/travenortest/gs.php";
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-class HttpActionTest : public testsupport::EngineFixture {
+class HttpActionTest : public testsupport::GameFixture {
 protected:
     struct Outcome {
         std::string what;  // "done" or "stop"
@@ -57,6 +57,7 @@ protected:
     };
 
     void SetUp() override {
+        GameFixture::SetUp();
         MakeEngine();
         Eng().GetSettings().LoadJson({{"gameServiceUrl", kBase}});
         fake_ = std::make_shared<engine::FakeTransport>();

@@ -14,7 +14,7 @@
 #include "src/platform/HttpRedeemData.h"
 #include "src/platform/HttpServerADData.h"
 #include "src/platform/HttpUserData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -49,9 +49,12 @@ HttpUserData SampleUser(const std::string& account) {
     return u;
 }
 
-class HttpRecordsTest : public testsupport::EngineFixture {
+class HttpRecordsTest : public testsupport::GameFixture {
 protected:
-    void SetUp() override { MakeEngine(); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        MakeEngine();
+    }
 };
 
 TEST_F(HttpRecordsTest, UserDataRoundTripAndReadingRules) {

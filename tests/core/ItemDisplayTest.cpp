@@ -284,8 +284,6 @@ TEST_F(ItemDisplayTest, DeviceMetricsFromTheScreen) {
     GameHelper::Density = GameHelper::DensityDpi = GameHelper::X = GameHelper::Y = 0;
     GameHelper::DpiX = GameHelper::DpiY = GameHelper::LengthXY = 0;
     GameHelper::WidthPixels = GameHelper::HeightPixels = 0;
-    GameHelper::VersionCode = 100;
-    GameHelper::ChannelId.clear();
 }
 
 }  // namespace

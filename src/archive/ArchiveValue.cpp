@@ -28,36 +28,46 @@ std::string Where(std::string_view key) {
     return where;
 }
 
-// A whole decimal integer of type I (optional sign, surrounding blanks allowed), or nullopt.
-// An integer too large for I is logged: it is a real value that would otherwise vanish silently.
+// A whole decimal integer of type I (optional sign, surrounding blanks allowed), or nullopt
+// after a warning naming where the value is and what is used instead (`fallback`).
 template <class I>
-std::optional<I> ParseWhole(std::string_view text, std::string_view key) {
-    text = TrimBlanks(text);
+std::optional<I> ParseWhole(std::string_view text, std::string_view key, I fallback) {
+    const std::string_view trimmed = TrimBlanks(text);
+    text = trimmed;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
+    const std::string instead = "; using " + std::to_string(fallback);
+    if (text.empty()) {
+        // Blanks alone are as good as no value; anything else that is no integer is damage.
+        if (!trimmed.empty()) engine::Log::Warning(Where(key) + ": the value is not a whole number" + instead);
+        return std::nullopt;
+    }
     I value = 0;
     const char* const end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec == std::errc::result_out_of_range && ptr == end) {
-        engine::Log::Warning(Where(key) + ": the value is out of range; using 0");
+        engine::Log::Warning(Where(key) + ": the value is out of range" + instead);
         return std::nullopt;
     }
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end) {
+        engine::Log::Warning(Where(key) + ": the value is not a whole number" + instead);
+        return std::nullopt;
+    }
     return value;
 }
 
 template <class I>
 I ReadInteger(const nlohmann::json& node, std::string_view key) {
     const std::optional<std::string> text = ArchiveValue::StoredText(node, key);
-    if (!text) return 0;
-    return ParseWhole<I>(*text, key).value_or(0);
+    if (!text || text->empty()) return 0;
+    return ParseWhole<I>(*text, key, I{0}).value_or(0);
 }
 
+// A value that cannot be read keeps the record's own, like a missing one.
 template <class I>
 I ReadIntegerKept(const nlohmann::json& node, std::string_view key, I current) {
     const std::optional<std::string> text = ArchiveValue::StoredText(node, key);
     if (!text || text->empty()) return current;
-    return ParseWhole<I>(*text, key).value_or(0);
+    return ParseWhole<I>(*text, key, current).value_or(current);
 }
 
 bool FlagOfText(std::string_view text) {
@@ -115,14 +125,21 @@ bool ArchiveValue::FlagKept(const nlohmann::json& node, std::string_view key, bo
 float ArchiveValue::Real(const nlohmann::json& node, std::string_view key) {
     const std::optional<std::string> text = StoredText(node, key);
     if (!text) return 0.0f;
-    std::string_view t = TrimBlanks(*text);
+    const std::string_view trimmed = TrimBlanks(*text);
+    std::string_view t = trimmed;
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty()) return 0.0f;
+    if (t.empty()) {
+        if (!trimmed.empty()) engine::Log::Warning(Where(key) + ": the value is not a number; using 0");
+        return 0.0f;
+    }
     float value = 0.0f;
     const char* const end = t.data() + t.size();
     const auto [ptr, ec] = std::from_chars(t.data(), end, value);
     // "nan" and "inf" parse but would poison every sum they enter.
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return 0.0f;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        engine::Log::Warning(Where(key) + ": the value is not a finite number; using 0");
+        return 0.0f;
+    }
     return value;
 }
 

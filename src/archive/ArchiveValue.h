@@ -38,9 +38,11 @@ public:
     /// Rule "text kept": the stored text, but none, empty, "null" or "0" keeps `current`.
     static std::string TextKept(const nlohmann::json& node, std::string_view key, std::string current);
 
-    /// Rule "integer": the stored text as a decimal 32-bit integer; none or no such integer gives 0.
+    /// Rule "integer": the stored text as a decimal 32-bit integer; none or no such integer gives 0
+    /// (a text that is no such integer with a warning naming the section and field).
     static int Integer(const nlohmann::json& node, std::string_view key);
-    /// Rule "integer kept": none or an empty text keeps `current`; otherwise as Integer.
+    /// Rule "integer kept": none or an empty text keeps `current`, and so does a text that is no
+    /// such integer, with a warning; otherwise as Integer.
     static int IntegerKept(const nlohmann::json& node, std::string_view key, int current);
     /// Rule "integer" with 64 bits, for seconds counts.
     static long long Integer64(const nlohmann::json& node, std::string_view key);
@@ -53,7 +55,8 @@ public:
     /// Rule "flag kept": none or an empty text keeps `current`; otherwise as Flag.
     static bool FlagKept(const nlohmann::json& node, std::string_view key, bool current);
 
-    /// Rule "real": the stored text as a finite 32-bit real; none or no such number gives 0.
+    /// Rule "real": the stored text as a finite 32-bit real; none gives 0, no such number 0 with
+    /// a warning.
     static float Real(const nlohmann::json& node, std::string_view key);
 
     /// A "yyyy-MM-dd" date stored under key, at midnight; anything else gives `fallback`

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@
 #include "src/data/RedeemData.h"
 #include "src/data/RoleData.h"
 #include "src/data/ShopWeaponData.h"
+#include "src/data/TableRow.h"
 #include "src/data/TaskData.h"
 #include "src/data/VipData.h"
 #include "src/data/WeaponData.h"
@@ -123,21 +126,36 @@ std::optional<json> ParseRows(const std::string& table, const engine::TextAsset*
     return document;
 }
 
+// The tables the game cannot run without a row of; the billing tables are needed too.
+bool Needed(const std::string& table) {
+    static const char* const kNeeded[] = {"Datas/bin_levels", "Datas/bin_roles", "Datas/bin_props",
+                                          "Datas/bin_weapons", "Datas/bin_weapons_star"};
+    return std::any_of(std::begin(kNeeded), std::end(kNeeded), [&](const char* n) { return table == n; });
+}
+
+bool NoRows(const std::string& table) {
+    Fail(table, "it has no usable rows, and the game needs them");
+    return false;
+}
+
 std::optional<json> ReadTable(const std::string& table) { return ParseRows(table, FindTable(table)); }
 
 // The plain keyed table: open, clear, one record a row under its key, close. `added` runs on
 // each record once it is filed.
 template <class Record, class Container, class Read, class Key>
 bool LoadKeyed(
-    const std::string& table, const std::string& opening, Container& container, Read read, Key key,
-    const std::function<void(const Record&)>& added = [](const Record&) {}) {
+    const std::string& table, std::initializer_list<std::string_view> keyColumns, const std::string& opening,
+    Container& container, Read read, Key key, const std::function<void(const Record&)>& added = [](const Record&) {}) {
     engine::Log::Info(opening);
     container.Clear();
     const std::optional<json> rows = ReadTable(table);
     if (!rows) return false;
     for (std::size_t i = 0; i < rows->size(); ++i) {
+        const RowScope scope(table, i);
+        if (!HasKeyCells((*rows)[i], keyColumns)) continue;
         auto record = std::make_shared<Record>();
         read(*record, (*rows)[i]);
+        if (scope.Refused()) continue;
         const auto recordKey = key(*record);
         if (!container.Add(recordKey, record)) {
             Fail(table, RowText(i) + " repeats the key " + KeyText(recordKey));
@@ -145,6 +163,7 @@ bool LoadKeyed(
         }
         added(*record);
     }
+    if (container.Empty() && Needed(table)) return NoRows(table);
     engine::Log::Info(Closing(opening));
     return true;
 }
@@ -157,10 +176,11 @@ bool LoadList(const std::string& table, const std::string& opening, std::vector<
     list.clear();
     const std::optional<json> rows = ReadTable(table);
     if (!rows) return false;
-    for (const json& row : *rows) {
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const RowScope scope(table, i);
         auto record = std::make_shared<Record>();
-        read(*record, row);
-        list.push_back(std::move(record));
+        read(*record, (*rows)[i]);
+        if (!scope.Refused()) list.push_back(std::move(record));
     }
     engine::Log::Info(Closing(opening));
     return true;
@@ -261,61 +281,61 @@ std::string DataArchiveLoader::GetPayRootPath3rd() const {
 
 bool DataArchiveLoader::LoadPropData() {
     return LoadKeyed<PropData>(
-        "Datas/bin_props", "加载道具设定！+", Facade().PropDataDic,
+        "Datas/bin_props", {"ID"}, "加载道具设定！+", Facade().PropDataDic,
         [](PropData& r, const json& row) { r.LoadData(row); }, [](const PropData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadRandomBoxData() {
     return LoadKeyed<RandomBoxData>(
-        "Datas/bin_random_box", "加载随机道具箱设定！+", Facade().RandomBoxDataDic,
+        "Datas/bin_random_box", {"ID"}, "加载随机道具箱设定！+", Facade().RandomBoxDataDic,
         [](RandomBoxData& r, const json& row) { r.SetData(row); }, [](const RandomBoxData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadRoleData() {
     return LoadKeyed<RoleData>(
-        "Datas/bin_roles", "加载主角属性设定！+", Facade().RoleDataDic,
+        "Datas/bin_roles", {"Level"}, "加载主角属性设定！+", Facade().RoleDataDic,
         [](RoleData& r, const json& row) { r.SetData(row); }, [](const RoleData& r) { return r.Level; });
 }
 
 bool DataArchiveLoader::LoadEnemySkinData() {
     return LoadKeyed<EnemySkinData>(
-        "Datas/bin_enemys", "加载敌人皮肤设定！+", Facade().EnemySkinDataDic,
+        "Datas/bin_enemys", {"ID"}, "加载敌人皮肤设定！+", Facade().EnemySkinDataDic,
         [](EnemySkinData& r, const json& row) { r.SetData(row); }, [](const EnemySkinData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadPlayerSkinData() {
     return LoadKeyed<PlayerSkinData>(
-        "Datas/bin_players", "加载玩家皮肤设定！+", Facade().PlayerSkinDataDic,
+        "Datas/bin_players", {"ID"}, "加载玩家皮肤设定！+", Facade().PlayerSkinDataDic,
         [](PlayerSkinData& r, const json& row) { r.SetData(row); }, [](const PlayerSkinData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadEquipData() {
     return LoadKeyed<EquipData>(
-        "Datas/bin_equip", "加载主角装备设定！+", Facade().EquipDataDic,
+        "Datas/bin_equip", {"ID"}, "加载主角装备设定！+", Facade().EquipDataDic,
         [](EquipData& r, const json& row) { r.SetData(row); }, [](const EquipData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadPackData() {
     return LoadKeyed<PackData>(
-        "Datas/bin_packs", "加载礼包设定！+", Facade().PackDataDic,
+        "Datas/bin_packs", {"ID"}, "加载礼包设定！+", Facade().PackDataDic,
         [](PackData& r, const json& row) { r.SetData(row); }, [](const PackData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadMercData() {
     return LoadKeyed<MercData>(
-        "Datas/bin_mercenary", "加载佣兵基础设定！+", Facade().MercDic,
+        "Datas/bin_mercenary", {"ID"}, "加载佣兵基础设定！+", Facade().MercDic,
         [](MercData& r, const json& row) { r.SetData(row); }, [](const MercData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadMercSkillData() {
     return LoadKeyed<MercSkillData>(
-        "Datas/bin_merc_skill", "加载佣兵技能设定！+", Facade().MercSkillDataDic,
+        "Datas/bin_merc_skill", {"ID"}, "加载佣兵技能设定！+", Facade().MercSkillDataDic,
         [](MercSkillData& r, const json& row) { r.LoadData(row); }, [](const MercSkillData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadWeaponData() {
     return LoadKeyed<WeaponData>(
-        "Datas/bin_weapons", "加载武器基础设定！+", Facade().WeaponDataDic,
+        "Datas/bin_weapons", {"WeaponBaseID"}, "加载武器基础设定！+", Facade().WeaponDataDic,
         [](WeaponData& r, const json& row) { r.SetData(row); }, [](const WeaponData& r) { return r.WeaponBaseID; });
 }
 
@@ -329,8 +349,12 @@ bool DataArchiveLoader::LoadWeaponStarData() {
     if (!rows) return false;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         for (int index = 1; index <= WeaponStarData::StarsPerRow; ++index) {
+            // Each star is a record of its own: a damaged star is refused alone.
+            const RowScope scope(table, i);
+            if (!HasKeyCells((*rows)[i], {"WeaponID" + std::to_string(index)})) continue;
             auto record = std::make_shared<WeaponStarData>();
             record->SetData((*rows)[i], index);
+            if (scope.Refused()) continue;
             const std::string key = record->WeaponID;
             if (!dic.Add(key, std::move(record))) {
                 Fail(table, RowText(i) + " star " + std::to_string(index) + " repeats the key " + KeyText(key));
@@ -338,70 +362,71 @@ bool DataArchiveLoader::LoadWeaponStarData() {
             }
         }
     }
+    if (dic.Empty()) return NoRows(table);
     engine::Log::Info(Closing(opening));
     return true;
 }
 
 bool DataArchiveLoader::LoadWeaponStarUpPriceData() {
     return LoadKeyed<WeaponStarUpPriceData>(
-        "Datas/bin_weapon_starup_price", "加载武器一键进阶价格设定！+", Facade().WeaponStarUpPriceDataDic,
+        "Datas/bin_weapon_starup_price", {"WeaponBaseID"}, "加载武器一键进阶价格设定！+", Facade().WeaponStarUpPriceDataDic,
         [](WeaponStarUpPriceData& r, const json& row) { r.SetData(row); },
         [](const WeaponStarUpPriceData& r) { return r.WeaponBaseID; });
 }
 
 bool DataArchiveLoader::LoadShopWeaponData() {
     return LoadKeyed<ShopWeaponData>(
-        "Datas/bin_weapons_shop", "加载商店武器设定！+", Facade().ShopWeaponDataDic,
+        "Datas/bin_weapons_shop", {"WeaponID"}, "加载商店武器设定！+", Facade().ShopWeaponDataDic,
         [](ShopWeaponData& r, const json& row) { r.SetData(row); }, [](const ShopWeaponData& r) { return r.WeaponID; });
 }
 
 bool DataArchiveLoader::LoadWeaponFragmentData() {
     return LoadKeyed<WeaponFragmentData>(
-        "Datas/bin_weapon_fragment", "加载武器碎片设定！+", Facade().WeaponFragmentDataDic,
+        "Datas/bin_weapon_fragment", {"ID"}, "加载武器碎片设定！+", Facade().WeaponFragmentDataDic,
         [](WeaponFragmentData& r, const json& row) { r.SetData(row); },
         [](const WeaponFragmentData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadLevelData() {
     return LoadKeyed<LevelData>(
-        "Datas/bin_levels", "加载关卡设定！+", Facade().LevelDataDic,
+        "Datas/bin_levels", {"ID"}, "加载关卡设定！+", Facade().LevelDataDic,
         [](LevelData& r, const json& row) { r.SetData(row); }, [](const LevelData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadTaskData() {
     return LoadKeyed<TaskData>(
-        "Datas/bin_tasks", "加载任务设定！+", Facade().TaskDataDic,
+        "Datas/bin_tasks", {"ID"}, "加载任务设定！+", Facade().TaskDataDic,
         [](TaskData& r, const json& row) { r.SetData(row); }, [](const TaskData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadTutorialData() {
     return LoadKeyed<data::TutorialData>(
-        "Datas/bin_tutorials", "加载新手引导设定！+", Facade().TutorialDataDic,
+        "Datas/bin_tutorials", {"ID", "Step"}, "加载新手引导设定！+", Facade().TutorialDataDic,
         [](data::TutorialData& r, const json& row) { r.SetData(row); },
         [](const data::TutorialData& r) { return r.dataKey; });
 }
 
 bool DataArchiveLoader::LoadDailyPackData() {
     return LoadKeyed<DailyData>(
-        "Datas/bin_dailys", "加载每日礼包设定！+", Facade().DailyDataDic,
+        "Datas/bin_dailys", {"Week", "Day"}, "加载每日礼包设定！+", Facade().DailyDataDic,
         [](DailyData& r, const json& row) { r.SetData(row); }, [](const DailyData& r) { return r.dataKey; });
 }
 
 bool DataArchiveLoader::LoadRedemptionCodeData() {
     return LoadKeyed<RedeemData>(
-        "Datas/bin_redeems", "加载兑换码设定！+", Facade().RedeemDataDic,
+        "Datas/bin_redeems", {"Code"}, "加载兑换码设定！+", Facade().RedeemDataDic,
         [](RedeemData& r, const json& row) { r.SetData(row); }, [](const RedeemData& r) { return r.Code; });
 }
 
 bool DataArchiveLoader::LoadingStoryDialogData() {
     return LoadKeyed<DailogueData>(
-        "Datas/bin_dailogues", "加载剧情对话框设定！+", Facade().StoryDialogDic,
+        "Datas/bin_dailogues", {"ID"}, "加载剧情对话框设定！+", Facade().StoryDialogDic,
         [](DailogueData& r, const json& row) { r.SetData(row); }, [](const DailogueData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LoadStoryDialogSpeakerData() {
     return LoadKeyed<data::SpeakerData>(
-        "Datas/bin_speakers", "加载剧情对话框人物索引设定！+", Facade().StoryDialogSpeakerDic,
+        "Datas/bin_speakers", {"SpeakerID"}, "加载剧情对话框人物索引设定！+", Facade().StoryDialogSpeakerDic,
         [](data::SpeakerData& r, const json& row) { r.SetData(row); },
         [](const data::SpeakerData& r) { return r.SpeakerID; });
 }
@@ -424,14 +449,18 @@ bool DataArchiveLoader::LoadBillingData() {
         const std::optional<json> rows = ParseRows(source, asset);
         if (!rows) return false;
         for (std::size_t i = 0; i < rows->size(); ++i) {
+            const RowScope scope(source, i);
+            if (!HasKeyCells((*rows)[i], {"ID"})) continue;
             auto record = std::make_shared<PayData>();
             record->SetData((*rows)[i]);
+            if (scope.Refused()) continue;
             const std::string key = record->ID;
             if (!pays.Add(key, std::move(record))) {
                 Fail(source, RowText(i) + " repeats the key " + KeyText(key));
                 return false;
             }
         }
+        if (pays.Empty()) return NoRows(source);
         // Filed under the name asked for, also when the shared table stood in for it.
         billing.Add(name, std::move(pays));
         engine::Log::Info("计费配置加载中-" + name);
@@ -442,7 +471,7 @@ bool DataArchiveLoader::LoadBillingData() {
 
 bool DataArchiveLoader::LoadDungeonData() {
     return LoadKeyed<DungeonData>(
-        "Datas/bin_dungeon", "加载副本设定！+", Facade().ReplicaDic,
+        "Datas/bin_dungeon", {"ID", "Round"}, "加载副本设定！+", Facade().ReplicaDic,
         [](DungeonData& r, const json& row) { r.SetData(row); }, [](const DungeonData& r) { return r.dataKey; },
         [this](const DungeonData& r) { CountDungeonRounds(r); });
 }
@@ -470,8 +499,11 @@ bool DataArchiveLoader::LoadDungeonRewardData() {
     std::string previousId;
     std::shared_ptr<DungeonRewardList> current;
     for (std::size_t i = 0; i < rows->size(); ++i) {
+        const RowScope scope(table, i);
+        if (!HasKeyCells((*rows)[i], {"ID", "Round"})) continue;
         auto record = std::make_shared<DungeonRewardData>();
         record->SetData((*rows)[i]);
+        if (scope.Refused()) continue;
         if (!gh.DungeonRewardDic.Add(record->dataKey, record)) {
             Fail(table, RowText(i) + " repeats the key " + KeyText(record->dataKey));
             return false;
@@ -501,13 +533,13 @@ bool DataArchiveLoader::LoadLotteryData() {
 
 bool DataArchiveLoader::LoadJackpotSingleData() {
     return LoadKeyed<JackpotSingleData>(
-        "Datas/bin_jackpot_single", "加载单抽奖池设定！+", Facade().JackpotSingleDataDic,
+        "Datas/bin_jackpot_single", {"ID"}, "加载单抽奖池设定！+", Facade().JackpotSingleDataDic,
         [](JackpotSingleData& r, const json& row) { r.LoadData(row); }, [](const JackpotSingleData& r) { return r.ID; });
 }
 
 bool DataArchiveLoader::LaodJackpotAdvData() {
     return LoadKeyed<JackpotAdvData>(
-        "Datas/bin_jackpot_adv", "加载十连抽奖池设定！+", Facade().JackpotAdvDataDic,
+        "Datas/bin_jackpot_adv", {"ID"}, "加载十连抽奖池设定！+", Facade().JackpotAdvDataDic,
         [](JackpotAdvData& r, const json& row) { r.LoadData(row); }, [](const JackpotAdvData& r) { return r.ID; });
 }
 
@@ -523,10 +555,11 @@ bool DataArchiveLoader::LoadMonthCardData() {
     const std::optional<json> rows = ReadTable(table);
     if (!rows) return false;
     // One record, not a container: each row replaces the last, and no rows leave it as it was.
-    for (const json& row : *rows) {
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const RowScope scope(table, i);
         auto record = std::make_shared<MonthCardData>();
-        record->LoadData(row);
-        Facade().MonthCardData = std::move(record);
+        record->LoadData((*rows)[i]);
+        if (!scope.Refused()) Facade().MonthCardData = std::move(record);
     }
     engine::Log::Info(Closing(opening));
     return true;

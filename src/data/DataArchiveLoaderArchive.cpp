@@ -115,13 +115,28 @@ std::string CopyProblem(const json& root) {
     return {};
 }
 
+// A record is read from an object only; any other element (1, null, "x", []) is skipped with a
+// warning rather than becoming a record of empty values.
+bool IsRecord(const json& node, const char* section, std::size_t index) {
+    if (node.is_object()) return true;
+    Log::Warning(std::string("Archive section \"") + section + "\", element " + std::to_string(index + 1) +
+                 ": not an object; it is skipped");
+    return false;
+}
+
+bool HoldsRecord(const json& array) {
+    return std::any_of(array.begin(), array.end(), [](const json& e) { return e.is_object(); });
+}
+
 // Keyed sections start empty and take every element; a repeated key keeps the later record.
 template <class R, class M, class KeyOf>
 void CacheKeyed(M& map, const json& array, const char* section, KeyOf keyOf,
                 const std::function<void(R&)>& attach = nullptr) {
     map.Clear();
     if (!array.is_array()) return;
-    for (const json& node : array) {
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        const json& node = array[i];
+        if (!IsRecord(node, section, i)) continue;
         auto record = std::make_shared<R>();
         record->LoadData(node);
         if (attach) attach(*record);
@@ -133,9 +148,11 @@ void CacheKeyed(M& map, const json& array, const char* section, KeyOf keyOf,
 
 // One-record sections: every element replaces the current record, so the last one wins.
 template <class R, class Set>
-void CacheSingle(const json& array, Set set) {
+void CacheSingle(const json& array, const char* section, Set set) {
     if (!array.is_array()) return;
-    for (const json& node : array) {
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        const json& node = array[i];
+        if (!IsRecord(node, section, i)) continue;
         auto record = std::make_shared<R>();
         record->LoadData(node);
         set(std::move(record));
@@ -292,8 +309,13 @@ void DataArchiveLoader::LoadArchiveSections(const json& root) {
         const bool present = it != root.end() && it->is_array();
         if (it == root.end()) missing.emplace_back(section.key);
         else if (!present) wrongType.emplace_back(section.key);
-        // A keyed section the player emptied stays empty; a single record cannot be empty.
-        if (!present || (section.singleRecord && it->empty())) {
+        // A keyed section the player emptied stays empty; a single record cannot be empty, and
+        // elements that are no records leave it as empty as none.
+        if (!present || (section.singleRecord && !HoldsRecord(*it))) {
+            if (present && !it->empty()) {
+                Log::Warning(std::string("Archive section \"") + section.key +
+                             "\" holds no record object; the default is used");
+            }
             Log::Info(section.defaultFillLine);
             if (std::optional<std::string> text = DefaultText(section.key)) (this->*section.load2Cache)(*text);
             else Log::Info(section.emptyDefaultLine);
@@ -409,17 +431,17 @@ bool DataArchiveLoader::SimLoadPlayerArchiveCloud() {
 // --- the sections ---
 
 void DataArchiveLoader::CacheRoleDataArchive(const json& array) {
-    CacheSingle<archive::RoleDataArchive>(array, [this](auto r) { m_PlayerArchive->SetRoleData(std::move(r)); });
+    CacheSingle<archive::RoleDataArchive>(array, "Datas/bin_archive_role", [this](auto r) { m_PlayerArchive->SetRoleData(std::move(r)); });
 }
 void DataArchiveLoader::CacheLotteryData(const json& array) {
-    CacheSingle<archive::LotteryDataArchive>(array,
+    CacheSingle<archive::LotteryDataArchive>(array, "Datas/bin_archive_lottery",
                                              [this](auto r) { m_PlayerArchive->SetRoleLotteryData(std::move(r)); });
 }
 void DataArchiveLoader::CacheVipData(const json& array) {
-    CacheSingle<archive::VipDataArchive>(array, [this](auto r) { m_PlayerArchive->SetRoleVipData(std::move(r)); });
+    CacheSingle<archive::VipDataArchive>(array, "Datas/bin_archive_vip", [this](auto r) { m_PlayerArchive->SetRoleVipData(std::move(r)); });
 }
 void DataArchiveLoader::CacheMonthCardData(const json& array) {
-    CacheSingle<archive::MonthCardDataArchive>(array,
+    CacheSingle<archive::MonthCardDataArchive>(array, "Datas/bin_archive_month_card",
                                                [this](auto r) { m_PlayerArchive->SetRoleMonthCardData(std::move(r)); });
 }
 void DataArchiveLoader::CacheMercenaryData(const json& array) {

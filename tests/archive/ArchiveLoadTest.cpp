@@ -379,6 +379,68 @@ TEST_F(ArchiveLoadTest, OutOfRangeValuesAreLoggedBySectionAndField) {
     EXPECT_FALSE(LogHas("98765432109876543210")) << log_.Dump();
 }
 
+TEST_F(ArchiveLoadTest, ElementsThatAreNoObjectsAreSkippedWithAWarning) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    const std::size_t weapons = root["Datas/bin_archive_weapons"].size();
+    ASSERT_GT(weapons, 0u);
+    for (const ordered_json& bad : {ordered_json(1), ordered_json(nullptr), ordered_json("x"), ordered_json::array()}) {
+        root["Datas/bin_archive_weapons"].push_back(bad);
+        root["Datas/bin_archive_tasks"].push_back(bad);
+    }
+    ordered_json role = root["Datas/bin_archive_role"][0];
+    role["NickName"] = "mine";
+    root["Datas/bin_archive_role"] = ordered_json::array({role, 1});  // a bad element after the record
+    StoreMain(root);
+
+    archive::PlayerArchive& pa = Start();
+    EXPECT_EQ(pa.WeaponDatas().Count(), weapons);
+    EXPECT_EQ(pa.WeaponDatas().Find(""), nullptr);
+    EXPECT_EQ(pa.TaskDatas().Find(""), nullptr);
+    EXPECT_EQ(pa.RoleData()->NickName, "mine");
+    EXPECT_TRUE(LogHas("Archive section \"Datas/bin_archive_weapons\", element " + std::to_string(weapons + 1) +
+                       ": not an object; it is skipped"))
+        << log_.Dump();
+    EXPECT_TRUE(LogHas("Archive section \"Datas/bin_archive_role\", element 2: not an object"));
+}
+
+TEST_F(ArchiveLoadTest, ARoleSectionWithoutARecordGetsTheDefaultRole) {
+    archive::RoleDataArchive expected;
+    expected.LoadData(DefaultSection("Datas/bin_archive_role")[0]);
+    for (const ordered_json& section : {ordered_json::array({1}), ordered_json::array({nullptr, "x"}),
+                                        ordered_json::array({ordered_json::array()})}) {
+        SCOPED_TRACE(section.dump());
+        Start();
+        Facade().SaveArchiveToLocal();
+        ordered_json root = StoredMain();
+        root["Datas/bin_archive_role"] = section;
+        StoreMain(root);
+        archive::PlayerArchive& pa = Start();
+        ASSERT_NE(pa.RoleData(), nullptr);
+        EXPECT_EQ(pa.RoleData()->ToJson(), expected.ToJson());  // the id counter included
+        EXPECT_TRUE(LogHas("Archive section \"Datas/bin_archive_role\" holds no record object; the default is used"))
+            << log_.Dump();
+    }
+}
+
+TEST_F(ArchiveLoadTest, UnreadableValuesKeepTheDefaultWithAWarning) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    root["Datas/bin_archive_role"][0]["FreeCoin"] = "abc";
+    root["Datas/bin_archive_role"][0]["GraphQuality"] = "high";  // a kept field keeps the record's own
+    StoreMain(root);
+    archive::PlayerArchive& pa = Start();
+    EXPECT_EQ(pa.RoleData()->FreeCoin, archive::RoleDataArchive().FreeCoin);
+    EXPECT_EQ(pa.RoleData()->GraphQuality, archive::RoleDataArchive().GraphQuality);
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning,
+                              "Archive section \"Datas/bin_archive_role\", field \"FreeCoin\": the value is not a whole number"))
+        << log_.Dump();
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "field \"GraphQuality\": the value is not a whole number"));
+    EXPECT_FALSE(LogHas("abc")) << log_.Dump();
+}
+
 // Without a usable key no file is read, moved or written: the new player cannot be saved.
 TEST_F(ArchiveLoadTest, NoUsableKeyTouchesNoArchiveFile) {
     Start();

@@ -73,12 +73,22 @@ json StarRow(const std::string& weaponBase, const std::string& starBase) {
     return row;
 }
 
+// One row in each table the game cannot run without; every other table stays empty.
+testsupport::TableBuilder& NeededRows(testsupport::TableBuilder& tables) {
+    return tables.Table("Datas/bin_props", TableRows().Add({{"ID", "61001"}}))
+        .Table("Datas/bin_roles", TableRows().Add({{"Level", 1}}))
+        .Table("Datas/bin_weapons", TableRows().Add({{"WeaponBaseID", "11003"}, {"WeaponType", 1}}))
+        .Table("Datas/bin_weapons_star", TableRows().Add(StarRow("11003", "11003")))
+        .Table("Datas/bin_levels", TableRows().Add({{"ID", "81101"}}))
+        .Table("Datas/bin_pays0", TableRows().Add({{"ID", "2001"}}));
+}
+
 class LoaderTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         GameHelper::ResetForTests();
         platform::OskelAppUtil::ResetForTests();
-        tables_.AllEmpty();
+        NeededRows(tables_.AllEmpty());
     }
     void TearDown() override {
         GameHelper::ResetForTests();
@@ -228,19 +238,20 @@ TEST_F(LoaderTest, SampleDataLoadsEveryTableInOrder) {
 
 // --- small tables built in code ---
 
-TEST_F(LoaderTest, EmptyTablesLeaveEmptyContainersAndWriteBothLines) {
+TEST_F(LoaderTest, TablesTheGameCanDoWithoutMayBeEmptyAndWriteBothLines) {
     MakeEngine();
     ASSERT_TRUE(LoadTables()) << log_.Dump();
     EXPECT_EQ(InfoLinesAmong(TableLines()), TableLines());
     EXPECT_EQ(TableProblems(LogLevel::Warning), 0) << log_.Dump();
     const GameHelper& gh = Facade();
-    EXPECT_TRUE(gh.PropDataDic.Empty());
+    EXPECT_EQ(gh.PropDataDic.Count(), 1u);
+    EXPECT_TRUE(gh.RandomBoxDataDic.Empty());
     EXPECT_TRUE(gh.ReplicaDic.Empty());
     EXPECT_TRUE(gh.DungeonCountDataDic.Empty());
     EXPECT_TRUE(gh.LotteryDataList.empty());
     EXPECT_EQ(gh.MonthCardData, nullptr);  // no row: the month card stays unset
     ASSERT_EQ(gh.BillingDataDic.Count(), 1u);
-    EXPECT_TRUE(gh.BillingDataDic.Find("Datas/bin_pays0")->Empty());
+    EXPECT_EQ(gh.BillingDataDic.Find("Datas/bin_pays0")->Count(), 1u);
 }
 
 TEST_F(LoaderTest, DerivedContainersAndRowOrder) {
@@ -285,13 +296,21 @@ TEST_F(LoaderTest, DerivedContainersAndRowOrder) {
     ASSERT_EQ(gh.VipDataList.size(), 2u);
 }
 
-TEST_F(LoaderTest, RewardRowsWithoutADungeonIdStillFormAList) {
-    tables_.Table("Datas/bin_dungeon_reward", TableRows().Add({{"Round", 1}}).Add({{"Round", 2}}));
+TEST_F(LoaderTest, RowsWithoutTheirKeyAreRefusedWithAWarning) {
+    tables_.Table("Datas/bin_dungeon_reward", TableRows().Add({{"Round", 1}}).Add({{"ID", ""}, {"Round", 2}}).Add({{"ID", "1"}, {"Round", 3}}))
+        .Table("Datas/bin_props", TableRows().Add({{"Name", "no id"}}).Add({{"ID", nullptr}}).Add({{"ID", "61001"}}));
     MakeEngine();
     ASSERT_TRUE(LoadTables()) << log_.Dump();
-    const auto* list = Facade().DungeonRewardListDic.Find("");
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ((*list)->ItemDatas.size(), 2u);
+    const GameHelper& gh = Facade();
+    EXPECT_EQ(gh.DungeonRewardListDic.Find(""), nullptr);  // nothing is filed under the empty key
+    ASSERT_EQ(gh.DungeonRewardDic.Count(), 1u);
+    EXPECT_EQ(gh.PropDataDic.Count(), 1u);
+    for (const char* line : {"Table \"Datas/bin_dungeon_reward\", row 1, column \"ID\": the key is missing; the row is refused",
+                             "Table \"Datas/bin_dungeon_reward\", row 2, column \"ID\": the key is missing",
+                             "Table \"Datas/bin_props\", row 1, column \"ID\": the key is missing",
+                             "Table \"Datas/bin_props\", row 2, column \"ID\": the key is missing"})
+        EXPECT_TRUE(log_.Contains(LogLevel::Warning, line)) << line << "\n" << log_.Dump();
+    EXPECT_EQ(TableProblems(LogLevel::Warning), 4) << log_.Dump();
 }
 
 TEST_F(LoaderTest, StarRowWithoutItsWeaponStillLoads) {
@@ -401,9 +420,20 @@ TEST_F(LoaderTest, EachBadTableStopsTheLoadWithOneErrorAndNothingFilled) {
         {"star ids repeated across rows", "Datas/bin_weapons_star",
          [](auto& t) { t.Table("Datas/bin_weapons_star", TableRows().Add(StarRow("11003", "11003")).Add(StarRow("11003", "11003"))); },
          "row 2 star 1 repeats the key \"1100301\""},
-        {"star row with empty ids", "Datas/bin_weapons_star",
-         [](auto& t) { t.Table("Datas/bin_weapons_star", TableRows().Add({{"WeaponID1", "1100301"}, {"WeaponBaseID", "11003"}})); },
-         "row 1 star 3 repeats the key \"\""},
+        {"star row without star ids", "Datas/bin_weapons_star",
+         [](auto& t) { t.Table("Datas/bin_weapons_star", TableRows().Add({{"WeaponBaseID", "11003"}})); },
+         "it has no usable rows, and the game needs them"},
+        {"empty level table", "Datas/bin_levels", [](auto& t) { t.Table("Datas/bin_levels", TableRows()); },
+         "it has no usable rows"},
+        {"empty role table", "Datas/bin_roles", [](auto& t) { t.Table("Datas/bin_roles", TableRows()); },
+         "it has no usable rows"},
+        {"billing table of refused rows", "Datas/bin_pays0",
+         [](auto& t) { t.Table("Datas/bin_pays0", TableRows().Add({{"ID", "2001"}, {"Price", -5}})); },
+         "it has no usable rows"},
+        {"empty weapon table", "Datas/bin_weapons", [](auto& t) { t.Table("Datas/bin_weapons", TableRows()); },
+         "it has no usable rows"},
+        {"empty billing table", "Datas/bin_pays0", [](auto& t) { t.Table("Datas/bin_pays0", TableRows()); },
+         "it has no usable rows"},
         {"repeated tutorial step", "Datas/bin_tutorials",
          [](auto& t) {
              t.Table("Datas/bin_tutorials", TableRows().Add({{"ID", "T1"}, {"Step", 1}}).Add({{"ID", "T1"}, {"Step", "1"}}));
@@ -440,7 +470,7 @@ TEST_F(LoaderTest, EachBadTableStopsTheLoadWithOneErrorAndNothingFilled) {
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Every table before the broken one holds a row, so leftovers would show.
-        tables_.AllEmpty()
+        NeededRows(tables_.AllEmpty())
             .Table("Datas/bin_props", TableRows().Add({{"ID", "61001"}}))
             .Table("Datas/bin_weapons", TableRows().Add({{"WeaponBaseID", "11003"}, {"WeaponType", 1}}))
             .Table("Datas/bin_pays0", TableRows().Add({{"ID", "2001"}}))

@@ -228,7 +228,9 @@ TEST_F(MercTables, SkillTypeAndTarget) {
         EXPECT_EQ(skill.Type, c.type);
         EXPECT_EQ(skill.Target, c.target);
     }
-    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0) << log_.Dump();
+    // Only the damaged cell is logged; the unknown numbers are values and read quietly.
+    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 1) << log_.Dump();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "column \"Type\": the value is not a number")) << log_.Dump();
 }
 
 TEST_F(MercTables, TheMercenarysSkillIsFoundByItsSkillColumn) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "src/data/TableRow.h"
 
 namespace {
@@ -93,3 +94,76 @@ TEST(TableRow, IntegerRangeEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DamagedCell {
+    const char* what;
+    const char* column;
+    json cell;
+    long long value;      // what GetLong reads
+    bool refused;         // the row is refused
+    const char* warning;  // part of the one warning; nullptr for none
+};
+
+}  // namespace
+
+TEST(TableRow, DamagedCellsAreLoggedByTableRowAndColumn) {
+    const std::vector<DamagedCell> cases = {
+        {"good number", "Level", 12, 12, false, nullptr},
+        {"empty cell is no damage", "Level", "", 0, false, nullptr},
+        {"word", "Level", "abc", 0, false, "column \"Level\": the value is not a number; using 0"},
+        {"fraction", "Level", 1.5, 0, false, "column \"Level\": the value is a fraction in an integer column; using 0"},
+        {"beyond 64 bits", "Level", 1e20, 0, false, "column \"Level\": the value is out of range; using 0"},
+        {"wrong JSON type", "Level", json::array({1}), 0, false, "the value is not a number (wrong JSON type); using 0"},
+        {"null", "Level", nullptr, 0, false, "the value is not a number (wrong JSON type)"},
+        {"flag", "Level", true, 0, false, "the value is not a number (wrong JSON type)"},
+        {"negative level is a value", "Level", -5, -5, false, nullptr},
+        {"good price", "Price", 300, 300, false, nullptr},
+        {"free is a price", "Price", 0, 0, false, nullptr},
+        {"negative price", "Price", -5, 0, true, "column \"Price\": the value is negative; the row is refused"},
+        {"price beyond range", "Price", 1e20, 0, true, "column \"Price\": the value is out of range; the row is refused"},
+        {"price as a word", "Star3Price", "abc", 0, true, "column \"Star3Price\": the value is not a number; the row is refused"},
+        {"negative cost", "RakeCost", "-1", 0, true, "column \"RakeCost\": the value is negative; the row is refused"},
+        {"negative count", "ReviveCount1", -2, 0, true, "the value is negative; the row is refused"},
+        {"a discount is no count", "Discount", -2, -2, false, nullptr},
+    };
+    for (const DamagedCell& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture capture;
+        const json row = {{c.column, c.cell}};
+        const data::RowScope scope("Datas/bin_weapons_shop", 2);
+        EXPECT_EQ(data::GetLong(row, c.column), c.value);
+        EXPECT_EQ(scope.Refused(), c.refused);
+        ASSERT_EQ(capture.Count(engine::LogLevel::Warning), c.warning ? 1 : 0) << capture.Dump();
+        if (c.warning) {
+            EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, std::string("Table \"Datas/bin_weapons_shop\", row 3, ") +
+                                                                   "column \"" + c.column + "\": "))
+                << capture.Dump();
+            EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.warning)) << capture.Dump();
+        }
+    }
+    // Integer and real columns by their own ranges.
+    engine::LogCapture capture;
+    EXPECT_EQ(data::GetInt(json{{"Level", "3000000000"}}, "Level"), 0);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "column \"Level\": the value is out of range")) << capture.Dump();
+    EXPECT_FLOAT_EQ(data::GetFloat(json{{"Rate", 0.5}}, "Rate"), 0.5f);
+    EXPECT_FLOAT_EQ(data::GetFloat(json{{"Rate", "1e39"}}, "Rate"), 0.0f);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "column \"Rate\": the value is out of range")) << capture.Dump();
+}
+
+TEST(TableRow, ARowWithoutItsKeyIsRefused) {
+    for (const json& row : {json{{"Name", "x"}}, json{{"ID", ""}}, json{{"ID", nullptr}}}) {
+        SCOPED_TRACE(row.dump());
+        engine::LogCapture capture;
+        const data::RowScope scope("Datas/bin_props", 0);
+        EXPECT_FALSE(data::HasKeyCells(row, {"ID"}));
+        EXPECT_TRUE(scope.Refused());
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                     "Table \"Datas/bin_props\", row 1, column \"ID\": the key is missing; the row is refused"))
+            << capture.Dump();
+    }
+    const data::RowScope scope("Datas/bin_props", 0);
+    EXPECT_TRUE(data::HasKeyCells(json{{"ID", "61001"}, {"Step", 0}}, {"ID", "Step"}));
+    EXPECT_FALSE(scope.Refused());
+}

@@ -33,5 +33,6 @@ void AnalyseUtil::CountEventSkin(const std::string& des) { Count("皮肤获得 "
 void AnalyseUtil::CountEventPassStar(int stars, const std::string& levelId) {
     Count("pass star " + levelId + " " + std::to_string(stars));
 }
+void AnalyseUtil::CountEventOnceTutorial(const std::string& text) { Count("tutorial " + text); }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ public:
     /// Counts "皮肤获得".
     static void CountEventSkin(const std::string& des);
     static void CountEventPassStar(int stars, const std::string& levelId);
+    /// Counts a tutorial or opening-story step once ("tutorial " + text).
+    static void CountEventOnceTutorial(const std::string& text);
     static void SetUserLevel(int level) { (void)level; }
     /// True once Init got a key.
     static bool HasKey();

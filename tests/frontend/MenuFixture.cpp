@@ -33,12 +33,14 @@ void MenuFixture::TearDown() {
     core::GameHelper::OpenUIType = frontend::GameUIType::Login;
 }
 
-frontend::EntryUIController* MenuFixture::MakeMenu() {
-    engine::GameObject* camera = engine::GameObject::Create("UI Camera");
-    camera->SetLayer(engine::Layers::NameToLayer("UI"));
-    auto* cam = camera->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->cullingMask = engine::LayerMask::Of(engine::Layers::NameToLayer("UI"));
+frontend::EntryUIController* MenuFixture::MakeMenu(bool withCamera) {
+    if (withCamera) {
+        engine::GameObject* camera = engine::GameObject::Create("UI Camera");
+        camera->SetLayer(engine::Layers::NameToLayer("UI"));
+        auto* cam = camera->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->cullingMask = engine::LayerMask::Of(engine::Layers::NameToLayer("UI"));
+    }
     const auto* root = D().GetEngine().GetResources().Load<engine::Template>("UI/" + std::string(kRoot));
     EXPECT_NE(root, nullptr);
     if (root == nullptr) return nullptr;

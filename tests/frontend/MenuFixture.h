@@ -30,8 +30,9 @@ protected:
 
     /// The driver.
     engine::testing::Driver& D() { return *driver_; }
-    /// Makes the menu's interface root (and a camera for its layer); returns its controller.
-    frontend::EntryUIController* MakeMenu();
+    /// Makes the menu's interface root (and, unless told, a camera for its layer); returns its
+    /// controller.
+    frontend::EntryUIController* MakeMenu(bool withCamera = true);
     /// Makes the menu and runs the data load the scene's loader starts, then one frame.
     frontend::EntryUIController* StartMenu();
     /// The object at a path below the menu root ("PanelRoot/PanelMain").

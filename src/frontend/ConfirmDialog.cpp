@@ -23,7 +23,8 @@ LS_REGISTER_COMPONENT(ConfirmDialog, "frontend.ConfirmDialog") {
 }
 
 void ConfirmDialog::Start() {
-    if (engine::GameObject* b = goOkBtn.Get()) engine::ui::PointerListener::Get(b)->onClick.Add(this, &ConfirmDialog::OnBtnOkClick);
+    if (engine::GameObject* b = goOkBtn.Get())
+        engine::ui::PointerListener::Get(b)->onClick.Add(this, &ConfirmDialog::OnBtnOkClick);
     if (engine::GameObject* b = goCloseBtn.Get())
         engine::ui::PointerListener::Get(b)->onClick.Add(this, &ConfirmDialog::OnBtnCloseClick);
 }

@@ -144,7 +144,9 @@ constexpr std::array<PageRow, 22> kPages = {{
     /* DungeonSelect */ {false, true, [](C& c) { Enter(c.panelDungeonSelect, "panelDungeonSelect"); }},
     /* PreBattleNormal */
     {false, true,
-     [](C& c) { Enter(c.panelPreBattle, "panelPreBattle", [](PanelPreBattle& p) { p.EnterShow(core::LevelType::Normal); }); }},
+     [](C& c) {
+         Enter(c.panelPreBattle, "panelPreBattle", [](PanelPreBattle& p) { p.EnterShow(core::LevelType::Normal); });
+     }},
     /* PreBattleDungeon */
     {false, true,
      [](C& c) {

@@ -8,6 +8,8 @@ namespace frontend {
 
 LS_REGISTER_COMPONENT(PanelCharInfo, "frontend.PanelCharInfo") {}
 
-engine::GameObject* PanelCharInfo::PageRoot() const { return Controller() ? Controller()->goPanelCharInfo.Get() : nullptr; }
+engine::GameObject* PanelCharInfo::PageRoot() const {
+    return Controller() ? Controller()->goPanelCharInfo.Get() : nullptr;
+}
 
 }  // namespace frontend

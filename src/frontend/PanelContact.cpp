@@ -8,6 +8,8 @@ namespace frontend {
 
 LS_REGISTER_COMPONENT(PanelContact, "frontend.PanelContact") {}
 
-engine::GameObject* PanelContact::PageRoot() const { return Controller() ? Controller()->goPanelContact.Get() : nullptr; }
+engine::GameObject* PanelContact::PageRoot() const {
+    return Controller() ? Controller()->goPanelContact.Get() : nullptr;
+}
 
 }  // namespace frontend

@@ -8,6 +8,8 @@ namespace frontend {
 
 LS_REGISTER_COMPONENT(PanelDailogue, "frontend.PanelDailogue") {}
 
-engine::GameObject* PanelDailogue::PageRoot() const { return Controller() ? Controller()->goPanelDailogue.Get() : nullptr; }
+engine::GameObject* PanelDailogue::PageRoot() const {
+    return Controller() ? Controller()->goPanelDailogue.Get() : nullptr;
+}
 
 }  // namespace frontend

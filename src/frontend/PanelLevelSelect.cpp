@@ -8,6 +8,8 @@ namespace frontend {
 
 LS_REGISTER_COMPONENT(PanelLevelSelect, "frontend.PanelLevelSelect") {}
 
-engine::GameObject* PanelLevelSelect::PageRoot() const { return Controller() ? Controller()->goPanelLevelSelect.Get() : nullptr; }
+engine::GameObject* PanelLevelSelect::PageRoot() const {
+    return Controller() ? Controller()->goPanelLevelSelect.Get() : nullptr;
+}
 
 }  // namespace frontend

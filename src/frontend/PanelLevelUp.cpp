@@ -53,7 +53,8 @@ void Fill(const Side& side, int level) {
 }  // namespace
 
 void PanelLevelUp::Start() {
-    if (engine::GameObject* b = goOkBtn.Get()) engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelLevelUp::OnBtnOkClick);
+    if (engine::GameObject* b = goOkBtn.Get())
+        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelLevelUp::OnBtnOkClick);
 }
 
 void PanelLevelUp::ChangeLevel(int oldLevel, int newLevel) {

@@ -8,6 +8,8 @@ namespace frontend {
 
 LS_REGISTER_COMPONENT(PanelMercSelect, "frontend.PanelMercSelect") {}
 
-engine::GameObject* PanelMercSelect::PageRoot() const { return Controller() ? Controller()->goPanelMercSelect.Get() : nullptr; }
+engine::GameObject* PanelMercSelect::PageRoot() const {
+    return Controller() ? Controller()->goPanelMercSelect.Get() : nullptr;
+}
 
 }  // namespace frontend

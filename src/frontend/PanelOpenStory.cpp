@@ -64,7 +64,8 @@ void PanelOpenStory::ShowLanguageDialog() {
     if (engine::Camera* camera = GetUICamera()) {
         parent = camera->GetGameObject();
     } else {
-        engine::Log::Warning("PanelOpenStory: no camera draws the page's layer; the story goes under goPanelDialogRoot");
+        engine::Log::Warning(
+            "PanelOpenStory: no camera draws the page's layer; the story goes under goPanelDialogRoot");
         parent = controller->goPanelDialogRoot.Get();
     }
     engine::GameObject* made = engine::Instantiate(*story, parent);

@@ -5,7 +5,9 @@
 
 namespace frontend {
 
-LS_REGISTER_COMPONENT(PanelUncharted, "frontend.PanelUncharted") { t.Field("goDialogPanel", &PanelUncharted::goDialogPanel); }
+LS_REGISTER_COMPONENT(PanelUncharted, "frontend.PanelUncharted") {
+    t.Field("goDialogPanel", &PanelUncharted::goDialogPanel);
+}
 
 engine::GameObject* PanelUncharted::PageRoot() const { return goDialogPanel.Get(); }
 

@@ -5,7 +5,9 @@
 
 namespace rewards {
 
-LS_REGISTER_COMPONENT(PanelDungeonReward, "rewards.PanelDungeonReward") { t.Field("goPanelDungeonReward", &PanelDungeonReward::goPanelDungeonReward); }
+LS_REGISTER_COMPONENT(PanelDungeonReward, "rewards.PanelDungeonReward") {
+    t.Field("goPanelDungeonReward", &PanelDungeonReward::goPanelDungeonReward);
+}
 
 engine::GameObject* PanelDungeonReward::PageRoot() const { return goPanelDungeonReward.Get(); }
 

@@ -8,6 +8,8 @@ namespace rewards {
 
 LS_REGISTER_COMPONENT(PanelDungeonSelect, "rewards.PanelDungeonSelect") {}
 
-engine::GameObject* PanelDungeonSelect::PageRoot() const { return Controller() ? Controller()->goPanelDungeonSelect.Get() : nullptr; }
+engine::GameObject* PanelDungeonSelect::PageRoot() const {
+    return Controller() ? Controller()->goPanelDungeonSelect.Get() : nullptr;
+}
 
 }  // namespace rewards

@@ -5,7 +5,9 @@
 
 namespace rewards {
 
-LS_REGISTER_COMPONENT(PanelFreeDiamond, "rewards.PanelFreeDiamond") { t.Field("goDialogPanel", &PanelFreeDiamond::goDialogPanel); }
+LS_REGISTER_COMPONENT(PanelFreeDiamond, "rewards.PanelFreeDiamond") {
+    t.Field("goDialogPanel", &PanelFreeDiamond::goDialogPanel);
+}
 
 engine::GameObject* PanelFreeDiamond::PageRoot() const { return goDialogPanel.Get(); }
 

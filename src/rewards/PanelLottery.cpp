@@ -8,6 +8,8 @@ namespace rewards {
 
 LS_REGISTER_COMPONENT(PanelLottery, "rewards.PanelLottery") {}
 
-engine::GameObject* PanelLottery::PageRoot() const { return Controller() ? Controller()->goPanelLottery.Get() : nullptr; }
+engine::GameObject* PanelLottery::PageRoot() const {
+    return Controller() ? Controller()->goPanelLottery.Get() : nullptr;
+}
 
 }  // namespace rewards

@@ -8,6 +8,8 @@ namespace rewards {
 
 LS_REGISTER_COMPONENT(PanelRanking, "rewards.PanelRanking") {}
 
-engine::GameObject* PanelRanking::PageRoot() const { return Controller() ? Controller()->goPanelRanking.Get() : nullptr; }
+engine::GameObject* PanelRanking::PageRoot() const {
+    return Controller() ? Controller()->goPanelRanking.Get() : nullptr;
+}
 
 }  // namespace rewards

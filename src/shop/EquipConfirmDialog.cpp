@@ -25,7 +25,9 @@ void EquipConfirmDialog::Awake() {
     bind(goCloseBtn, &EquipConfirmDialog::OnBtnCloseClick);
 }
 
-void EquipConfirmDialog::OnBtnEquipNowClick(engine::GameObject* /*button*/) { OnEquipNowBtnClick.Raise(GetGameObject()); }
+void EquipConfirmDialog::OnBtnEquipNowClick(engine::GameObject* /*button*/) {
+    OnEquipNowBtnClick.Raise(GetGameObject());
+}
 
 void EquipConfirmDialog::OnBtnEquipLaterClick(engine::GameObject* /*button*/) {
     OnEquipLaterBtnClick.Raise(GetGameObject());

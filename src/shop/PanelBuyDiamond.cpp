@@ -8,6 +8,8 @@ namespace shop {
 
 LS_REGISTER_COMPONENT(PanelBuyDiamond, "shop.PanelBuyDiamond") {}
 
-engine::GameObject* PanelBuyDiamond::PageRoot() const { return Controller() ? Controller()->goPanelBuyDiamond.Get() : nullptr; }
+engine::GameObject* PanelBuyDiamond::PageRoot() const {
+    return Controller() ? Controller()->goPanelBuyDiamond.Get() : nullptr;
+}
 
 }  // namespace shop

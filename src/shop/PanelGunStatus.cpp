@@ -5,7 +5,9 @@
 
 namespace shop {
 
-LS_REGISTER_COMPONENT(PanelGunStatus, "shop.PanelGunStatus") { t.Field("goDialogPanel", &PanelGunStatus::goDialogPanel); }
+LS_REGISTER_COMPONENT(PanelGunStatus, "shop.PanelGunStatus") {
+    t.Field("goDialogPanel", &PanelGunStatus::goDialogPanel);
+}
 
 engine::GameObject* PanelGunStatus::PageRoot() const { return goDialogPanel.Get(); }
 

@@ -7,6 +7,8 @@ namespace shop {
 
 LS_REGISTER_COMPONENT(WareHouseWeapon, "shop.WareHouseWeapon") {}
 
-void WareHouseWeapon::EquipWeapon(const std::string& weaponId) { engine::Log::Info("WareHouseWeapon.EquipWeapon " + weaponId); }
+void WareHouseWeapon::EquipWeapon(const std::string& weaponId) {
+    engine::Log::Info("WareHouseWeapon.EquipWeapon " + weaponId);
+}
 
 }  // namespace shop

@@ -123,7 +123,8 @@ TEST_F(ConfirmDialogTest, TheOkTextFollowsTheBuyFlagAndBothDictionariesHoldIt) {
         EXPECT_EQ(dialog_->okLabel->text, core::LocalizationUtility::GetValue4(buy ? "TIP_BTN_BUY" : "TIP_BTN_OK"));
     }
     for (const char* language : {"English", "ChineseSimplified"}) {
-        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/Localization/" + language + "/Dictionaries/Default.xml");
+        const std::string file = std::string("/Localization/") + language + "/Dictionaries/Default.xml";
+        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + file);
         std::stringstream xml;
         xml << in.rdbuf();
         for (const char* key : {"TIP_BTN_OK", "TIP_BTN_BUY"})

@@ -68,7 +68,7 @@ TEST_F(EntryUIControllerTest, NavigationOverOperationSequences) {
         {"dialogue shows neither", {Next(Dailogue)}, {Dailogue}, 0, {"Dailogue"}},
         {"character screen shows both", {Next(CharInfo)}, {CharInfo}, 0, {"CharInfo", "Status", "CharDock"}},
         {"in battle hides every page", {Next(Main), Next(InBattle)}, {Main, InBattle}, 0, {}},
-        {"a value outside the enum hides every page", {Next(Main), Next(99)}, {Main, static_cast<GameUIType>(99)}, 0, {}},
+        {"a value outside the enum hides every page", {Next(Main), Next(99)}, {Main, GameUIType(99)}, 0, {}},
         {"the top again pushes nothing", {Next(Main), Next(Main)}, {Main}, 0, main},
         {"back shows the page below", {Next(Main), Next(CharInfo), Back}, {Main}, 0, main},
         {"back from the only page logs and shows main", {Next(LevelSelect), Back}, {Main}, 1, main},

@@ -198,7 +198,8 @@ TEST_F(LevelUpCardTest, AMissingRowLeavesThatSideAndLogsOnce) {
     core::GameHelper::Instance().RaiseRoleLevelUp(2, 5);
     D().GetLog().Clear();
     core::GameHelper::Instance().RaiseRoleLevelUp(29, 31);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Lv.29", "Lv.5", "2680", "1240", "106", "58", "61", "13", "94", "22"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Lv.29", "Lv.5", "2680", "1240", "106", "58", "61", "13", "94", "22"}));
     EXPECT_EQ(D().GetLog().CountAtLeast(engine::LogLevel::Warning), 1) << D().GetLog().Dump();
     EXPECT_EQ(Count("未检索到主角属性数据！31"), 1);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/CloneCheck.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -455,7 +456,9 @@ GameObject* InstantiateClone(const GameObject& original, GameObject* parent, boo
             t->SetLocalRotation(wr);
         }
     }
-    return world.Attach(std::move(tree), parent);
+    GameObject* clone = world.Attach(std::move(tree), parent);
+    if (CloneCheck::Enabled()) CloneCheck::Run(original, *clone, pairs, map);
+    return clone;
 }
 
 }  // namespace

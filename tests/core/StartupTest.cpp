@@ -27,6 +27,7 @@
 #include "src/core/LocalizationUtility.h"
 #include "src/core/OutLog.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -186,7 +187,7 @@ TEST_F(Startup, TheCloudEntryRunsOnTheEntrySceneRoots) {
     Click("UI Root/ConfirmDialog/BtnOk");
     Step(1, 0.02f);  // the desktop sign-in answers on the next frame
     EXPECT_EQ(Count("OnSaveArchiveDone"), 1) << log_.Dump();
-    EXPECT_EQ(controller->confirmDialog->content->GetComponent<engine::ui::Label>()->text,
+    EXPECT_EQ(controller->confirmDialog->contentLabel->text,
               core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"));
     EXPECT_NE(core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"), "TIP_CLOUD_SAVE_SAVE_DONE");
     EXPECT_EQ(task(), before + 1);

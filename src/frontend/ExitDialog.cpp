@@ -1,28 +1,33 @@
 #include "src/frontend/ExitDialog.h"
 
 #include "engine/TypeBuilder.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
 
 namespace frontend {
 
 LS_REGISTER_COMPONENT(ExitDialog, "frontend.ExitDialog") {
-    t.Field("btnExit", &ExitDialog::btnExit);
-    t.Field("btnContinue", &ExitDialog::btnContinue);
-    t.Field("btnClose", &ExitDialog::btnClose);
+    t.Field("titleLabel", &ExitDialog::titleLabel);
+    t.Field("contentLabel", &ExitDialog::contentLabel);
+    t.Field("goExitBtn", &ExitDialog::goExitBtn);
+    t.Field("goContinueBtn", &ExitDialog::goContinueBtn);
+    t.Field("goCloseBtn", &ExitDialog::goCloseBtn);
 }
-
-namespace {
-void Bind(const engine::Handle<engine::GameObject>& button, std::function<void()> fn) {
-    if (engine::GameObject* b = button.Get())
-        engine::ui::PointerListener::Get(b)->onClick.Add([fn = std::move(fn)](engine::GameObject*) { fn(); });
-}
-}  // namespace
 
 void ExitDialog::Start() {
-    engine::GameObject* self = GetGameObject();
-    Bind(btnExit, [this, self] { OnExitBtnClick.Raise(self); });
-    Bind(btnContinue, [this, self] { OnContinueBtnClick.Raise(self); });
-    Bind(btnClose, [this, self] { OnCloseBtnClick.Raise(self); });
+    auto bind = [this](const engine::Handle<engine::GameObject>& button,
+                       void (ExitDialog::*handler)(engine::GameObject*)) {
+        if (engine::GameObject* b = button.Get()) engine::ui::PointerListener::Get(b)->onClick.Add(this, handler);
+    };
+    bind(goExitBtn, &ExitDialog::OnBtnExitClick);
+    bind(goContinueBtn, &ExitDialog::OnBtnContinueClick);
+    bind(goCloseBtn, &ExitDialog::OnBtnCloseClick);
 }
+
+void ExitDialog::OnBtnExitClick(engine::GameObject* /*button*/) { OnExitBtnClick.Raise(GetGameObject()); }
+
+void ExitDialog::OnBtnContinueClick(engine::GameObject* /*button*/) { OnContinueBtnClick.Raise(GetGameObject()); }
+
+void ExitDialog::OnBtnCloseClick(engine::GameObject* /*button*/) { OnCloseBtnClick.Raise(GetGameObject()); }
 
 }  // namespace frontend

@@ -198,7 +198,7 @@ TEST_F(EntryUIControllerTest, TheEquipDialogKeepsAnOldTitleAndEquipsByKind) {
         D().GetLog().Clear();
         controller->ShowEquipDialog("", "", c.type, "30002", "7");
         Step();
-        ASSERT_TRUE(D().Click(std::string(menutest::kRoot) + "/EquipDialog/" + c.button));
+        ASSERT_TRUE(D().Click(PathOf(std::string("EquipDialog/") + c.button)));
         EXPECT_FALSE(Shown("EquipDialog"));
         const int equipped = Count("WareHouseSkin.EquipSkin 30002") + Count("WareHouseWeapon.EquipWeapon 7");
         EXPECT_EQ(equipped, c.equipLine ? 1 : 0);

@@ -1,37 +1,14 @@
 #include "tests/frontend/MenuFixture.h"
 
-#include <filesystem>
-
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
-#include "src/core/GameHelper.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/platform/OskelAppUtil.h"
 
 namespace menutest {
-
-void MenuFixture::SetUp() {
-    core::GameHelper::ResetForTests();
-    platform::OskelAppUtil::ResetForTests();
-    core::GameHelper::gameUIType = frontend::GameUIType::Login;
-    core::GameHelper::OpenUIType = frontend::GameUIType::Login;
-    engine::testing::DriverOptions options;
-    options.resourcesDir = LONGSHOT_RESOURCES_DIR;
-    options.settingsFile = (std::filesystem::path(LONGSHOT_RESOURCES_DIR) / "Config" / "settings.json").string();
-    driver_ = std::make_unique<engine::testing::Driver>(options);
-}
-
-void MenuFixture::TearDown() {
-    driver_.reset();
-    core::GameHelper::ResetForTests();
-    platform::OskelAppUtil::ResetForTests();
-    core::GameHelper::gameUIType = frontend::GameUIType::Login;
-    core::GameHelper::OpenUIType = frontend::GameUIType::Login;
-}
 
 frontend::EntryUIController* MenuFixture::MakeMenu(bool withCamera) {
     if (withCamera) {
@@ -41,28 +18,28 @@ frontend::EntryUIController* MenuFixture::MakeMenu(bool withCamera) {
         cam->orthographic = true;
         cam->cullingMask = engine::LayerMask::Of(engine::Layers::NameToLayer("UI"));
     }
-    const auto* root = D().GetEngine().GetResources().Load<engine::Template>("UI/" + std::string(kRoot));
+    const auto* root = D().GetEngine().GetResources().Load<engine::Template>("UI/Prefab_LoginScene_UI_Root");
     EXPECT_NE(root, nullptr);
-    if (root == nullptr) return nullptr;
-    engine::GameObject* made = engine::Instantiate(*root);
+    engine::GameObject* made = root ? engine::Instantiate(*root) : nullptr;
+    root_ = made ? made->GetPath() : std::string();
     controller_ = made ? made->GetComponent<frontend::EntryUIController>() : nullptr;
     return controller_;
 }
 
-frontend::EntryUIController* MenuFixture::StartMenu() {
-    MakeMenu();
-    core::GameHelper::Instance().LoadGameArchive();
-    Step();
+frontend::EntryUIController* MenuFixture::StartGame() {
+    EXPECT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    root_ = std::string(kSceneRoot);
+    engine::GameObject* made = D().Find(root_);
+    controller_ = made ? made->GetComponent<frontend::EntryUIController>() : nullptr;
+    EXPECT_NE(controller_, nullptr);
     return controller_;
 }
 
-engine::GameObject* MenuFixture::UI(std::string_view path) const {
-    return driver_->Find(std::string(kRoot) + "/" + std::string(path));
-}
+std::string MenuFixture::PathOf(std::string_view path) const { return root_ + "/" + std::string(path); }
 
-bool MenuFixture::Shown(std::string_view path) const {
-    return driver_->IsShown(std::string(kRoot) + "/" + std::string(path));
-}
+engine::GameObject* MenuFixture::UI(std::string_view path) const { return driver_->Find(PathOf(path)); }
+
+bool MenuFixture::Shown(std::string_view path) const { return driver_->IsShown(PathOf(path)); }
 
 int MenuFixture::Count(std::string_view text) const {
     int n = 0;

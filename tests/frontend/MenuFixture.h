@@ -1,7 +1,7 @@
 #pragma once
-// A headless game for the menu's tests: the test driver over the shipped resources and
-// settings, a fresh facade, and the menu's interface root made from its template under an
-// interface camera, as the menu scene holds it.
+// The menu played headless: the game driver over the shipped resources, and either the whole
+// entry scene (StartGame) or only the menu's interface root made from its template under an
+// interface camera, without the scene's data loader (MakeMenu).
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/testing/Driver.h"
+#include "tests/support/GameDriver.h"
 
 namespace engine {
 class GameObject;
@@ -20,22 +20,24 @@ class EntryUIController;
 
 namespace menutest {
 
-/// Path of the menu's interface root.
-inline constexpr std::string_view kRoot = "Prefab_LoginScene_UI_Root";
+/// The menu's interface root in the entry scene.
+inline constexpr std::string_view kSceneRoot = "UI Root/Prefab_LoginScene_UI_Root";
 
 class MenuFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { driver_ = std::make_unique<testsupport::GameDriver>(); }
+    void TearDown() override { driver_.reset(); }
 
     /// The driver.
-    engine::testing::Driver& D() { return *driver_; }
+    testsupport::GameDriver& D() { return *driver_; }
     /// Makes the menu's interface root (and, unless told, a camera for its layer); returns its
     /// controller.
     frontend::EntryUIController* MakeMenu(bool withCamera = true);
-    /// Makes the menu and runs the data load the scene's loader starts, then one frame.
-    frontend::EntryUIController* StartMenu();
-    /// The object at a path below the menu root ("PanelRoot/PanelMain").
+    /// Loads the entry scene until the data is loaded; returns the scene's controller.
+    frontend::EntryUIController* StartGame();
+    /// The path of an object below the menu root ("PanelRoot/PanelMain"), for clicks.
+    std::string PathOf(std::string_view path) const;
+    /// The object at a path below the menu root.
     engine::GameObject* UI(std::string_view path) const;
     /// True when the object below the menu root is active in the hierarchy.
     bool Shown(std::string_view path) const;
@@ -47,7 +49,8 @@ protected:
     frontend::EntryUIController* controller_ = nullptr;
 
 private:
-    std::unique_ptr<engine::testing::Driver> driver_;
+    std::unique_ptr<testsupport::GameDriver> driver_;
+    std::string root_;
 };
 
 }  // namespace menutest

@@ -154,7 +154,7 @@ class LevelUpCardTest : public menutest::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        StartMenu();
+        StartGame();
         card_ = UI("LevelUp")->GetComponent<frontend::PanelLevelUp>();
         ASSERT_NE(card_, nullptr);
     }
@@ -188,7 +188,7 @@ TEST_F(LevelUpCardTest, AJumpOfSeveralLevelsShowsTheFirstAndTheLastRow) {
     // OK hides the card and nothing else.
     const auto stack = controller_->m_GameUiList;
     const bool pages = Shown("PanelRoot");
-    ASSERT_TRUE(D().Click(std::string(menutest::kRoot) + "/LevelUp/BtnOk"));
+    ASSERT_TRUE(D().Click(PathOf("LevelUp/BtnOk")));
     EXPECT_FALSE(Shown("LevelUp"));
     EXPECT_EQ(controller_->m_GameUiList, stack);
     EXPECT_EQ(Shown("PanelRoot"), pages);

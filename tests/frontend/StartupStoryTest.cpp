@@ -1,5 +1,5 @@
-// The menu's start: what the controller sets when it is made, the first page after the data
-// load, and the opening story of the first run.
+// The menu scene's start: what the controller sets when it is made, the first page after the
+// data load (at launch and after a battle), and the opening story of the first run.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/ui/PopupList.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -26,26 +25,19 @@ namespace {
 using core::GameHelper;
 using frontend::GameUIType;
 
-constexpr const char* kStory = "UI Camera/UI_Prefab_Panel_OpenStory";
+constexpr const char* kStory = "UI Root/UI Camera/UI_Prefab_Panel_OpenStory";
 constexpr const char* kStoryOver = "观看进入引导完毕，进入主页面";
 
 std::string PageLine(int page) { return "观看进入引导第 " + std::to_string(page) + " 页"; }
 
 class StartupStoryTest : public menutest::MenuFixture {
 protected:
-    archive::RoleDataArchive& Role() { return *GameHelper::Instance().PlayerArchive->RoleData(); }
-    // The menu as it starts after a battle: the data was loaded earlier in the process.
-    frontend::EntryUIController* StartAgain() {
-        GameHelper::Instance().LoadGameArchive();
-        Role().ShowOpenStory = false;
-        D().GetLog().Clear();
-        return StartMenu();
-    }
+    archive::RoleDataArchive& Role() { return *D().Facade().PlayerArchive->RoleData(); }
     frontend::OpenStoryDialog* Story() {
         engine::GameObject* story = D().Find(kStory);
         return story ? story->GetComponent<frontend::OpenStoryDialog>() : nullptr;
     }
-    // The index of the one story page shown, or -1.
+    // The index of the one story page shown, -1 for none, -2 for more than one.
     int ShownPage() {
         frontend::OpenStoryDialog* story = Story();
         if (story == nullptr || !story->GetGameObject()->ActiveInHierarchy()) return -1;
@@ -53,6 +45,12 @@ protected:
         for (std::size_t i = 0; i < story->goStoryItems.size(); ++i)
             if (story->goStoryItems[i]->ActiveInHierarchy()) shown = shown == -1 ? static_cast<int>(i) : -2;
         return shown;
+    }
+    // The menu scene loaded again, as a battle leaves it.
+    frontend::EntryUIController* BackFromBattle(GameUIType page) {
+        GameHelper::gameUIType = page;
+        D().GetLog().Clear();
+        return StartGame();
     }
 };
 
@@ -71,44 +69,43 @@ TEST_F(StartupStoryTest, TheControllerResumesTimeAndSetsTheMenuFrameRate) {
     EXPECT_EQ(engine::Application::TargetFrameRate(), 40);
 }
 
-TEST_F(StartupStoryTest, TheFirstPageIsTheOneTheFacadeNames) {
-    // The page after launch, after a normal level, after an uncharted level or a dungeon.
+TEST_F(StartupStoryTest, AfterABattleTheFirstPageIsTheOneTheBattleChose) {
+    StartGame();
+    Role().ShowOpenStory = false;
     struct Case {
         const char* name;
         GameUIType gameUIType;
         const char* root;
     };
     const Case cases[] = {
-        {"launch", GameUIType::Login, "PanelRoot/PanelLogin"},
         {"after a normal level", GameUIType::LevelSelect, "PanelRoot/PanelLevelSelect"},
         {"after an uncharted level", GameUIType::Main, "PanelRoot/PanelMain"},
         {"after a dungeon", GameUIType::DungeonSelect, "PanelRoot/PanelDungeonSelect"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHelper::gameUIType = c.gameUIType;
-        frontend::EntryUIController* controller = StartAgain();
-        EXPECT_EQ(controller->m_GameUiList, std::vector<GameUIType>{c.gameUIType});
+        frontend::EntryUIController* controller = BackFromBattle(c.gameUIType);
+        // A second load in the process only says so and raises the events again.
         EXPECT_EQ(Count("==========数据已经加载=========="), 1);
+        EXPECT_EQ(Count("==========加载数据=========="), 0);
+        EXPECT_EQ(controller->m_GameUiList, std::vector<GameUIType>{c.gameUIType});
         EXPECT_TRUE(Shown(c.root));
+        EXPECT_EQ(engine::Application::TargetFrameRate(), 40);
+        EXPECT_EQ(Count(kStoryOver), 0);
         // The only page: back logs and shows the main menu.
         controller->BackPrevPanel();
         EXPECT_EQ(controller->m_GameUiList, std::vector<GameUIType>{GameUIType::Main});
         EXPECT_TRUE(Shown("PanelRoot/PanelMain"));
         EXPECT_EQ(Count("主页面中无法再返回上一个页面，默认显示主页面！"), 1);
-        EXPECT_EQ(Count(kStoryOver), 0);
-        D().GetWorld().Destroy(controller->GetGameObject());
-        Step();
     }
 }
 
-TEST_F(StartupStoryTest, TheFirstRunPlaysTheStoryThenOpensTheFirstPage) {
-    MakeMenu();
-    GameHelper::Instance().LoadGameArchive();
+TEST_F(StartupStoryTest, TheFirstRunPlaysTheStoryThenOpensTheLoginPage) {
+    frontend::EntryUIController* controller = StartGame();
     // Cleared before the story starts.
     EXPECT_FALSE(Role().ShowOpenStory);
     EXPECT_FALSE(Shown("PanelRoot"));
-    EXPECT_TRUE(controller_->m_GameUiList.empty());
+    EXPECT_TRUE(controller->m_GameUiList.empty());
     // The language view lasts one frame.
     EXPECT_TRUE(D().IsShown(std::string(kStory) + "/ChooseLang"));
     EXPECT_FALSE(D().IsShown(std::string(kStory) + "/Story"));
@@ -141,22 +138,35 @@ TEST_F(StartupStoryTest, TheFirstRunPlaysTheStoryThenOpensTheFirstPage) {
     ASSERT_TRUE(D().Click(std::string(kStory) + "/Story/BtnSkip"));
     EXPECT_EQ(Count("analytics: tutorial 开场剧情跳过3"), 1);
 
-    // The end: the dialog stays, hidden; the pages show with the first page; the tutorial is armed.
+    // The end: the dialog stays, hidden; the pages show with the login page; the tutorial is armed.
     EXPECT_EQ(Count(kStoryOver), 1);
     ASSERT_NE(Story(), nullptr);
     EXPECT_FALSE(Story()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Shown("PanelRoot"));
     EXPECT_TRUE(Shown("PanelRoot/PanelLogin"));
-    EXPECT_EQ(controller_->m_GameUiList, std::vector<GameUIType>{GameUIType::Login});
-    const auto& key = GameHelper::Instance().PlayerArchive->CurrentTutorialKey();
+    EXPECT_EQ(controller->m_GameUiList, std::vector<GameUIType>{GameUIType::Login});
+    EXPECT_EQ(GameHelper::OpenUIType, GameUIType::Login);
+    const auto& key = D().Facade().PlayerArchive->CurrentTutorialKey();
     EXPECT_EQ(key.ID, "900001");
     EXPECT_EQ(key.Step, 0);
     EXPECT_EQ(D().GetLog().CountAtLeast(engine::LogLevel::Warning), 0) << D().GetLog().Dump();
+
+    // The next start of the menu skips the story.
+    BackFromBattle(GameUIType::Login);
+    EXPECT_EQ(Count(PageLine(0)), 0);
+    EXPECT_TRUE(Shown("PanelRoot/PanelLogin"));
+}
+
+TEST_F(StartupStoryTest, UntimedTheStoryEndsAfterTheLastPage) {
+    StartGame();
+    Step(1 + 3 * 8);
+    EXPECT_EQ(Count(PageLine(2)), 1);
+    EXPECT_EQ(Count(kStoryOver), 1);
+    EXPECT_TRUE(Shown("PanelRoot/PanelLogin"));
 }
 
 TEST_F(StartupStoryTest, WithNoPagesTheStoryEndsAfterTheLanguageFrame) {
-    MakeMenu();
-    GameHelper::Instance().LoadGameArchive();
+    StartGame();
     ASSERT_NE(Story(), nullptr);
     Story()->goStoryItems.clear();
     Step();
@@ -167,31 +177,12 @@ TEST_F(StartupStoryTest, WithNoPagesTheStoryEndsAfterTheLanguageFrame) {
 
 TEST_F(StartupStoryTest, WithoutACameraForItsLayerTheStoryGoesUnderTheDialogRoot) {
     MakeMenu(false);
-    GameHelper::Instance().LoadGameArchive();
+    D().Facade().LoadGameArchive();
     EXPECT_EQ(Count("PanelOpenStory: no camera draws the page's layer; the story goes under goPanelDialogRoot"), 1);
-    const std::string story = std::string(menutest::kRoot) + "/DialogRoot/UI_Prefab_Panel_OpenStory";
+    const std::string story = PathOf("DialogRoot/UI_Prefab_Panel_OpenStory");
     EXPECT_TRUE(D().IsShown(story + "/ChooseLang"));
     Step();
     EXPECT_TRUE(D().IsShown(story + "/Story/Page0"));
-}
-
-TEST_F(StartupStoryTest, TheNextStartSkipsTheStory) {
-    MakeMenu();
-    GameHelper::Instance().LoadGameArchive();
-    GameHelper::Instance().SaveArchiveToLocal();
-    D().GetWorld().Destroy(controller_->GetGameObject());
-    D().GetWorld().Destroy(D().Find("UI Camera"));
-    Step();
-
-    // A new process reads the saved archive.
-    GameHelper::ResetForTests();
-    D().GetLog().Clear();
-    StartMenu();
-    EXPECT_EQ(Count("==========加载数据=========="), 1);
-    EXPECT_EQ(Count(PageLine(0)), 0);
-    EXPECT_EQ(D().Find(kStory), nullptr);
-    EXPECT_TRUE(Shown("PanelRoot/PanelLogin"));
-    EXPECT_EQ(controller_->m_GameUiList, std::vector<GameUIType>{GameUIType::Login});
 }
 
 }  // namespace

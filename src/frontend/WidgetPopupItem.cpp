@@ -16,11 +16,9 @@ void WidgetPopupItem::Show(float seconds) {
     RefreshItem();
     core::TriggerTimer* timer = core::Utility1::UpdateTriggerTime(GetGameObject(), seconds);
     if (timer == nullptr) return;
-    // Set, not added: a reused item must hide once per show.
-    engine::Handle<WidgetPopupItem> self(this);
-    timer->OnTriggerDone.Set([self](engine::GameObject*, engine::GameObject*) {
-        if (WidgetPopupItem* item = self.Get()) item->Hide();
-    });
+    // Replaced, not added: a reused item must hide once per show.
+    timer->OnTriggerDone.Clear();
+    timer->OnTriggerDone.Add(*this, [this](engine::GameObject*, engine::GameObject*) { Hide(); });
     timer->RunTrigger();
 }
 

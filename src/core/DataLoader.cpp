@@ -28,7 +28,7 @@ void DataLoader::Start() { GameHelper::Instance().LoadGameArchive(); }
 void DataLoader::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     engine::Log::Info("点击退出！");
-    if (platform::OskelAppUtil::Instance().GetExitType()) {
+    if (platform::OskelAppUtil::GetExitType()) {
         SaveAndExit();
         return;
     }
@@ -37,7 +37,7 @@ void DataLoader::Update() {
 
 void DataLoader::SaveAndExit() {
     GameHelper::Instance().SaveArchiveToLocal();
-    platform::OskelAppUtil::Instance().Exit();
+    platform::OskelAppUtil::Exit();
 }
 
 void DataLoader::HideExitDialog() {

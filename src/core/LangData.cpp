@@ -8,7 +8,7 @@ namespace core {
 bool LangData::IsForceVideo = false;
 
 std::string LangData::InitLanguage() {
-    std::string language = platform::OskelAppUtil::Instance().GetLang();
+    std::string language = platform::OskelAppUtil::GetLang();
     if (language == "en") return language;
     const std::string chinese = "简体中文";
     // The game language part is empty: nothing decides it here.
@@ -16,6 +16,6 @@ std::string LangData::InitLanguage() {
     return chinese;
 }
 
-bool LangData::ShouldForceVideo() { return IsForceVideo || platform::OskelAppUtil::Instance().GetCountry() == "IN"; }
+bool LangData::ShouldForceVideo() { return IsForceVideo || platform::OskelAppUtil::GetCountry() == "IN"; }
 
 }  // namespace core

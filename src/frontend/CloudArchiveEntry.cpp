@@ -130,7 +130,7 @@ void CloudArchiveEntry::ExitGame(GameObject* /*button*/) {
     // Ending without a save is right only when a loaded copy replaces the archive at the next
     // start; otherwise the progress of this run would be lost.
     if (cloud == nullptr || !cloud->HasCloudArchiveForNextStart()) core::GameHelper::Instance().SaveArchiveToLocal();
-    platform::OskelAppUtil::Instance().Exit();
+    platform::OskelAppUtil::Exit();
 }
 
 void CloudArchiveEntry::OnAuthenticateDone() {

@@ -10,6 +10,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Settings.h"
@@ -271,7 +272,7 @@ TEST_F(ItemDisplayTest, StorePageIsTheStoreAddressAndThePackageId) {
 TEST_F(ItemDisplayTest, DeviceMetricsFromTheScreen) {
     engine::Screen::SetSize(1920, 1080);
     platform::OskelAppUtil::ResetForTests();
-    platform::OskelAppUtil::Instance();
+    engine::GameObject::Create("OskelAppUtil")->AddComponent<platform::OskelAppUtil>();
     EXPECT_EQ(GameHelper::X, 1920);
     EXPECT_EQ(GameHelper::Y, 1080);
     EXPECT_EQ(GameHelper::DpiX, 240);

@@ -39,7 +39,6 @@
 #include "src/core/SettingComponent.h"
 #include "src/core/XmlLocalizationHelper.h"
 #include "src/platform/AdComponent.h"
-#include "src/platform/AnalyseUtil.h"
 #include "src/platform/NativeMsgReceiver.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -368,7 +367,6 @@ protected:
     static void ForgetStartUpValues() {
         core::GameHelper::ResetForTests();
         platform::OskelAppUtil::ResetForTests();
-        platform::AnalyseUtil::Init("");
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -490,29 +488,29 @@ TEST_F(LocalizationStartTest, LanguageChoiceMatrix) {
     }
 }
 
-TEST_F(LocalizationStartTest, TheStartUpValuesAreReadWhenTheCentreStartsInOrder) {
+TEST_F(LocalizationStartTest, TheStartUpValuesAreReadByTheBridgeBeforeTheCentreStarts) {
     Restart();
     Eng().GetSettings().LoadJson(nlohmann::json{{"analyticsAppKey", "K0123456789ABCDEFGHI"}});
+    // The bridge gives its own fixed answers: the host is not asked for these.
     host_->SetAnswer("GetVersionCode", engine::HostAnswer::Int(321));
     host_->SetAnswer("GetChannelId", engine::HostAnswer::Text("c7"));
     engine::Screen::SetSize(1920, 1080);
+    // As on the start scene: the bridge's object comes before the centre's.
+    engine::GameObject::Create("Global")->AddComponent<platform::OskelAppUtil>();
     BuildCentre(false, Language::Unspecified);
-    EXPECT_EQ(core::GameHelper::X, 0) << "nothing is read before the centre starts";
     Step();
 
-    // Read at start, before anyone asked: the build's analytics key, the host's facts, the screen.
     EXPECT_EQ(core::GameHelper::StatisticalCode, "K0123456789ABCDEFGHI");
-    EXPECT_TRUE(platform::AnalyseUtil::HasKey());
-    EXPECT_EQ(core::GameHelper::VersionCode, 321);
-    EXPECT_EQ(core::GameHelper::ChannelId, "c7");
+    EXPECT_EQ(core::GameHelper::VersionCode, 180);
+    EXPECT_EQ(core::GameHelper::ChannelId, "ALL");
     EXPECT_EQ(core::GameHelper::X, 1920);
     EXPECT_EQ(core::GameHelper::Y, 1080);
     EXPECT_NEAR(core::GameHelper::LengthXY, 9.18f, 0.005f);
     std::vector<std::string> asked;
     for (const engine::HostCall& call : host_->Calls()) asked.push_back(call.method);
-    // The host's game info comes first, before the advert set-up asks the host anything.
-    asked.resize(std::min<std::size_t>(asked.size(), 4));
-    EXPECT_EQ(asked, (std::vector<std::string>{"GetVersionCode", "GetChannelId", "GetOperatorType", "GetAppType"}));
+    // The first question to the host is the advert set-up's.
+    asked.resize(std::min<std::size_t>(asked.size(), 1));
+    EXPECT_EQ(asked, (std::vector<std::string>{"GetAppType"}));
 }
 
 TEST_F(LocalizationStartTest, AMissingGameTextWarnsOncePerKey) {

@@ -157,9 +157,10 @@ protected:
     }
     Lines Analytics() const {
         Lines lines;
-        const std::string prefix = "analytics: ";
+        // Titled events are "统计:" lines; the coin and diamond reports leave debug traces.
         for (const engine::LogEntry& e : log_.Entries()) {
-            if (e.text.rfind(prefix, 0) == 0) lines.push_back(e.text.substr(prefix.size()));
+            for (const std::string prefix : {"analytics: ", "统计:"})
+                if (e.text.rfind(prefix, 0) == 0) lines.push_back(e.text.substr(prefix.size()));
         }
         return lines;
     }

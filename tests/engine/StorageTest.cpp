@@ -563,7 +563,12 @@ TEST(SettingsFile, ShippedSettingsAreComplete) {
     EXPECT_FALSE(settings.GetString("analyticsAppKey").empty());
     EXPECT_FALSE(settings.GetString("timeServerHost").empty());
     EXPECT_EQ(settings.GetInt("timeServerPort"), 123);
-    for (const char* url : {"gameServiceUrl", "serverTimeUrl", "identityServiceUrl", "antiAddictionUrl", "storeUrl"}) {
+    EXPECT_FALSE(settings.GetString("packageId").empty());
+    // The game-service base address is set per run (empty here); its paths are the game's own.
+    EXPECT_TRUE(settings.Has("gameServiceUrl"));
+    EXPECT_EQ(settings.GetString("gameServiceUrl"), "");
+    EXPECT_FALSE(settings.Has("serverTimeUrl"));
+    for (const char* url : {"identityServiceUrl", "antiAddictionUrl", "storeUrl"}) {
         SCOPED_TRACE(url);
         const std::string value = settings.GetString(url);
         ASSERT_EQ(value.rfind("https://", 0), 0u);

@@ -31,12 +31,16 @@
 #include "engine/WebRequest.h"
 #include "engine/World.h"
 #include "engine/testing/FakeTransport.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/LoopbackUdpResponder.h"
 
 namespace fs = std::filesystem;
 using engine::FakeTransport;
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::WebRequest;
+using testsupport::LoopbackHttpServer;
+using testsupport::LoopbackUdpResponder;
 
 namespace {
 
@@ -408,86 +412,6 @@ TEST(WebRequestTest, UrlEscapeAndLoggableUrl) {
 
 namespace {
 
-// A one-thread HTTP server on 127.0.0.1 answering a fixed list of replies, one per connection.
-class LoopbackHttpServer {
-public:
-    explicit LoopbackHttpServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0) return;
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackHttpServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        ::close(fd_);
-    }
-    int Port() const { return port_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    // The raw requests seen; read after the requests are done.
-    std::vector<std::string> Requests() {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    void Serve() {
-        for (const auto& reply : replies_) {
-            pollfd p{fd_, POLLIN, 0};
-            int ready = 0;
-            while (!stop_ && (ready = ::poll(&p, 1, 20)) == 0) {
-            }
-            if (ready <= 0) return;
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            std::string raw = ReadRequest(c);
-            {
-                std::lock_guard lock(mutex_);
-                requests_.push_back(raw);
-            }
-            ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    std::string ReadRequest(int c) {
-        std::string raw;
-        char buf[4096];
-        std::size_t need = std::string::npos;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end && (need == std::string::npos || raw.size() < need)) {
-            pollfd p{c, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            raw.append(buf, static_cast<std::size_t>(n));
-            const auto headerEnd = raw.find("\r\n\r\n");
-            if (need == std::string::npos && headerEnd != std::string::npos) {
-                std::string lower = raw.substr(0, headerEnd);
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
-                std::size_t length = 0;
-                if (const auto at = lower.find("\r\ncontent-length:"); at != std::string::npos)
-                    length = std::stoul(lower.substr(at + 17));
-                need = headerEnd + 4 + length;
-            }
-        }
-        return raw;
-    }
-
-    std::vector<std::string> replies_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::string> requests_;
-};
-
 std::string HttpReply(int status, const std::string& reason, const std::string& body) {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
@@ -534,7 +458,8 @@ TEST(WebCurlTest, PostOverLoopbackSendsOnlyTheCallersHeaders) {
     ASSERT_TRUE(StepRealTime(eng, [&] { return plain->IsDone(); }, std::chrono::seconds(10)));
     EXPECT_EQ(plain->Error(), "");
 
-    const auto requests = server.Requests();
+    std::vector<std::string> requests;
+    for (const auto& r : server.Requests()) requests.push_back(r.raw);
     ASSERT_EQ(requests.size(), 2u);
     {
         SCOPED_TRACE(requests[0]);
@@ -595,63 +520,6 @@ TEST(WebCurlTest, HttpAndConnectionFailuresOverLoopback) {
 // --- UDP query ---
 
 namespace {
-
-// A UDP socket bound on 127.0.0.1 at an ephemeral port; optionally answers one datagram.
-class LoopbackUdpResponder {
-public:
-    explicit LoopbackUdpResponder(std::vector<std::uint8_t> answer, bool answers = true)
-        : answer_(std::move(answer)) {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        if (answers) thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackUdpResponder() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        ::close(fd_);
-    }
-    int Port() const { return port_; }
-    std::vector<std::uint8_t> Received() {
-        std::lock_guard lock(mutex_);
-        return received_;
-    }
-    bool Answered() const { return answered_; }
-
-private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            std::uint8_t buf[1024];
-            sockaddr_in from{};
-            socklen_t len = sizeof from;
-            const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
-            if (n < 0) continue;
-            {
-                std::lock_guard lock(mutex_);
-                received_.assign(buf, buf + n);
-            }
-            ::sendto(fd_, answer_.data(), answer_.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
-            answered_ = true;
-            return;
-        }
-    }
-
-    std::vector<std::uint8_t> answer_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> answered_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::uint8_t> received_;
-};
 
 std::vector<std::uint8_t> Pattern(std::size_t n, std::uint8_t first) {
     std::vector<std::uint8_t> v(n);

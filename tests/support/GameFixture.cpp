@@ -11,6 +11,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/data/DataArchiveLoader.h"
+#include "src/platform/CloudParamUtil.h"
 #include "src/platform/OskelAppUtil.h"
 
 namespace testsupport {
@@ -18,6 +19,7 @@ namespace testsupport {
 void ResetGameStatics() {
     core::GameHelper::ResetForTests();
     platform::OskelAppUtil::ResetForTests();
+    platform::CloudParamUtil::ResetForTests();
 }
 
 void GameFixture::SetUp() { ResetGameStatics(); }

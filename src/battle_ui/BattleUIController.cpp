@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
-#include "src/frontend/ExitDialog.h"
+#include "src/frontend/ConfirmDialog.h"
 
 namespace battle_ui {
 
@@ -10,16 +10,20 @@ LS_REGISTER_COMPONENT(BattleUIController, "battle_ui.BattleUIController") {
     t.Field("confirmDialog", &BattleUIController::confirmDialog);
 }
 
-frontend::ConfirmDialog* BattleUIController::GetConfirmDialog() const { return confirmDialog.Get(); }
+frontend::ConfirmDialog* BattleUIController::GetConfirmDialog() const {
+    frontend::ConfirmDialog* dialog = confirmDialog.Get();
+    if (dialog != nullptr) dialog->bindsOnePrompt = true;  // shared by the battle's panels
+    return dialog;
+}
 
 void BattleUIController::ShowConfirmDialog(const std::string& content, bool showBtnOk, bool showBtnClose,
                                            bool showVideoIcon) {
-    frontend::ConfirmDialog* dialog = confirmDialog.Get();
+    frontend::ConfirmDialog* dialog = GetConfirmDialog();
     if (dialog == nullptr) {
         engine::Log::Warning("BattleUIController: no confirm dialog to show a text in");
         return;
     }
-    dialog->Show(content, showBtnOk, showBtnClose, showVideoIcon);
+    dialog->EnterShow(std::string(), content, showBtnOk, showBtnClose, showVideoIcon);
 }
 
 }  // namespace battle_ui

@@ -9,7 +9,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/frontend/ExitDialog.h"
+#include "src/frontend/ConfirmDialog.h"
 #include "src/platform/OskelAppUtil.h"
 
 namespace frontend {

@@ -1,52 +1,47 @@
 #pragma once
-// The exit confirmation dialog of the entry scene.
+// The quit dialog of the entry scene: each of its three buttons only raises its event; the
+// scene's data loader decides what they do.
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+
+namespace engine::ui {
+class Label;
+}
 
 namespace frontend {
 
 /// Called with the dialog's own object.
 using BtnClickDelegate = engine::Event<engine::GameObject*>;
 
+/// The quit dialog.
 class ExitDialog : public engine::Behaviour {
     LS_COMPONENT(ExitDialog, engine::Behaviour)
 public:
-    engine::Handle<engine::GameObject> btnExit;
-    engine::Handle<engine::GameObject> btnContinue;
-    engine::Handle<engine::GameObject> btnClose;
-
+    /// Raised by the exit button.
     BtnClickDelegate OnExitBtnClick;
+    /// Raised by the continue button.
     BtnClickDelegate OnContinueBtnClick;
+    /// Raised by the close button.
     BtnClickDelegate OnCloseBtnClick;
+    /// Title; optional.
+    engine::Handle<engine::ui::Label> titleLabel;
+    /// Message; optional.
+    engine::Handle<engine::ui::Label> contentLabel;
+    /// Exit button.
+    engine::Handle<engine::GameObject> goExitBtn;
+    /// Continue button.
+    engine::Handle<engine::GameObject> goContinueBtn;
+    /// Close button.
+    engine::Handle<engine::GameObject> goCloseBtn;
+
+    void OnBtnExitClick(engine::GameObject* button);
+    void OnBtnContinueClick(engine::GameObject* button);
+    void OnBtnCloseClick(engine::GameObject* button);
 
 protected:
-    /// Binds the buttons' clicks.
-    void Start() override;
-};
-
-/// The front end's shared yes/no dialog.
-class ConfirmDialog : public engine::Behaviour {
-    LS_COMPONENT(ConfirmDialog, engine::Behaviour)
-public:
-    engine::Handle<engine::GameObject> btnOk;
-    engine::Handle<engine::GameObject> btnClose;
-    engine::Handle<engine::GameObject> videoIcon;
-    engine::Handle<engine::GameObject> content;
-
-    /// Called after OK hid the dialog; assigning replaces the earlier callback.
-    engine::Callback<engine::GameObject*> OnOkBtnClick;
-    /// Called after close hid the dialog.
-    engine::Callback<engine::GameObject*> OnCloseBtnClick;
-
-    /// Shows the dialog with that text and those buttons.
-    void Show(const std::string& text, bool showBtnOk, bool showBtnClose, bool showVideoIcon);
-    void Hide();
-    void PressOk();
-    void PressClose();
-
-protected:
+    /// Binds the buttons that are set.
     void Start() override;
 };
 

@@ -56,7 +56,7 @@ void AnalyseUtil::LevelBegin(const std::string&) {}
 void AnalyseUtil::LevelComplete(const std::string&) {}
 void AnalyseUtil::LevelFail(const std::string&, const std::string&) {}
 void AnalyseUtil::CountEventOnce(const std::string&, const std::string&) {}
-void AnalyseUtil::CountEventOnceTutorial(const std::string&) {}
+void AnalyseUtil::CountEventOnceTutorial(const std::string& content) { Trace("tutorial " + content); }
 void AnalyseUtil::AddTag(const std::string&, const std::string&) {}
 void AnalyseUtil::Pay(const std::string&, const std::string&, double, const std::string&, const std::string&, int) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 // The one analytics point. Reports go to the log only: a titled event becomes the line
 // "统计:" + title + " " + description (nothing in test mode); every other report is accepted
-// and has no effect (the coin and diamond reports leave a debug trace). No analytics service
-// is contacted from here; the application key goes to the host information through the host
-// bridge.
+// and has no effect (the coin, diamond and one-time tutorial reports leave a debug trace). No
+// analytics service is contacted from here; the application key goes to the host information
+// through the host bridge.
 //
 // The reports are static so that any code may report without finding the component first;
 // the component itself holds the device identifier of the game-service requests.
@@ -58,6 +58,7 @@ public:
     static void LevelComplete(const std::string& title);
     static void LevelFail(const std::string& levelId, const std::string& state);
     static void CountEventOnce(const std::string& title, const std::string& content);
+    /// A tutorial or opening-story step; traced as "analytics: tutorial " + content.
     static void CountEventOnceTutorial(const std::string& content);
     static void AddTag(const std::string& title, const std::string& content);
     static void Pay(const std::string& a, const std::string& b, double amount, const std::string& c,

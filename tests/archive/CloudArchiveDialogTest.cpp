@@ -34,7 +34,7 @@
 #include "src/core/LocalizationUtility.h"
 #include "src/core/XmlLocalizationHelper.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/frontend/ExitDialog.h"
+#include "src/frontend/ConfirmDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
 
@@ -119,9 +119,9 @@ protected:
 
     static std::string Shown(const ConfirmDialog* dialog) {
         if (!dialog->GetGameObject()->ActiveSelf()) return "(hidden)";
-        std::string text = dialog->content->GetComponent<engine::ui::Label>()->text;
-        if (dialog->btnOk->ActiveSelf()) text += " [OK]";
-        if (dialog->btnClose->ActiveSelf()) text += " [close]";
+        std::string text = dialog->contentLabel->text;
+        if (dialog->goOkBtn->ActiveSelf()) text += " [OK]";
+        if (dialog->goCloseBtn->ActiveSelf()) text += " [close]";
         return text;
     }
     std::string Shown() const { return Shown(dialog_); }

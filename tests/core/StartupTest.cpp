@@ -27,6 +27,7 @@
 #include "src/core/LocalizationUtility.h"
 #include "src/core/OutLog.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -162,14 +163,14 @@ TEST_F(Startup, ThePersistentRootsOutliveSceneLoadsAndLaterCopiesGo) {
 
 TEST_F(Startup, TheCloudEntryRunsOnTheEntrySceneRoots) {
     Boot();
-    // Until a menu carries the entry, it is put on the running scene here.
+    // Until a menu page carries the entry, it is put beside the scene's menu controller here.
     engine::GameObject* root = Obj("UI Root");
     ASSERT_NE(root, nullptr);
-    auto* controller = root->AddComponent<frontend::EntryUIController>();
+    auto* controller = Obj("UI Root/Prefab_LoginScene_UI_Root")->GetComponent<frontend::EntryUIController>();
+    ASSERT_NE(controller, nullptr);
     auto load = [&](const char* name) {
         return engine::Instantiate(*Eng().GetResources().Load<engine::Template>(name), root);
     };
-    controller->confirmDialog = load("UI/ConfirmDialog")->GetComponent<frontend::ConfirmDialog>();
     auto* entry = load("UI/CloudArchiveEntry")->GetComponent<frontend::CloudArchiveEntry>();
     ASSERT_NE(entry, nullptr);
     entry->entryController = controller;
@@ -183,10 +184,10 @@ TEST_F(Startup, TheCloudEntryRunsOnTheEntrySceneRoots) {
 
     Click("UI Root/CloudArchiveEntry/BtnSave");
     Step(1, 0.02f);  // the dialog binds its buttons when it shows
-    Click("UI Root/ConfirmDialog/BtnOk");
+    Click("UI Root/Prefab_LoginScene_UI_Root/ConfirmDialog/BtnOk");
     Step(1, 0.02f);  // the desktop sign-in answers on the next frame
     EXPECT_EQ(Count("OnSaveArchiveDone"), 1) << log_.Dump();
-    EXPECT_EQ(controller->confirmDialog->content->GetComponent<engine::ui::Label>()->text,
+    EXPECT_EQ(controller->confirmDialog->contentLabel->text,
               core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"));
     EXPECT_NE(core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"), "TIP_CLOUD_SAVE_SAVE_DONE");
     EXPECT_EQ(task(), before + 1);

@@ -1,0 +1,15 @@
+#pragma once
+// The lottery page. For now showing it only activates its root.
+
+#include "src/frontend/EntryPageStandIn.h"
+
+namespace rewards {
+
+/// The lottery page.
+class PanelLottery : public frontend::EntryPageStandIn {
+    LS_COMPONENT(PanelLottery, frontend::EntryPageStandIn)
+protected:
+    engine::GameObject* PageRoot() const override;
+};
+
+}  // namespace rewards

@@ -30,6 +30,8 @@ void AnalyseUtil::LostDiamond(const std::string& title, long long args1, long lo
 }
 void AnalyseUtil::CountEventWeapon(const std::string& des) { Count("武器获得 " + des); }
 void AnalyseUtil::CountEventSkin(const std::string& des) { Count("皮肤获得 " + des); }
+void AnalyseUtil::LevelBegin(const std::string& levelId) { Count("level begin " + levelId); }
+void AnalyseUtil::LevelComplete(const std::string& levelId) { Count("level complete " + levelId); }
 void AnalyseUtil::CountEventPassStar(int stars, const std::string& levelId) {
     Count("pass star " + levelId + " " + std::to_string(stars));
 }

@@ -18,6 +18,10 @@ public:
     static void CountEventSkin(const std::string& des);
     static void CountEventPassStar(int stars, const std::string& levelId);
     static void SetUserLevel(int level) { (void)level; }
+    /// A level starts.
+    static void LevelBegin(const std::string& levelId);
+    /// A level ends.
+    static void LevelComplete(const std::string& levelId);
     /// True once Init got a key.
     static bool HasKey();
 };

@@ -1,5 +1,6 @@
 // longshot: parse the options, make the engine, load the start scene, run the loop.
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -31,11 +32,12 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    std::string scene;
 };
 
 const char* const kUsage =
     "usage: longshot [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-    "                [--settings FILE] [--log-level LEVEL] [--seed N]\n";
+    "                [--settings FILE] [--log-level LEVEL] [--seed N] [--scene NAME]\n";
 
 bool ParseNumber(std::string_view text, long long& out) {
     if (text.empty()) return false;
@@ -75,6 +77,8 @@ int Parse(int argc, char** argv, Options& o) {
             if (!value(v) || !ParseNumber(v, n)) return std::cerr << "--seed needs a number\n" << kUsage, 2;
             o.seed = static_cast<std::uint64_t>(n);
             o.seedGiven = true;
+        } else if (arg == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return std::cerr << "--scene needs a scene name\n" << kUsage, 2;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return -1;
@@ -108,7 +112,17 @@ int main(int argc, char** argv) {
     engine::Engine eng(std::move(eo));
 
     engine::SceneManager& scenes = eng.GetScenes();
-    if (!scenes.LoadBuildList() || scenes.BuildList().empty() || !scenes.LoadNow(scenes.BuildList().front())) {
+    if (!scenes.LoadBuildList() || scenes.BuildList().empty()) {
+        engine::Log::Error("The start scene could not be loaded; see the lines above.");
+        return 1;
+    }
+    // --scene starts in a scene of the build list, as opening it directly would.
+    const auto& build = scenes.BuildList();
+    if (!opt.scene.empty() && std::find(build.begin(), build.end(), opt.scene) == build.end()) {
+        engine::Log::Error("The scene " + opt.scene + " is not in the build list.");
+        return 2;
+    }
+    if (!scenes.LoadNow(opt.scene.empty() ? build.front() : opt.scene)) {
         engine::Log::Error("The start scene could not be loaded; see the lines above.");
         return 1;
     }

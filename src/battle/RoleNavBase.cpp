@@ -50,8 +50,9 @@ bool RoleNavBase::HasNextNavPoint() const {
 }
 
 bool RoleNavBase::IsArrivedTerminal() const {
-    if (IsPatrolPathAlarm()) return ArrivedAlarmDest;
     const NavPathBase* path = rolePath.Get();
+    // Without an alarm point the ordinary points stay in use after the alarm, their end too.
+    if (IsPatrolPathAlarm() && path->GetAlarmDest() != nullptr) return ArrivedAlarmDest;
     return path == nullptr || CurPointIndex >= path->NavPointCount() - 1;
 }
 

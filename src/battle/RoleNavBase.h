@@ -51,7 +51,7 @@ public:
     NavPointBase* CurrentNavPoint() const;
     bool HasPrevNavPoint() const { return CurPointIndex > 0; }
     bool HasNextNavPoint() const;
-    /// At the alarm point after the alarm, else at or past the last point.
+    /// At the alarm point after the alarm (when the path has one), else at or past the last point.
     bool IsArrivedTerminal() const;
 
     /// Heads for the current point.

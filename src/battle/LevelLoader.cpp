@@ -103,12 +103,12 @@ void LevelLoader::LoadLevelConfig(const std::shared_ptr<data::LevelData>& levelD
         return;
     }
     engine::GameObject* object = engine::Instantiate(*prefab, engine::Vec3::Zero(), engine::Quat::Identity());
-    auto* round = object->GetComponent<RoundController>();
-    auto* paths = object->GetComponent<PathController>();
-    auto* pass = object->GetComponent<PassController>();
+    auto* round = object != nullptr ? object->GetComponent<RoundController>() : nullptr;
+    auto* paths = object != nullptr ? object->GetComponent<PathController>() : nullptr;
+    auto* pass = object != nullptr ? object->GetComponent<PassController>() : nullptr;
     if (round == nullptr || paths == nullptr || pass == nullptr) {
         engine::Log::Error(engine::Format("关卡对象缺少关卡控制组件！ID={0} {1}", level.ID, name));
-        object->GetWorld()->Destroy(object);
+        if (object != nullptr) object->GetWorld()->Destroy(object);
         AbandonBattle();
         return;
     }

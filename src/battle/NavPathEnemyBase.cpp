@@ -36,13 +36,13 @@ void NavPathEnemyBase::PreLoadObj() {
         return;
     }
     engine::GameObject* object = engine::Instantiate(*prefab);
-    object->SetActive(false);
-    RoleBase* role = object->GetComponent<RoleBase>();
+    RoleBase* role = object != nullptr ? object->GetComponent<RoleBase>() : nullptr;
     if (role == nullptr) {
         engine::Log::Error("Missing RoleBase! " + name);
-        object->GetWorld()->Destroy(object);
+        if (object != nullptr) object->GetWorld()->Destroy(object);
         return;
     }
+    object->SetActive(false);
     SetRolePrefab(prefab);
     role->SetRoleSkinData(skin);
     if (battle::RoleNavBase* nav = role->RoleNavBase()) nav->SetRolePath(this);

@@ -62,6 +62,7 @@ void RoleBase::ShowEffect(const engine::Template* templ, engine::Handle<engine::
         particles->Restart();
     }
     engine::GameObject* effect = instance.Get();
+    if (effect == nullptr) return;
     effect->SetParent(parent);
     effect->GetTransform()->SetPosition(point);
     effect->SetActive(true);

@@ -8,7 +8,11 @@
 #include "engine/TemplateReader.h"
 #include "engine/TypeBuilder.h"
 #include "src/battle/HpDamage.h"
+#include "src/battle/NavPathBase.h"
 #include "src/battle/RoleNavBase.h"
+#include "src/battle/RoleNavData.h"
+#include "src/battle/WeaponArmPlayerData.h"
+#include "src/battle_ui/BattleUIController.h"
 #include "src/data/RoleSkinData.h"
 
 namespace battle {
@@ -17,6 +21,7 @@ LS_REGISTER_COMPONENT(RoleBase, "battle.RoleBase") {
     t.Field("damagePoints", &RoleBase::damagePoints);
     t.Field("prebNameEfxFirstAid", &RoleBase::prebNameEfxFirstAid);
     t.Field("prebNameEfxRespawn", &RoleBase::prebNameEfxRespawn);
+    t.Field("deathHideTime", &RoleBase::deathHideTime);
 }
 
 namespace {
@@ -48,6 +53,44 @@ void RoleBase::SetHpDamage(battle::HpDamage* hp) { hpDamage_ = hp; }
 void RoleBase::SetAnim(engine::Animator* animator) { anim_ = animator; }
 
 engine::Vec3 RoleBase::GetRandomDamagePoint() { return GetTransform()->GetPosition(); }
+
+int RoleBase::DeathTypeOf(DamageType type) { return type == DamageType::DamageHead ? 1 : 0; }
+
+void RoleBase::ReportKill(const std::shared_ptr<WeaponArmPlayerData>& hit) {
+    battle::RoleNavBase* nav = RoleNavBase();
+    if (nav != nullptr) nav->StopNav();
+    if (battle::HpDamage* hp = HpDamage()) {
+        hp->SetIsDead(true);
+        hp->SetShowDeathBody(true);
+    }
+    deathElapsed = 0.0f;
+    const DamageType type = hit != nullptr ? hit->DamageType : DamageType::Identity;
+    if (type >= DamageType::Identity && type <= DamageType::DamageSkillAtk)
+        if (engine::Animator* animator = Anim()) animator->SetInteger("deathType", DeathTypeOf(type));
+    NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
+    if (path != nullptr) path->KillRole(hit);
+    OnKillCleanUp();
+
+    RoleNavData data;
+    data.NavPath = path;
+    data.Role = this;
+    data.WeaponArmPlayerData = hit;
+    if (auto* ui = battle_ui::BattleUIController::CurBattleUIController()) ui->KillRole(data);
+}
+
+bool RoleBase::UpdateDeathCleanUp(float deltaTime) {
+    if (deathHideTime <= 0.0f) return true;
+    deathElapsed += deltaTime;
+    if (deathElapsed <= deathHideTime) return true;
+    if (battle::HpDamage* hp = HpDamage()) hp->SetShowDeathBody(false);
+    GetGameObject()->SetActive(false);
+    return false;
+}
+
+void RoleBase::CheckDeathBody(bool inDeathState, bool playingDeathClip) {
+    battle::HpDamage* hp = HpDamage();
+    if (hp != nullptr && hp->IsDead() && inDeathState && playingDeathClip) hp->ShowBodyRot();
+}
 
 void RoleBase::ShowExfFirstAid(const engine::Vec3& point) { ShowEffect(go1_, go3_, GetGameObject(), point); }
 

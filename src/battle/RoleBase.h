@@ -27,6 +27,8 @@ namespace battle {
 
 class HpDamage;
 class RoleNavBase;
+class WeaponArmPlayerData;
+enum class DamageType;
 
 /// A role or target of the battle.
 class RoleBase : public engine::Behaviour {
@@ -41,6 +43,10 @@ public:
     std::string prebNameEfxFirstAid;
     /// Resource name of the respawn effect template; empty for none.
     std::string prebNameEfxRespawn;
+    /// Seconds a dead enemy or hostage stays shown before it is hidden; 0 keeps it shown.
+    float deathHideTime = 2.0f;
+    /// Seconds since the death.
+    float deathElapsed = 0.0f;
 
     /// The role's navigation driver, or null.
     battle::RoleNavBase* RoleNavBase() const;
@@ -70,6 +76,9 @@ public:
     /// Prepares a role created ahead of its birth; nothing here.
     virtual void PreLoadObj() {}
 
+    /// The death clip of a hit: 1 (the second clip) for a head shot, else 0.
+    static int DeathTypeOf(DamageType type);
+
     /// Plays the first-aid effect at a world point (nothing without a template).
     void ShowExfFirstAid(const engine::Vec3& point);
     /// Plays the respawn effect at a world point (nothing without a template).
@@ -82,6 +91,19 @@ protected:
     void Start() override {}
     /// The destruction hook; nothing here.
     void OnDestroy() override {}
+
+    /// How an enemy or hostage reports its kill: stops navigating, dies (OnDeath), wants its
+    /// death body, picks the death clip, lets its path count the death, cleans up, then hands
+    /// the death to the battle interface's kill chain.
+    void ReportKill(const std::shared_ptr<WeaponArmPlayerData>& hit);
+    /// The role's own clean-up between its path's count and the report; nothing here.
+    virtual void OnKillCleanUp() {}
+    /// The death clean-up of the decision step while dead: counts the time and, once it
+    /// passes deathHideTime (never when that is 0), hides the role and restores its body for
+    /// the next life. True while the role is still shown.
+    bool UpdateDeathCleanUp(float deltaTime);
+    /// The late step's death body: once dead and playing "Death0" or "Death1" in the death state.
+    void CheckDeathBody(bool inDeathState, bool playingDeathClip);
 
     /// Sets the parts the role kinds find on their objects.
     void SetRoleNav(battle::RoleNavBase* nav);

@@ -31,6 +31,11 @@ void TestRole::Birth() {
     nav->GoDestPoint();
 }
 
+void TestRole::Die(const std::shared_ptr<battle::WeaponArmPlayerData>& hit) {
+    walking_ = false;
+    ReportKill(hit);
+}
+
 void TestRole::Update() {
     battle::RoleNavBase* nav = RoleNavBase();
     if (!walking_ || nav == nullptr || !nav->CheckNavDone()) return;

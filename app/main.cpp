@@ -10,14 +10,26 @@
 #include <string>
 #include <string_view>
 
+#include "app/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "src/archive/ArchiveCipher.h"
+#include "src/core/GameHelper.h"
 #include "src/core/GameTypes.h"
+#include "src/data/DataArchiveLoader.h"
 
 namespace {
+
+// Exit codes, as the README and --help list them.
+constexpr int kExitStartScene = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitSettings = 3;
+constexpr int kExitDataFolder = 4;
+constexpr int kExitDataLoad = 5;
+constexpr int kExitFinalSave = 6;
 
 std::atomic<bool> g_stop{false};
 
@@ -38,6 +50,18 @@ struct Options {
 const char* const kUsage =
     "usage: longshot [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
     "                [--settings FILE] [--log-level LEVEL] [--seed N] [--scene NAME]\n";
+
+const char* const kExitCodes =
+    "exit codes:\n"
+    "  0  the game ran and closed normally\n"
+    "  1  the start scene could not be loaded\n"
+    "  2  bad command line\n"
+    "  3  unusable settings: the file is missing, unreadable or not a JSON object, or \"archiveKey\"\n"
+    "     is missing, not a text or not 32 bytes (no archive file is touched)\n"
+    "  4  the data folder is in use by another longshot, or cannot be locked\n"
+    "  5  the data load failed: a configuration table, or the player archive could not be loaded\n"
+    "     without risking the saved progress (nothing is saved then)\n"
+    "  6  the final save of the archive failed\n";
 
 bool ParseNumber(std::string_view text, long long& out) {
     if (text.empty()) return false;
@@ -61,33 +85,50 @@ int Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (arg == "--frames") {
             long long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return std::cerr << "--frames needs a count\n" << kUsage, 2;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return std::cerr << "--frames needs a count\n" << kUsage, kExitUsage;
             o.frames = n;
         } else if (arg == "--data-dir") {
-            if (!value(o.dataDir) || o.dataDir.empty()) return std::cerr << "--data-dir needs a folder\n" << kUsage, 2;
+            if (!value(o.dataDir) || o.dataDir.empty()) return std::cerr << "--data-dir needs a folder\n" << kUsage, kExitUsage;
         } else if (arg == "--resources") {
-            if (!value(o.resources) || o.resources.empty()) return std::cerr << "--resources needs a folder\n" << kUsage, 2;
+            if (!value(o.resources) || o.resources.empty()) return std::cerr << "--resources needs a folder\n" << kUsage, kExitUsage;
         } else if (arg == "--settings") {
-            if (!value(o.settings) || o.settings.empty()) return std::cerr << "--settings needs a file\n" << kUsage, 2;
+            if (!value(o.settings) || o.settings.empty()) return std::cerr << "--settings needs a file\n" << kUsage, kExitUsage;
         } else if (arg == "--log-level") {
             if (!value(v) || !engine::ParseLogLevel(v, o.logLevel))
-                return std::cerr << "--log-level needs debug, info, warning, error or exception\n" << kUsage, 2;
+                return std::cerr << "--log-level needs debug, info, warning, error or exception\n" << kUsage, kExitUsage;
         } else if (arg == "--seed") {
             long long n = 0;
-            if (!value(v) || !ParseNumber(v, n)) return std::cerr << "--seed needs a number\n" << kUsage, 2;
+            if (!value(v) || !ParseNumber(v, n)) return std::cerr << "--seed needs a number\n" << kUsage, kExitUsage;
             o.seed = static_cast<std::uint64_t>(n);
             o.seedGiven = true;
         } else if (arg == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return std::cerr << "--scene needs a scene name\n" << kUsage, 2;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << kUsage << kExitCodes;
             return -1;
         } else {
             std::cerr << "unknown option " << arg << "\n" << kUsage;
-            return 2;
+            return kExitUsage;
         }
     }
     return 0;
+}
+
+// The key is checked before the engine exists: with an unusable key every archive copy would
+// fail to read, and nothing may then be moved aside or written over.
+bool SettingsUsable(const std::string& path) {
+    engine::Settings settings;
+    if (!settings.LoadFile(path)) {
+        engine::Log::Error("longshot stops: the settings file cannot be used; no archive file was touched.");
+        return false;
+    }
+    const std::string problem = archive::ArchiveCipher::KeyProblem(settings);
+    if (!problem.empty()) {
+        engine::Log::Error("longshot stops: the setting \"" + std::string(archive::ArchiveCipher::kKeySetting) + "\" " +
+                           problem + " in " + path + "; no archive file was touched.");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -102,14 +143,26 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    const std::string dataDir = opt.dataDir.empty() ? engine::Storage::DefaultFolder("longshot") : opt.dataDir;
+    // Held to the end of main, so to the end of the final save.
+    const DataFolderLock lock(dataDir);
+    if (!lock.Held()) {
+        engine::Log::Error("longshot stops: " + lock.Error() + ".");
+        return kExitDataFolder;
+    }
+    const std::string settingsFile = engine::Settings::ResolvePath(opt.settings, opt.resources);
+    if (!SettingsUsable(settingsFile)) return kExitSettings;
+
     core::RegisterGameTypes();
 
     engine::EngineOptions eo;
     eo.resourcesDir = opt.resources;
-    eo.dataDir = opt.dataDir.empty() ? engine::Storage::DefaultFolder("longshot") : opt.dataDir;
-    eo.settingsFile = engine::Settings::ResolvePath(opt.settings, opt.resources);
+    eo.dataDir = dataDir;
+    eo.settingsFile = settingsFile;
     eo.seed = opt.seedGiven ? opt.seed : static_cast<std::uint64_t>(std::random_device{}());
     engine::Engine eng(std::move(eo));
+    // Under the lock, a temporary file in the folder can only be a killed run's.
+    eng.GetStorage().RemoveStaleTemps();
 
     engine::SceneManager& scenes = eng.GetScenes();
     if (!scenes.LoadBuildList() || scenes.BuildList().empty()) {
@@ -124,8 +177,22 @@ int main(int argc, char** argv) {
     }
     if (!scenes.LoadNow(opt.scene.empty() ? build.front() : opt.scene)) {
         engine::Log::Error("The start scene could not be loaded; see the lines above.");
-        return 1;
+        return kExitStartScene;
     }
+    // The game cannot be played on a failed data load: end the run after that frame.
+    const data::DataArchiveLoader& loader = core::GameHelper::Instance().DataArchiveLoader();
+    eng.AddSystem(engine::FramePhase::InputClear, [&] {
+        if (loader.LoadFailed()) eng.RequestQuit();
+    });
     engine::Log::Info("longshot started headless with scene " + scenes.ActiveSceneName());
-    return eng.Run(opt.frames, &g_stop);
+    const int code = eng.Run(opt.frames, &g_stop);
+    if (loader.LoadFailed()) {
+        engine::Log::Error("longshot stops: the data load failed; see the lines above.");
+        return kExitDataLoad;
+    }
+    if (loader.MainSaveFailed()) {
+        engine::Log::Error("longshot stops: the final save failed; the archive file keeps the last good save.");
+        return kExitFinalSave;
+    }
+    return code;
 }

@@ -59,6 +59,9 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    /// True once Awake has begun (inside Awake too), so a component can ignore calls made
+    /// before it was created.
+    bool HasAwoken() const { return awoken_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -13,12 +13,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr float kMaxLoopDelta = 1.0f / 3.0f;
 
 std::vector<void (*)(Engine&)>& Installers() {
@@ -95,8 +95,14 @@ void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
     // A tiny tolerance keeps sums of binary-inexact deltas from losing a step.
     constexpr double kTolerance = 1e-9;
+    const int cap = time_.maxFixedStepsPerFrame;
     int steps = 0;
-    while (time_.fixedAccumulator + kTolerance >= step && steps < kMaxFixedStepsPerFrame) {
+    while (time_.fixedAccumulator + kTolerance >= step) {
+        if (cap > 0 && steps >= cap) {
+            WarnDroppedTime(time_.fixedAccumulator);
+            time_.fixedAccumulator = 0;
+            break;
+        }
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         ++steps;
@@ -106,8 +112,17 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = false;
         time_.phase = FramePhase::FixedSteps;
     }
-    if (steps == kMaxFixedStepsPerFrame && time_.fixedAccumulator >= step) time_.fixedAccumulator = 0;
     if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
+}
+
+void Engine::WarnDroppedTime(double seconds) {
+    // Once a second is enough to show a slow stretch without flooding the log.
+    if (dropWarned_ && time_.unscaledTime - dropWarnedAt_ < 1.0) return;
+    dropWarned_ = true;
+    dropWarnedAt_ = time_.unscaledTime;
+    Log::Warning(Format("Fixed steps fell behind: {0:0.###} s of game time dropped in frame {1}, past the cap of {2} "
+                        "steps of {3} s a frame.",
+                        seconds, time_.frameCount, time_.maxFixedStepsPerFrame, time_.fixedDeltaTime));
 }
 
 void Engine::Step(float dt) {
@@ -120,7 +135,8 @@ void Engine::Step(float dt) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
-    time_.smoothDeltaTime = time_.frameCount == 1 ? dt : 0.8f * time_.smoothDeltaTime + 0.2f * dt;
+    time_.smoothDeltaTime =
+        time_.frameCount == 1 ? time_.deltaTime : 0.8f * time_.smoothDeltaTime + 0.2f * time_.deltaTime;
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup = clock_->RealTime() - startRealTime_;

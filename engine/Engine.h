@@ -126,6 +126,7 @@ public:
 private:
     void RunSystems(FramePhase phase);
     void RunFixedSteps();
+    void WarnDroppedTime(double seconds);
 
     struct System {
         int id;
@@ -151,6 +152,8 @@ private:
     bool shutDown_ = false;
     bool paused_ = false;
     double startRealTime_ = 0;
+    bool dropWarned_ = false;   // a drop of fixed-step time was logged ...
+    double dropWarnedAt_ = 0;  // ... at this unscaled time
 };
 
 /// Static access to the application-level state of the current engine.

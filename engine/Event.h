@@ -5,8 +5,13 @@
 // - `Raise` calls handlers in the order they were added, over a snapshot taken when the raise
 //   starts: a handler added during the raise is not called by it; one removed during it is
 //   still called. Raises may nest.
-// - A handler added with an owner (`Add(component, &C::Method)`) is identified by the pair
-//   (owner, member) and is skipped once the owner is destroyed.
+// - A handler added with an owner, `Add(component, &C::Method)` or `Add(*owner, lambda)`, is
+//   skipped once the owner is gone (destroyed at the end of the frame of its Destroy) and
+//   dropped at the next Add or Raise; Count and Empty never see it. The member form is
+//   identified by the pair (owner, member), the lambda form by its connection.
+// - A bare lambda (`Add(fn)`) that captures `this` is called as long as the event lives: when
+//   the event outlives the subscriber, remove it in the subscriber's `OnDestroy`, or bind it to
+//   the subscriber with the owner form instead.
 // - `Remove` drops the LAST matching entry, so a handler added twice is called twice and needs
 //   two removals.
 // - Exceptions thrown by handlers propagate to the raiser.
@@ -65,6 +70,7 @@ public:
 
     /// Adds a free handler; keep the connection to remove it.
     Connection Add(Handler fn) {
+        DropDead();
         auto e = std::make_shared<Entry>();
         e->id = detail::NextConnectionId();
         e->fn = std::move(fn);
@@ -72,9 +78,21 @@ public:
         return Connection(e->id);
     }
 
-    /// Adds `owner->member`; skipped once the owner is destroyed.
+    /// Adds `fn` bound to `owner`: skipped and dropped once the owner is destroyed.
+    Connection Add(const Object& owner, Handler fn) {
+        DropDead();
+        auto e = std::make_shared<Entry>();
+        e->id = detail::NextConnectionId();
+        e->fn = std::move(fn);
+        e->owner = owner.Life();
+        entries_.push_back(e);
+        return Connection(e->id);
+    }
+
+    /// Adds `owner->member`; skipped and dropped once the owner is destroyed.
     template <class C, class R, class... P>
     Connection Add(C* owner, R (C::*member)(P...)) {
+        DropDead();
         auto e = std::make_shared<Entry>();
         e->id = detail::NextConnectionId();
         e->fn = [owner, member](Args... a) { (owner->*member)(a...); };
@@ -119,19 +137,24 @@ public:
     template <class... A>
     void Raise(A&&... args) const {
         if (entries_.empty()) return;
+        DropDead();
         const auto snapshot = entries_;
         for (const auto& e : snapshot) {
-            if (e->owner && !e->owner->object) continue;
+            if (e->Dead()) continue;
             e->fn(args...);
         }
     }
     template <class... A>
     void operator()(A&&... args) const { Raise(std::forward<A>(args)...); }
 
-    /// True when no handler is added.
-    bool Empty() const { return entries_.empty(); }
-    /// Number of handlers added.
-    std::size_t Count() const { return entries_.size(); }
+    /// True when no handler is held (those of destroyed owners do not count).
+    bool Empty() const { return Count() == 0; }
+    /// Number of handlers held (those of destroyed owners do not count).
+    std::size_t Count() const {
+        std::size_t n = 0;
+        for (const auto& e : entries_) n += e->Dead() ? 0 : 1;
+        return n;
+    }
     /// Removes every handler.
     void Clear() { entries_.clear(); }
 
@@ -142,8 +165,14 @@ private:
         detail::HandlerIdentity identity;
         bool hasIdentity = false;
         std::shared_ptr<LifeBlock> owner;
+        bool Dead() const { return owner && !owner->object; }
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // A raise drops dead entries too, so the list is mutable; a raise in progress keeps its
+    // own snapshot.
+    void DropDead() const {
+        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->Dead(); });
+    }
+    mutable std::vector<std::shared_ptr<Entry>> entries_;
 };
 
 /// Holds at most one handler. Assigning replaces it; calling it empty does nothing.

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -35,11 +36,12 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 bool Layers::Load(Resources& resources) {
     const TextAsset* text = resources.Load<TextAsset>("Settings/layers");
     if (!text) return true;
-    auto j = nlohmann::json::parse(text->Text(), nullptr, false);
-    if (!j.is_object()) {
+    const std::optional<nlohmann::json> parsed = ParseObject(text->Text());
+    if (!parsed) {
         Log::Error("Settings/layers is not a JSON object; built-in layers only.");
         return false;
     }
+    const nlohmann::json& j = *parsed;
     LayerTable& t = Table();
     if (auto it = j.find("layers"); it != j.end() && it->is_object()) {
         for (auto l = it->begin(); l != it->end(); ++l) {

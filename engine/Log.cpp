@@ -23,6 +23,35 @@ LogState& State() {
     return *state;
 }
 
+// Message text comes from files, replies and saves too: a control character must not start a
+// forged line or reach the terminal as an escape sequence. C1 controls (U+0080..U+009F) count
+// too, since some terminals act on them.
+std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char buf[8];
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(text[++i]));
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string Line(const LogEntry& entry) {
     std::string line = "[";
     line += LogLevelName(entry.level);
@@ -91,7 +120,7 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view stackTra
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (level < s.minLevel) return;
-    LogEntry entry{level, std::string(text), std::string(stackTrace)};
+    LogEntry entry{level, EscapeControls(text), std::string(stackTrace)};
     // Copies: a sink or hook may add or remove others while it runs.
     auto sinks = s.sinks;
     auto hooks = s.hooks;

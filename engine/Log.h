@@ -1,6 +1,8 @@
 #pragma once
 // Logging: one line per call, with its level. Thread-safe; sinks are called under one lock,
 // in the order they were added. The engine never passes a secret to the log.
+// Control characters in a message's text reach sinks and hooks escaped ("\n", "\t", "\x1b",
+// "\u009b"), so no text taken from a file or a reply can forge a line or drive a terminal.
 
 #include <functional>
 #include <memory>
@@ -22,7 +24,7 @@ bool ParseLogLevel(std::string_view text, LogLevel& out);
 /// One logged message.
 struct LogEntry {
     LogLevel level = LogLevel::Info;
-    std::string text;
+    std::string text;  ///< One line: control characters are escaped.
     std::string stackTrace;
 };
 

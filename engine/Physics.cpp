@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Rigidbody.h"
@@ -64,11 +65,12 @@ PhysicsWorld::PhysicsWorld() { collides_.fill(0xFFFFFFFFu); }
 bool PhysicsWorld::LoadSettings(Resources& resources) {
     const TextAsset* text = resources.Load<TextAsset>(kSettingsName);
     if (!text) return true;
-    const auto j = nlohmann::json::parse(text->Text(), nullptr, false);
-    if (!j.is_object()) {
+    const std::optional<nlohmann::json> parsed = ParseObject(text->Text());
+    if (!parsed) {
         Log::Error(std::string(kSettingsName) + " is not a JSON object; default physics settings used.");
         return false;
     }
+    const nlohmann::json& j = *parsed;
     bool ok = true;
     auto numbers = [&j](const char* key, std::size_t count, float* out) {
         auto it = j.find(key);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -82,8 +83,9 @@ void Prefs::Load() {
 // Strict: any entry we would not have written makes the whole file suspect, so it is kept
 // aside intact rather than half-loaded and then overwritten by the next Save().
 bool Prefs::Parse(const std::string& text) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return false;
+    const std::optional<json> parsed = ParseObject(text);
+    if (!parsed) return false;
+    const json& root = *parsed;
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer() || version->get<long long>() != kVersion) return false;
     const auto entries = root.find("entries");
@@ -143,8 +145,7 @@ bool Prefs::Save() {
         entries[key] = std::move(entry);
     }
     const json root = {{"version", kVersion}, {"entries", std::move(entries)}};
-    // Invalid UTF-8 in a key or string is replaced rather than making every pref unsavable.
-    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = DumpJson(root, 2) + "\n";
     if (!storage_.WriteText(kFileName, text)) {
         Log::Error("Prefs: could not save preferences in " + storage_.Folder());
         return false;

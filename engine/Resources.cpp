@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Prototypes.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -36,6 +37,11 @@ constexpr Suffix kSuffixes[] = {
 
 constexpr AssetKind kAllKinds[] = {AssetKind::Text,       AssetKind::Template, AssetKind::Scene,
                                    AssetKind::Controller, AssetKind::Atlas,    AssetKind::Picture};
+
+// A prototype made from a template must not outlive the asset it was made from.
+void LetGo(const Resources& owner, const Asset* asset) {
+    if (asset && asset->Kind() == AssetKind::Template) Prototypes::Forget(owner, static_cast<const Template&>(*asset));
+}
 
 // Names can come from host data: keep control bytes out of log lines.
 std::string Quote(std::string_view text) {
@@ -269,8 +275,10 @@ bool Resources::InsideRoot(const fs::path& file) const {
 
 bool Resources::Scan() {
     for (auto& cache : cache_) {
-        for (auto& [name, asset] : cache)
+        for (auto& [name, asset] : cache) {
+            LetGo(*this, asset.get());
             if (asset) graveyard_.push_back(std::move(asset));
+        }
         cache.clear();
     }
     for (auto& index : index_) index.clear();
@@ -454,12 +462,17 @@ void Resources::Unload(std::string_view name) {
         CacheMap& cache = cache_[Slot(kind)];
         const auto it = cache.find(name);
         if (it == cache.end()) continue;
+        LetGo(*this, it->second.get());
         if (it->second) graveyard_.push_back(std::move(it->second));
         cache.erase(it);
     }
 }
 
-void Resources::UnloadUnused() { graveyard_.clear(); }
+void Resources::UnloadUnused() {
+    // A prototype asked for again after the unload would otherwise keep a freed key.
+    for (const auto& asset : graveyard_) LetGo(*this, asset.get());
+    graveyard_.clear();
+}
 
 std::vector<std::string> Resources::List(AssetKind kind, std::string_view folderPrefix) const {
     if (!KnownKind(kind)) return {};

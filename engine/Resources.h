@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 /// What a resource file holds, given by its suffix.
@@ -98,6 +100,17 @@ public:
     static constexpr AssetKind kKind = AssetKind::Template;
     /// Wraps a parsed document.
     Template(std::string name, std::string path, nlohmann::json json);
+
+    // Read from the JSON without instantiating (defined with the template reader). A root that
+    // is itself an instance and does not set the value reads through to its template; a
+    // missing or faulty value gives the default.
+
+    /// The local position an instance's root gets ((0, 0, 0) by default).
+    Vec3 RootPosition() const;
+    /// The local rotation an instance's root gets (identity by default).
+    Quat RootRotation() const;
+    /// The local scale an instance's root gets ((1, 1, 1) by default).
+    Vec3 RootScale() const;
 };
 
 /// A scene description (.scene.json).

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
@@ -18,12 +19,12 @@ bool SceneManager::LoadBuildList() {
         Log::Error("The scene build list Scenes/build is missing.");
         return false;
     }
-    auto j = nlohmann::json::parse(text->Text(), nullptr, false);
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    std::optional<nlohmann::json> parsed = ParseObject(text->Text());
+    if (!parsed || !parsed->contains("scenes") || !(*parsed)["scenes"].is_array()) {
         Log::Error("The scene build list must be {\"scenes\": [names]}.");
         return false;
     }
-    for (auto& n : j["scenes"]) {
+    for (auto& n : (*parsed)["scenes"]) {
         if (n.is_string()) build_.push_back(n.get<std::string>());
         else Log::Error("A scene name in the build list is not a string.");
     }
@@ -34,9 +35,22 @@ bool SceneManager::Exists(std::string_view name) const {
     return Resources::ValidName(name) && resources_.Exists("Scenes/" + std::string(name), AssetKind::Scene);
 }
 
+std::string SceneManager::Refusal(std::string_view name) const {
+    if (Exists(name)) return {};
+    return "Scene '" + std::string(name) + "' couldn't be loaded: it is not in the resources.";
+}
+
+std::string SceneManager::NameAt(int buildIndex, std::string& why) const {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(build_.size())) return build_[static_cast<std::size_t>(buildIndex)];
+    why = "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the build list has " +
+          std::to_string(build_.size()) + (build_.size() == 1 ? " scene." : " scenes.");
+    return {};
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
-    if (!Exists(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the resources.");
+    lastError_ = Refusal(name);
+    if (!lastError_.empty()) {
+        Log::Error(lastError_);
         return false;
     }
     pending_ = std::string(name);
@@ -45,21 +59,35 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 bool SceneManager::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: no such index.");
+    std::string why;
+    const std::string name = NameAt(buildIndex, why);
+    if (!why.empty()) {
+        lastError_ = why;
+        Log::Error(lastError_);
         return false;
     }
-    return LoadScene(build_[static_cast<std::size_t>(buildIndex)]);
+    return LoadScene(name);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+    return Request(std::string(name), Refusal(name));
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+    std::string why;
+    std::string name = NameAt(buildIndex, why);
+    if (why.empty()) why = Refusal(name);
+    return Request(std::move(name), std::move(why));
+}
+
+std::shared_ptr<SceneLoad> SceneManager::Request(std::string name, std::string error) {
     auto load = std::make_shared<SceneLoad>();
-    load->name_ = std::string(name);
+    load->name_ = std::move(name);
     load->requestFrame_ = world_.GetTime().frameCount;
-    if (!Exists(name)) {
+    if (!error.empty()) {
         load->ok_ = false;
         load->done_ = true;
-        load->error_ = "Scene '" + std::string(name) + "' is not in the resources.";
+        load->error_ = std::move(error);
         Log::Error(load->error_);
         return load;
     }
@@ -69,8 +97,8 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
 }
 
 bool SceneManager::LoadNow(std::string_view name) {
-    if (!Exists(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not in the resources.");
+    if (const std::string why = Refusal(name); !why.empty()) {
+        Log::Error(why);
         return false;
     }
     return Switch(std::string(name));

@@ -8,7 +8,9 @@
 // - LoadSceneAsync switches at least one frame after the request, whatever the time scale,
 //   so a one-frame routine started with the request runs first; it reports progress, a done
 //   flag and a completion event.
-// - An unknown name or index is an error result and unloads nothing.
+// - An unknown name or index is an error result and unloads nothing. The error text is logged
+//   and kept: in LastError() for LoadScene, in the result's Error() for LoadSceneAsync, the
+//   same text for a name and for an index.
 // - The switch destroys every object not kept across scenes (with their hooks), builds the
 //   new scene and runs creation; Start hooks run next frame.
 
@@ -55,11 +57,18 @@ public:
     /// Scene names in build order.
     const std::vector<std::string>& BuildList() const { return build_; }
 
-    /// Switches to that scene at the end of this frame; false when it does not exist.
+    /// Switches to that scene at the end of this frame; false (see LastError) when it does not
+    /// exist.
     bool LoadScene(std::string_view name);
+    /// Switches to the scene at that index of the build list; false (see LastError) when there
+    /// is none.
     bool LoadScene(int buildIndex);
+    /// Why the last LoadScene was refused; empty after one that was accepted.
+    const std::string& LastError() const { return lastError_; }
     /// Switches at least one frame later; the result is never null.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    /// The same by build index.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
     /// Builds a scene now (start-up, before the first frame); false when it does not exist.
     bool LoadNow(std::string_view name);
 
@@ -73,6 +82,11 @@ public:
 
 private:
     bool Exists(std::string_view name) const;
+    // Why the scene cannot be loaded; empty when it can.
+    std::string Refusal(std::string_view name) const;
+    // The scene name at that index, or empty with the reason in `why`.
+    std::string NameAt(int buildIndex, std::string& why) const;
+    std::shared_ptr<SceneLoad> Request(std::string name, std::string error);
     bool Switch(const std::string& name);
 
     World& world_;
@@ -80,6 +94,7 @@ private:
     std::vector<std::string> build_;
     std::string pending_;
     std::shared_ptr<SceneLoad> pendingAsync_;
+    std::string lastError_;
 };
 
 }  // namespace engine

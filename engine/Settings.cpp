@@ -42,6 +42,10 @@ bool Settings::LoadFile(const std::string& path) {
         // e.what() quotes the text around the error, which may be a key: report the offset only.
         Log::Error("Settings: settings file " + path + " is not valid JSON (near byte " + std::to_string(e.byte) + ")");
         return false;
+    } catch (const json::exception&) {
+        // A number beyond the range of a double; e.what() would quote it.
+        Log::Error("Settings: settings file " + path + " is not valid JSON (a number out of range)");
+        return false;
     }
     if (!parsed.is_object()) {
         Log::Error("Settings: settings file " + path + " must hold a JSON object");

@@ -33,15 +33,15 @@ void SocialPlatform::Deliver(long long frame) {
         pending_.pop_front();
     }
     for (Request& request : due) {
-        bool success = defaultAnswer_;
+        AuthenticateAnswer answer = defaultAnswer_;
         if (!answers_.empty()) {
-            success = answers_.front();
+            answer = std::move(answers_.front());
             answers_.pop_front();
         }
-        if (success) authenticated_ = true;
+        if (answer.success) authenticated_ = true;
         if (!request.callback) continue;
         try {
-            request.callback(success);
+            request.callback(answer);
         } catch (const std::exception& ex) {
             Log::Exception(std::string("Sign-in callback failed: ") + ex.what());
         } catch (...) {

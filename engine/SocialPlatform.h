@@ -4,6 +4,7 @@
 // On desktop this is a stand-in with no account behind it. A sign-in is answered on a later
 // frame, the way a phone's service answers, and the answer is scripted: queued answers are used
 // first in, first out, and when none is queued the default answer is used (success unless set).
+// An answer is a success, or a failure with the platform's error code and text.
 //
 // Rules:
 // - A sign-in asked for during frame N is answered in phase 2 (host messages) of frame N+1; one
@@ -23,13 +24,31 @@ namespace engine {
 
 class Engine;
 
+/// How a sign-in ended.
+struct AuthenticateAnswer {
+    /// The local user is signed in.
+    bool success = true;
+    /// The platform's error code; 0 on success.
+    int errorCode = 0;
+    /// The platform's error text; empty on success.
+    std::string errorText;
+
+    /// A success.
+    static AuthenticateAnswer Success() { return {}; }
+    /// A failure with the platform's code and text.
+    static AuthenticateAnswer Failure(int code, std::string text) { return {false, code, std::move(text)}; }
+};
+
 /// The local user of the platform's social service.
 class SocialPlatform {
 public:
-    /// Called with whether the sign-in succeeded.
-    using AuthenticateCallback = std::function<void(bool success)>;
+    /// Called with the answer.
+    using AuthenticateCallback = std::function<void(const AuthenticateAnswer& answer)>;
     /// The id the desktop user gets when none is set.
     static constexpr const char* kDefaultUserId = "desktop-player";
+    /// Code and text of the failure scripted as plain `false`.
+    static constexpr int kFailedCode = 1;
+    static constexpr const char* kFailedText = "The sign-in failed.";
 
     /// The signed-in local user's id as the platform reports it; empty while nobody is signed in.
     std::string LocalUserId() const;
@@ -41,9 +60,13 @@ public:
     /// The id the local user has once signed in.
     void SetUserId(std::string id) { userId_ = std::move(id); }
     /// Queues the answer of the next sign-in that has none yet.
-    void QueueAnswer(bool success) { answers_.push_back(success); }
+    void QueueAnswer(AuthenticateAnswer answer) { answers_.push_back(std::move(answer)); }
+    /// Queues a success, or the failure kFailedCode / kFailedText.
+    void QueueAnswer(bool success) { QueueAnswer(Scripted(success)); }
     /// The answer used when none is queued.
-    void SetDefaultAnswer(bool success) { defaultAnswer_ = success; }
+    void SetDefaultAnswer(AuthenticateAnswer answer) { defaultAnswer_ = std::move(answer); }
+    /// A success, or the failure kFailedCode / kFailedText, when none is queued.
+    void SetDefaultAnswer(bool success) { SetDefaultAnswer(Scripted(success)); }
     /// Signs the local user out.
     void SignOut() { authenticated_ = false; }
     /// Sign-ins still waiting for their answer.
@@ -57,6 +80,10 @@ public:
     static SocialPlatform& Of(Engine& engine);
 
 private:
+    static AuthenticateAnswer Scripted(bool success) {
+        return success ? AuthenticateAnswer::Success() : AuthenticateAnswer::Failure(kFailedCode, kFailedText);
+    }
+
     struct Request {
         long long frame = 0;
         AuthenticateCallback callback;
@@ -64,8 +91,8 @@ private:
 
     std::string userId_ = kDefaultUserId;
     bool authenticated_ = false;
-    bool defaultAnswer_ = true;
-    std::deque<bool> answers_;
+    AuthenticateAnswer defaultAnswer_;
+    std::deque<AuthenticateAnswer> answers_;
     std::deque<Request> pending_;
 };
 

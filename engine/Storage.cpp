@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -86,9 +87,10 @@ bool Storage::ValidName(std::string_view name, std::string* plain) {
 }
 
 std::string Storage::TempName(std::string_view plain) {
+    // The process id keeps two writers of one folder from sharing a temporary file.
     std::string temp = ".";
     temp += plain;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + ".tmp";
     return temp;
 }
 
@@ -183,10 +185,11 @@ bool Storage::WritePlain(const std::string& plain, std::string_view bytes, std::
         return false;
     };
 
-    // O_NOFOLLOW: a planted link must not redirect the write outside the folder.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // O_NOFOLLOW: a planted link must not redirect the write outside the folder. The file is
+    // the owner's alone (fchmod covers a leftover temporary file of an earlier process).
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return fail("cannot create temporary file", errno);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -226,6 +229,37 @@ bool Storage::Copy(std::string_view src, std::string_view dst, bool overwrite) {
         return false;
     }
     return WritePlain(*to, read.data, "copy to");
+}
+
+bool Storage::Move(std::string_view src, std::string_view dst) {
+    const auto from = Resolve(src, "move");
+    const auto to = Resolve(dst, "move");
+    if (!from || !to) return false;
+    const std::string fromPath = PathOf(*from);
+    const std::string toPath = PathOf(*to);
+    struct stat st {};
+    if (::lstat(fromPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::renameat2(AT_FDCWD, fromPath.c_str(), AT_FDCWD, toPath.c_str(), RENAME_NOREPLACE) != 0) {
+        int err = errno;
+        if (err == EEXIST) return false;
+        // A file system without the no-replace rename: a hard link refuses an existing target too.
+        if (err != EINVAL && err != ENOSYS) {
+            Log::Error("Storage: cannot move " + Quoted(*from) + " to " + Quoted(*to) + " in " + folder_ + " (" +
+                       ErrnoText(err) + ")");
+            return false;
+        }
+        if (::link(fromPath.c_str(), toPath.c_str()) != 0) {
+            err = errno;
+            if (err != EEXIST) {
+                Log::Error("Storage: cannot move " + Quoted(*from) + " to " + Quoted(*to) + " in " + folder_ + " (" +
+                           ErrnoText(err) + ")");
+            }
+            return false;
+        }
+        ::unlink(fromPath.c_str());
+    }
+    SyncFolder(folder_);
+    return true;
 }
 
 bool Storage::Remove(std::string_view name) {
@@ -272,6 +306,37 @@ std::optional<std::string> Storage::FullPath(std::string_view name) const {
     const auto plain = Resolve(name, "path");
     if (!plain) return std::nullopt;
     return PathOf(*plain);
+}
+
+std::vector<std::string> Storage::List() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_.empty() ? "." : folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        // symlink_status: a link is not one of our files, whatever it points at.
+        if (it->symlink_status(ec).type() == fs::file_type::regular) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::int64_t> Storage::ModifiedTime(std::string_view name) const {
+    const auto plain = Resolve(name, "stat");
+    if (!plain) return std::nullopt;
+    struct stat st {};
+    if (::stat(PathOf(*plain).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+int Storage::RemoveStaleTemps() {
+    const std::string own = "." + std::to_string(::getpid()) + ".tmp";
+    int removed = 0;
+    for (const std::string& name : List()) {
+        const bool temp = name.size() > 5 && name.front() == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0;
+        const bool ours = name.size() > own.size() && name.compare(name.size() - own.size(), own.size(), own) == 0;
+        if (temp && !ours && ::unlink(PathOf(name).c_str()) == 0) ++removed;
+    }
+    if (removed > 0) Log::Info("Storage: removed " + std::to_string(removed) + " unfinished temporary file(s) in " + folder_);
+    return removed;
 }
 
 }  // namespace engine

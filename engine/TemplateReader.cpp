@@ -1,8 +1,10 @@
 #include "engine/TemplateReader.h"
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/CloneCheck.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -15,11 +17,29 @@ namespace engine {
 namespace {
 
 const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"};
+const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "overrides", "children"};
+const char* const kOverrideKeys[] = {"path", "component", "fields", "active"};
 
-bool IsNodeKey(const std::string& key) {
-    for (const char* k : kNodeKeys)
+template <std::size_t N>
+bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
+    for (const char* k : keys)
         if (key == k) return true;
     return false;
+}
+
+constexpr int kMaxInstanceDepth = 16;
+
+// The templates whose instances enclose the node being read, outermost first; the first may be
+// the file's own template, which is no instance.
+struct Nesting {
+    std::vector<std::string> chain;
+    int depth = 0;
+};
+
+std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+    std::string text;
+    for (const std::string& n : names) text += n + " -> ";
+    return text + last;
 }
 
 void ReadTransform(const nlohmann::json& node, Transform& t, TemplateReadContext& ctx) {
@@ -74,20 +94,188 @@ void ReadComponent(const nlohmann::json& entry, GameObject& obj, TemplateReadCon
     }
 }
 
+std::string JoinPath(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+// The name a node goes by in messages before it is built.
+std::string NodeName(const nlohmann::json& node) {
+    if (node.is_object()) {
+        if (auto it = node.find("name"); it != node.end() && it->is_string()) return it->get<std::string>();
+        if (auto it = node.find("template"); it != node.end() && it->is_string()) return it->get<std::string>();
+    }
+    return "GameObject";
+}
+
 std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
-                                      const std::string& path) {
-    std::string name = "GameObject";
-    if (node.is_object() && node.contains("name") && node["name"].is_string()) name = node["name"].get<std::string>();
+                                      const std::string& parentPath, Nesting& nest);
+
+void BuildChildren(const nlohmann::json& node, GameObject& obj, World& world, TemplateReadContext& ctx, Nesting& nest) {
+    const auto it = node.find("children");
+    if (it == node.end()) return;
+    if (!it->is_array()) {
+        Log::Error("'children' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
+        return;
+    }
+    const std::string path = ctx.nodePath;
+    for (auto& child : *it) {
+        // The parent is detached, so no hook runs until the whole tree attaches.
+        if (auto built = BuildNode(child, world, ctx, path, nest)) world.Attach(std::move(built), &obj);
+    }
+}
+
+// The component an override names on `target`; null, with an error, when there is none.
+Component* OverriddenComponent(const nlohmann::json& entry, GameObject& target, TemplateReadContext& ctx,
+                               const std::string& at) {
+    const auto it = entry.find("component");
+    if (it == entry.end() || !it->is_string()) {
+        Log::Error("An override with \"fields\" needs a \"component\" in " + ctx.file + " at '" + at + "'; it is skipped.");
+        return nullptr;
+    }
+    const std::string typeName = it->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->isComponent) {
+        Log::Error((TypeRegistry::IsShortNameAmbiguous(typeName) ? "Ambiguous component type '" : "Unknown component type '") +
+                   typeName + "' in an override in " + ctx.file + " at '" + at + "'; it is skipped.");
+        return nullptr;
+    }
+    Component* c = target.GetComponentOfType(*type);
+    if (!c) Log::Error("No " + typeName + " to override in " + ctx.file + " at '" + at + "'; the override is skipped.");
+    return c;
+}
+
+// Overrides reach the template's own objects; the node's extra children are written out in full.
+void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadContext& ctx) {
+    const std::string instancePath = ctx.nodePath;
+    if (!list.is_array()) {
+        Log::Error("'overrides' must be a list in " + ctx.file + " at '" + instancePath + "'");
+        return;
+    }
+    // Merged per component, so a field named by two overrides is read once and the later wins
+    // (a list read twice would leave the first read's pending references pointing at freed items).
+    struct Pending {
+        Component* component;
+        std::string at;
+        nlohmann::json fields;
+    };
+    std::vector<Pending> pending;
+    for (const auto& entry : list) {
+        const auto pathIt = entry.is_object() ? entry.find("path") : entry.end();
+        if (!entry.is_object() || pathIt == entry.end() || !pathIt->is_string()) {
+            Log::Error("An override without a \"path\" in " + ctx.file + " at '" + instancePath + "' is skipped.");
+            continue;
+        }
+        const std::string path = pathIt->get<std::string>();
+        GameObject* target = path.empty() ? &root : root.FindChild(path);
+        if (!target) {
+            Log::Error("Override path '" + path + "' in " + ctx.file + " at '" + instancePath +
+                       "' resolves to nothing; the override is skipped.");
+            continue;
+        }
+        const std::string at = JoinPath(instancePath, path);
+        for (auto it = entry.begin(); it != entry.end(); ++it)
+            if (!IsOneOf(it.key(), kOverrideKeys))
+                Log::Warning("Unknown key '" + it.key() + "' of an override in " + ctx.file + " at '" + at + "'");
+
+        const auto fields = entry.find("fields");
+        Component* component = nullptr;
+        if (fields != entry.end() || entry.contains("component")) {
+            component = OverriddenComponent(entry, *target, ctx, at);
+            if (!component) continue;
+        }
+        if (const auto active = entry.find("active"); active != entry.end()) {
+            if (active->is_boolean()) target->SetActive(active->get<bool>());
+            else Log::Error("'active' must be a bool in an override in " + ctx.file + " at '" + at + "'");
+        }
+        if (fields == entry.end()) continue;
+        if (!fields->is_object()) {
+            Log::Error("'fields' must be an object in an override in " + ctx.file + " at '" + at + "'");
+            continue;
+        }
+        auto same = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.component == component; });
+        if (same == pending.end()) pending.push_back({component, at, *fields});
+        else same->fields.update(*fields);
+    }
+    for (const Pending& p : pending) {
+        ctx.nodePath = p.at;
+        ReadFields(p.component->GetType(), p.component, p.fields, ctx);
+    }
+    ctx.nodePath = instancePath;
+}
+
+// A {"template": ...} node: the template's tree, renamed, placed and overridden by the node.
+std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
+                                          const std::string& parentPath, Nesting& nest) {
+    const std::string where = ctx.file + " at '" + JoinPath(parentPath, NodeName(node)) + "'";
+    const nlohmann::json& ref = *node.find("template");
+    if (!ref.is_string()) {
+        Log::Error("'template' must be a template name in " + where + "; the node is skipped.");
+        return nullptr;
+    }
+    const std::string name = ref.get<std::string>();
+    if (std::find(nest.chain.begin(), nest.chain.end(), name) != nest.chain.end()) {
+        Log::Error("Template cycle " + Chain(nest.chain, name) + " in " + where + "; the node is skipped.");
+        return nullptr;
+    }
+    if (nest.depth >= kMaxInstanceDepth) {
+        Log::Error("Template instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " (" +
+                   Chain(nest.chain, name) + ") in " + where + "; the node is skipped.");
+        return nullptr;
+    }
+    const Template* t = ctx.resources ? ctx.resources->Load<Template>(name) : nullptr;
+    if (!t) {
+        Log::Error("Template '" + name + "' not found in " + where + "; the node is skipped.");
+        return nullptr;
+    }
+
+    // The template's own references resolve within the instance now, so that the overrides'
+    // references, resolved with the rest of the file, replace them.
+    TemplateReadContext inner;
+    inner.file = t->Path();
+    inner.resources = ctx.resources;
+    nest.chain.push_back(name);
+    ++nest.depth;
+    std::unique_ptr<GameObject> obj = BuildNode(t->Json(), world, inner, "", nest);
+    nest.chain.pop_back();
+    --nest.depth;
+    if (!obj) return nullptr;
+    TemplateReader::ResolveInTemplate(inner, obj.get());
+
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) obj->SetName(it->get<std::string>());
+        else Log::Error("'name' must be a string in " + where);
+    }
+    const std::string savedPath = ctx.nodePath;
+    ctx.nodePath = JoinPath(parentPath, obj->GetName());
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!IsOneOf(it.key(), kInstanceKeys))
+            Log::Warning("Unknown key '" + it.key() + "' of a template instance in " + ctx.file + " at '" + ctx.nodePath + "'");
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean()) obj->SetActive(it->get<bool>());
+        else Log::Error("'active' must be a bool in " + ctx.file + " at '" + ctx.nodePath + "'");
+    }
+    ReadTransform(node, *obj->GetTransform(), ctx);
+    if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(*it, *obj, ctx);
+    BuildChildren(node, *obj, world, ctx, nest);
+    ctx.nodePath = savedPath;
+    return obj;
+}
+
+// Null only for an instance that cannot be made (logged).
+std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
+                                      const std::string& parentPath, Nesting& nest) {
+    if (node.is_object() && node.contains("template")) return BuildInstance(node, world, ctx, parentPath, nest);
+    const std::string name = NodeName(node);
     auto obj = world.CreateDetached(name);
     const std::string savedPath = ctx.nodePath;
-    ctx.nodePath = path.empty() ? name : path;
+    ctx.nodePath = JoinPath(parentPath, name);
     if (!node.is_object()) {
         Log::Error("A template node must be an object in " + ctx.file + " at '" + ctx.nodePath + "'");
         ctx.nodePath = savedPath;
         return obj;
     }
     for (auto it = node.begin(); it != node.end(); ++it)
-        if (!IsNodeKey(it.key()))
+        if (!IsOneOf(it.key(), kNodeKeys))
             Log::Warning("Unknown key '" + it.key() + "' in " + ctx.file + " at '" + ctx.nodePath + "'");
 
     if (auto it = node.find("active"); it != node.end()) {
@@ -111,18 +299,7 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, 
         else
             Log::Error("'components' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
     }
-    if (auto it = node.find("children"); it != node.end()) {
-        if (it->is_array()) {
-            for (auto& child : *it) {
-                std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
-                                            ? child["name"].get<std::string>() : "GameObject";
-                // The parent is detached, so no hook runs until the whole tree attaches.
-                world.Attach(BuildNode(child, world, ctx, ctx.nodePath + "/" + childName), obj.get());
-            }
-        } else {
-            Log::Error("'children' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
-        }
-    }
+    BuildChildren(node, *obj, world, ctx, nest);
     ctx.nodePath = savedPath;
     return obj;
 }
@@ -174,7 +351,8 @@ World& WorldFor(GameObject* parent) { return parent ? *parent->GetWorld() : Worl
 }  // namespace
 
 std::unique_ptr<GameObject> TemplateReader::Build(const nlohmann::json& node, World& world, TemplateReadContext& ctx) {
-    return BuildNode(node, world, ctx, "");
+    Nesting nest;
+    return BuildNode(node, world, ctx, "", nest);
 }
 
 void TemplateReader::ResolveInTemplate(TemplateReadContext& ctx, GameObject* root) {
@@ -212,8 +390,10 @@ bool TemplateReader::BuildScene(const nlohmann::json& sceneJson, const std::stri
     std::vector<std::unique_ptr<GameObject>> built;
     std::vector<GameObject*> roots;
     for (auto& node : *nodes) {
-        built.push_back(Build(node, world, ctx));
-        roots.push_back(built.back().get());
+        auto root = Build(node, world, ctx);
+        if (!root) continue;
+        roots.push_back(root.get());
+        built.push_back(std::move(root));
     }
     ResolveInScene(ctx, roots);
     for (auto& b : built) world.Attach(std::move(b), nullptr, scene);
@@ -227,7 +407,11 @@ GameObject* InstantiateTemplate(const Template& original, GameObject* parent, co
     TemplateReadContext ctx;
     ctx.file = original.Path();
     if (Engine* e = Engine::Current()) ctx.resources = &e->GetResources();
-    auto tree = TemplateReader::Build(original.Json(), world, ctx);
+    // The template itself opens the chain, so an instance of itself inside is a cycle.
+    Nesting nest;
+    nest.chain.push_back(original.Name());
+    auto tree = BuildNode(original.Json(), world, ctx, "", nest);
+    if (!tree) return nullptr;
     TemplateReader::ResolveInTemplate(ctx, tree.get());
     GameObject* obj = tree.get();
     if (pos || rot) {
@@ -272,10 +456,43 @@ GameObject* InstantiateClone(const GameObject& original, GameObject* parent, boo
             t->SetLocalRotation(wr);
         }
     }
-    return world.Attach(std::move(tree), parent);
+    GameObject* clone = world.Attach(std::move(tree), parent);
+    if (CloneCheck::Enabled()) CloneCheck::Run(original, *clone, pairs, map);
+    return clone;
 }
 
 }  // namespace
+
+namespace {
+
+// One transform value of a template's root, following roots that are instances.
+template <class T>
+T RootValue(const Template& original, const char* key, T fallback) {
+    const Template* t = &original;
+    for (int depth = 0; t && depth <= kMaxInstanceDepth; ++depth) {
+        const nlohmann::json& node = t->Json();
+        if (const auto it = node.find(key); it != node.end()) {
+            TemplateReadContext ctx;
+            ctx.file = t->Path();
+            T value = fallback;
+            std::string error;
+            if (ReadValue(*it, value, ctx, error)) return value;
+            Log::Error("'" + std::string(key) + "' of the root in " + t->Path() + ": " + error);
+            return fallback;
+        }
+        const auto ref = node.find("template");
+        Engine* e = Engine::Current();
+        if (ref == node.end() || !ref->is_string() || !e) return fallback;
+        t = e->GetResources().Load<Template>(ref->get<std::string>());
+    }
+    return fallback;  // a cycle or a missing template; instantiating it reports which
+}
+
+}  // namespace
+
+Vec3 Template::RootPosition() const { return RootValue(*this, "position", Vec3::Zero()); }
+Quat Template::RootRotation() const { return RootValue(*this, "rotation", Quat::Identity()); }
+Vec3 Template::RootScale() const { return RootValue(*this, "scale", Vec3::One()); }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {
     return InstantiateTemplate(original, parent, nullptr, nullptr);

@@ -6,6 +6,23 @@
 // "components": [{"type", "enabled", "fields"}], "children": [...]}. "type" is the short type
 // name when unique, else the full name.
 //
+// Template instances: a node {"template": name, "name", "active", "position", "rotation",
+// "scale", "overrides": [...], "children": [...]} in a scene or template builds the named
+// template there.
+// - The node's name, active flag and transform fields replace those of the template's root;
+//   its "children" are appended under the root.
+// - An override is {"path", "component", "fields"} and/or {"path", "active"}: the path is
+//   relative to the instance's root ("" the root itself) and reaches the template's own objects,
+//   not the appended children; the component goes by type name; fields as in "components".
+//   A path that resolves to nothing is an error and that override is skipped; an unknown field
+//   warns.
+// - The template's references are resolved within the instance first; references written in
+//   the outer file (overrides included) resolve with that file's, once it is built, so they may
+//   reach into an instance ("Dialog/Body/Title") and override references of the template.
+// - Instances nest at most 16 deep; a template that contains itself, directly or not, is an
+//   error naming the chain. Either way the node is skipped, as is one naming a missing
+//   template.
+//
 // Reference paths: in a template, relative to the template's root ("" is the root itself,
 // "Body/Head" a descendant); in a scene, from a root object's name ("Level/Points/P1").
 //
@@ -35,6 +52,7 @@ class World;
 class TemplateReader {
 public:
     /// Builds a detached tree from one node; no hooks run. References are queued in `ctx`.
+    /// nullptr when the node is an instance that cannot be made (logged).
     static std::unique_ptr<GameObject> Build(const nlohmann::json& node, World& world, TemplateReadContext& ctx);
     /// Resolves the queued references against a template root.
     static void ResolveInTemplate(TemplateReadContext& ctx, GameObject* root);
@@ -45,7 +63,8 @@ public:
     static bool BuildScene(const nlohmann::json& sceneJson, const std::string& file, World& world, Scene* scene);
 };
 
-/// A new instance of a template under `parent` (or at the root of the active scene).
+/// A new instance of a template under `parent` (or at the root of the active scene); nullptr
+/// when its root is an instance that cannot be made (logged).
 GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
 /// A new instance placed at a world position and rotation.
 GameObject* Instantiate(const Template& original, const Vec3& position, const Quat& rotation,

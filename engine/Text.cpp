@@ -162,9 +162,10 @@ std::string PlainFloating(const Decimal& d) {
 
 // What the text after a placeholder's colon asks for.
 struct NumberFormat {
-    enum class Type { Plain, MinDigits, Fixed };
+    enum class Type { Plain, MinDigits, Fixed, General };
     Type type = Type::Plain;
     int minDigits = 0;  // MinDigits
+    int significant = 0;  // General; 0: the type's own precision
     int minInteger = 1;  // Fixed
     int minDecimals = 0;
     int maxDecimals = 0;
@@ -195,6 +196,10 @@ bool ParseNumberFormat(std::string_view text, NumberFormat& out, std::string& wh
     if (first == 'D' || first == 'd') {
         out.type = NumberFormat::Type::MinDigits;
         return text.size() == 1 || ParsePrecision(text, out.minDigits, why);
+    }
+    if (first == 'G' || first == 'g') {
+        out.type = NumberFormat::Type::General;
+        return text.size() == 1 || ParsePrecision(text, out.significant, why);
     }
     if (first == 'F' || first == 'f') {
         out.type = NumberFormat::Type::Fixed;
@@ -232,9 +237,18 @@ std::string PadDigits(bool negative, unsigned long long magnitude, int minDigits
     return negative ? "-" + digits : digits;
 }
 
+// At most `significant` digits, rounded half away from zero, in the plain floating form.
+std::string RenderGeneral(Decimal d, int significant) {
+    RoundDecimals(d, significant - d.point);
+    return PlainFloating(d);
+}
+
 std::string RenderInteger(bool negative, unsigned long long magnitude, const NumberFormat& f) {
     switch (f.type) {
         case NumberFormat::Type::Plain: return PadDigits(negative, magnitude, 0);
+        case NumberFormat::Type::General:
+            if (f.significant == 0) return PadDigits(negative, magnitude, 0);
+            return RenderGeneral(IntegerDecimal(negative, magnitude), f.significant);
         case NumberFormat::Type::MinDigits: return PadDigits(negative, magnitude, f.minDigits);
         case NumberFormat::Type::Fixed:
             return RenderFixed(IntegerDecimal(negative, magnitude), f.minInteger, f.minDecimals, f.maxDecimals);
@@ -247,6 +261,10 @@ std::string RenderFloating(F v, const NumberFormat& f) {
     if (auto nonFinite = NonFiniteText(static_cast<double>(v))) return *nonFinite;
     const Decimal d = ShortestDecimal(v);
     if (f.type == NumberFormat::Type::Fixed) return RenderFixed(d, f.minInteger, f.minDecimals, f.maxDecimals);
+    if (f.type == NumberFormat::Type::General) {
+        constexpr int kOwnPrecision = std::is_same_v<F, float> ? 7 : 15;
+        return RenderGeneral(d, f.significant > 0 ? f.significant : kOwnPrecision);
+    }
     return PlainFloating(d);
 }
 

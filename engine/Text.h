@@ -20,6 +20,10 @@
 //   "0.##", "0.0#"   up to that many decimals, trailing zeros and a bare point dropped
 //   "D<n>" / "d<n>"  integers and enums only: the number with at least n digits; on a float a failure
 //   "F<n>" / "f<n>"  n decimals exactly, integers too; "F" alone means two (n is at most 100)
+//   "G<n>" / "g<n>"  general: at most n significant digits, trailing zeros dropped, in the plain
+//                    form above (plain inside [1e-5, 1e15), else "1.5E+20"); so 3 x 1.1f
+//                    (3.3000002f) with "G7" -> "3.3". "G" alone (or "G0") means 7 digits for a
+//                    float, 15 for a double and every digit for an integer (n is at most 100)
 // A result that rounds to zero has no minus sign. NaN and infinities ignore the format.
 // Strings, bools and chars ignore any valid format; enums give their number for "D<n>" and
 // their plain text for every other valid format. An unknown format fails for every argument type,

@@ -25,6 +25,8 @@ float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float dt) {
     if (dt > 0) State().fixedDeltaTime = dt;
 }
+int Time::MaxFixedStepsPerFrame() { return State().maxFixedStepsPerFrame; }
+void Time::SetMaxFixedStepsPerFrame(int steps) { State().maxFixedStepsPerFrame = steps; }
 bool Time::InFixedStep() { return State().inFixedStep; }
 FramePhase Time::Phase() { return State().phase; }
 

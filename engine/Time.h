@@ -3,10 +3,17 @@
 //
 // Rules:
 // - DeltaTime is the scaled delta; inside a fixed update it reads the fixed delta.
-// - SmoothDeltaTime = 0.8 · previous + 0.2 · unscaled delta.
+// - SmoothDeltaTime = 0.8 · previous + 0.2 · scaled delta (the first frame takes its own scaled
+//   delta), so what turns by it slows in bullet time and stops in a pause.
 // - The time scale is clamped to [0, 100].
-// - The fixed delta is 0.02 s; each whole fixed delta of scaled time gives one fixed step,
-//   at most 8 a frame (the excess is dropped), none at scale 0.
+// - The fixed delta is 0.02 s; each whole fixed delta of scaled time gives one fixed step, none
+//   at scale 0. At most MaxFixedStepsPerFrame steps run a frame (default 8, a guard against a
+//   spiral of ever longer frames); the rest of that frame's time is dropped, with a warning at
+//   most once a second (of unscaled time). A cap of 0 or less runs every step, as the test
+//   driver and the test fixtures do.
+// - Time bases: tweens run on unscaled time by default, so the interface moves on in a pause;
+//   `ui::MoveTo` runs on scaled time by default, so its move stops with the game. Both take an
+//   explicit flag for the other base (`Tween::unscaledTime`, MoveTo's `unscaledTime`).
 
 namespace engine {
 
@@ -43,6 +50,7 @@ struct TimeState {
     long long frameCount = 0;
     bool inFixedStep = false;
     double fixedAccumulator = 0;
+    int maxFixedStepsPerFrame = 8;
     FramePhase phase = FramePhase::Idle;
 };
 
@@ -53,7 +61,7 @@ public:
     static float DeltaTime();
     /// Unscaled delta of this frame.
     static float UnscaledDeltaTime();
-    /// Smoothed unscaled delta.
+    /// Smoothed scaled delta.
     static float SmoothDeltaTime();
     /// Sum of scaled deltas.
     static double GetTime();
@@ -68,6 +76,10 @@ public:
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float dt);
+    /// Most fixed steps run in one frame; 0 or less means no cap.
+    static int MaxFixedStepsPerFrame();
+    /// Sets the cap of fixed steps per frame (0 or less: every step runs).
+    static void SetMaxFixedStepsPerFrame(int steps);
     /// True inside a fixed update pass.
     static bool InFixedStep();
     /// The phase of the frame now running.

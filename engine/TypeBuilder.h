@@ -55,6 +55,8 @@ const Template* FindTemplateForField(TemplateReadContext& ctx, const std::string
 void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, TemplateReadContext& ctx);
 /// Copies every reflected field of `type` from `src` to `dst`.
 void CopyFields(const TypeInfo& type, const void* src, void* dst, const CloneMap& map);
+/// True when every reflected field of `type` in `clone` equals the one in `original` (see FieldInfo::equal).
+bool EqualFields(const TypeInfo& type, const void* original, const void* clone, const CloneMap& map);
 
 template <class T>
 struct IsHandle : std::false_type {};
@@ -229,6 +231,35 @@ void CopyValue(const T& src, T& dst, const CloneMap& map) {
     }
 }
 
+/// True when `clone` holds what CopyValue from `original` gives.
+template <class T>
+bool EqualValue(const T& original, const T& clone, const CloneMap& map) {
+    if constexpr (IsHandle<T>::value) {
+        const Object* target = original.Get();
+        const Object* seen = clone.Get();
+        if (target) {
+            const auto it = map.find(target);
+            if (it != map.end()) return seen == it->second;
+        }
+        return seen == target;
+    } else if constexpr (IsVector<T>::value) {
+        using Item = typename IsVector<T>::Item;
+        if (original.size() != clone.size()) return false;
+        for (std::size_t i = 0; i < original.size(); ++i)
+            if (!EqualValue<Item>(original[i], clone[i], map)) return false;
+        return true;
+    } else if constexpr (IsRecord<T>) {
+        return EqualFields(T::StaticType(), &original, &clone, map);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // A copied NaN is still the same value.
+        return original == clone || (original != original && clone != clone);
+    } else if constexpr (std::is_same_v<T, TemplateRef>) {
+        return original.name == clone.name && original.asset == clone.asset;
+    } else {
+        return original == clone;
+    }
+}
+
 /// Builds the type information of `C` during registration.
 template <class C>
 class TypeBuilder {
@@ -245,6 +276,9 @@ public:
         };
         f.copy = [member](const void* src, void* dst, const CloneMap& map) {
             CopyValue<F>(Cast(const_cast<void*>(src))->*member, Cast(dst)->*member, map);
+        };
+        f.equal = [member](const void* original, const void* clone, const CloneMap& map) {
+            return EqualValue<F>(Cast(const_cast<void*>(original))->*member, Cast(const_cast<void*>(clone))->*member, map);
         };
         info_.fields.push_back(std::move(f));
         return *this;

@@ -110,6 +110,14 @@ void CopyFields(const TypeInfo& type, const void* src, void* dst, const CloneMap
     type.ForEachField([&](const FieldInfo& f) { f.copy(src, dst, map); });
 }
 
+bool EqualFields(const TypeInfo& type, const void* original, const void* clone, const CloneMap& map) {
+    bool equal = true;
+    type.ForEachField([&](const FieldInfo& f) {
+        if (equal && f.equal && !f.equal(original, clone, map)) equal = false;
+    });
+    return equal;
+}
+
 namespace detail {
 
 std::string JsonKind(const nlohmann::json& j) {

@@ -4,6 +4,7 @@
 //
 // Rule: only reflected fields are copied by `Instantiate`; other members of a clone start at
 // their defaults, so a component registers every field its templates or clones must carry.
+// The clone check (CloneCheck.h) reports a registered field that such a member breaks.
 //
 // A component class declares `LS_COMPONENT(Class, Base)` in its body and registers once in its
 // source file, inside the class's namespace:
@@ -48,6 +49,9 @@ struct FieldInfo {
     std::function<bool(void* self, const nlohmann::json& value, TemplateReadContext& ctx, std::string& error)> read;
     /// Copies the field from `src` to `dst`, remapping references through the map.
     std::function<void(const void* src, void* dst, const CloneMap& map)> copy;
+    /// True when the field of `clone` holds what a copy from `original` gives; a reference to
+    /// an object in the map counts as equal when it names that object's clone.
+    std::function<bool(const void* original, const void* clone, const CloneMap& map)> equal;
 };
 
 /// A named operation reachable by send-message.

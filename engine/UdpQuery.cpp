@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <system_error>
 
@@ -70,10 +71,27 @@ namespace {
 
 std::string ErrnoText(const char* what, int code) { return std::string(what) + ": " + std::strerror(code); }
 
-}  // namespace
-
-void UdpQuery::RunWorker(const std::shared_ptr<Shared>& shared, const std::string& host, int port,
-                         const std::vector<std::uint8_t>& payload, int timeoutMs) {
+// The host's first IPv4 address with the port; false with the reason in `why`.
+bool Resolve(const UdpQuery::Resolver& resolver, const std::string& host, int port, sockaddr_in& address,
+             std::string& why) {
+    address = sockaddr_in{};
+    if (resolver) {
+        std::string dotted;
+        try {
+            dotted = resolver(host, why);
+        } catch (const std::exception& e) {
+            why = std::string("the resolver failed: ") + e.what();
+            return false;
+        }
+        if (dotted.empty()) return false;
+        if (::inet_pton(AF_INET, dotted.c_str(), &address.sin_addr) != 1) {
+            why = "'" + dotted + "' is not an IPv4 address";
+            return false;
+        }
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return true;
+    }
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
@@ -81,12 +99,24 @@ void UdpQuery::RunWorker(const std::shared_ptr<Shared>& shared, const std::strin
     const int gai = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
     if (gai != 0 || !found) {
         if (found) freeaddrinfo(found);
-        shared->Finish(EHOSTUNREACH, "no IPv4 address for '" + host + "': " + gai_strerror(gai));
-        return;
+        why = gai_strerror(gai);
+        return false;
     }
-    sockaddr_in address{};
     std::memcpy(&address, found->ai_addr, std::min<std::size_t>(sizeof address, found->ai_addrlen));
     freeaddrinfo(found);
+    return true;
+}
+
+}  // namespace
+
+void UdpQuery::RunWorker(const std::shared_ptr<Shared>& shared, const Resolver& resolver, const std::string& host,
+                         int port, const std::vector<std::uint8_t>& payload, int timeoutMs) {
+    // Only the shared block and the thread's own copies are used: the query may be gone.
+    sockaddr_in address{};
+    if (std::string why; !Resolve(resolver, host, port, address, why)) {
+        shared->Finish(EHOSTUNREACH, "no IPv4 address for '" + host + "': " + why);
+        return;
+    }
 
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
@@ -117,7 +147,7 @@ void UdpQuery::RunWorker(const std::shared_ptr<Shared>& shared, const std::strin
         }
         shared->fd = fd;
     }
-    const ssize_t sent = ::send(fd, payload.data(), payload.size(), 0);
+    const ssize_t sent = ::send(fd, payload.data(), payload.size(), MSG_NOSIGNAL);  // a cancel may shut it first
     if (sent < 0) return fail("send", errno);
 
     std::vector<std::uint8_t> buffer(UdpQuery::kMaxDatagram);
@@ -147,16 +177,17 @@ UdpQuery::UdpQuery() = default;
 
 UdpQuery::~UdpQuery() {
     Cancel();
+    // A worker stuck in a name lookup cannot be woken; it ends on its own and its result is
+    // dropped with the shared block.
+    if (worker_.joinable()) worker_.detach();
     if (auto service = service_.lock()) service->Remove(this);
 }
 
 void UdpQuery::Cancel() {
-    if (shared_) {
-        std::lock_guard lock(shared_->mutex);
-        shared_->cancelled = true;
-        if (shared_->fd >= 0) ::shutdown(shared_->fd, SHUT_RDWR);
-    }
-    if (worker_.joinable()) worker_.join();
+    if (!shared_) return;
+    std::lock_guard lock(shared_->mutex);
+    shared_->cancelled = true;
+    if (shared_->fd >= 0) ::shutdown(shared_->fd, SHUT_RDWR);
 }
 
 bool UdpQuery::Start(std::string host, int port, std::vector<std::uint8_t> bytes, int timeoutMs) {
@@ -191,7 +222,7 @@ bool UdpQuery::Start(std::string host, int port, std::vector<std::uint8_t> bytes
         return true;
     }
     try {
-        worker_ = std::thread(&UdpQuery::RunWorker, shared_, std::move(host), port, std::move(bytes), timeoutMs);
+        worker_ = std::thread(&UdpQuery::RunWorker, shared_, resolver_, std::move(host), port, std::move(bytes), timeoutMs);
     } catch (const std::system_error& e) {
         shared_->Finish(e.code().value(), std::string("no worker thread: ") + e.what());
     }

@@ -10,11 +10,14 @@
 //   when the host has no IPv4 address, EINVAL for a port outside 1..65535, else the errno of
 //   the failing call. ErrorText() says it in words.
 // - A time-out of 0 or less means the default, 5000 ms.
-// - Destroying a running query wakes its worker and joins it (a name lookup in progress is
-//   waited for); the result is dropped.
+// - Destroying a running query never blocks: it wakes a worker waiting for the answer and
+//   leaves it to end on its own (a name lookup in progress runs out on the detached worker,
+//   which touches nothing of the query); the late result is dropped.
+// - Host names are looked up by the system (getaddrinfo) unless a resolver is set.
 // - Main thread only, one query at a time per object; Start again once done.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,10 +36,13 @@ public:
     static constexpr int kDefaultTimeoutMs = 5000;
     /// Largest datagram read back.
     static constexpr std::size_t kMaxDatagram = 65536;
+    /// Turns a host name into a dotted IPv4 address ("127.0.0.1"); "" when there is none, with
+    /// the reason in `why`. Called on the worker thread.
+    using Resolver = std::function<std::string(const std::string& host, std::string& why)>;
 
     /// An idle query.
     UdpQuery();
-    /// Cancels a running query and joins its worker.
+    /// Cancels a running query without waiting for its worker.
     ~UdpQuery();
     UdpQuery(const UdpQuery&) = delete;
     UdpQuery& operator=(const UdpQuery&) = delete;
@@ -45,6 +51,8 @@ public:
     /// (with a log line) when a query is still running or no engine runs; otherwise the
     /// outcome comes through IsDone() in a later frame.
     bool Start(std::string host, int port, std::vector<std::uint8_t> bytes, int timeoutMs);
+    /// Looks host names up with `resolver` from the next Start on (empty: the system's lookup).
+    void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
 
     /// True between Start and done.
     bool IsRunning() const { return running_; }
@@ -63,11 +71,12 @@ private:
     friend class detail::UdpService;
     struct Shared;
 
-    static void RunWorker(const std::shared_ptr<Shared>& shared, const std::string& host, int port,
-                          const std::vector<std::uint8_t>& payload, int timeoutMs);
+    static void RunWorker(const std::shared_ptr<Shared>& shared, const Resolver& resolver, const std::string& host,
+                          int port, const std::vector<std::uint8_t>& payload, int timeoutMs);
     void Publish(long long frame);
     void Cancel();
 
+    Resolver resolver_;
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
     std::weak_ptr<detail::UdpService> service_;

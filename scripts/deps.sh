@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
+#   scripts/deps.sh         the ci and release presets
+#   scripts/deps.sh fuzz    and clang with libFuzzer, for the fuzz preset
 set -euo pipefail
 
 packages=(cmake ninja-build g++ nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
           libpugixml-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

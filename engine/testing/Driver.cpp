@@ -8,7 +8,6 @@
 #include "engine/Clock.h"
 #include "engine/DesktopHost.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/HostBridge.h"
 #include "engine/Random.h"
@@ -17,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/WebRequest.h"
 #include "engine/World.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -131,6 +131,7 @@ Driver::Driver(DriverOptions options) : dataDir_(MakeTempFolder()), frameDt_(opt
     opt.random = std::make_unique<SeededRandom>(options.seed);
     opt.seed = options.seed;
     engine_ = std::make_unique<Engine>(std::move(opt));
+    engine_->GetTime().maxFixedStepsPerFrame = options.maxFixedStepsPerFrame;
 
     transport_ = std::make_shared<FakeTransport>();
     WebRequest::SetTransport(*engine_, transport_);

@@ -26,6 +26,8 @@
 //   it (inactive ones included), and give "" without one; IsShown is "exists and active in
 //   the hierarchy"; Dump describes a subtree for failure messages.
 // - A step delta of 0 (the default argument) means the driver's frame delta.
+// - Every fixed step runs, however long the frame (no cap per frame unless the options set
+//   one), so a test stepping 0.25 s frames plays at full speed.
 // Defaults: seed 1, frame delta 1/64 s (binary-exact), screen 1920 x 1080.
 // Note: test files that include this should not use `using namespace engine;`, since
 // `testing::` would then be ambiguous with GoogleTest's namespace.
@@ -82,6 +84,8 @@ struct DriverOptions {
     int screenWidth = 1920;
     /// Screen height in pixels.
     int screenHeight = 1080;
+    /// Cap of fixed steps per frame (`Time::SetMaxFixedStepsPerFrame`); 0: every step runs.
+    int maxFixedStepsPerFrame = 0;
 };
 
 /// Plays the game headless for tests.

@@ -26,6 +26,8 @@ public:
     float delayLeft = 0.0f;
     /// Progress curve.
     TweenEase ease = TweenEase::Linear;
+    /// Counts unscaled seconds instead of scaled ones.
+    bool unscaledTime = false;
 
     /// Starts a new move, replacing the one running.
     void Begin(std::shared_ptr<detail::MoveState> next) {
@@ -60,7 +62,7 @@ void MoveToMotion::Update() {
         return;
     }
     if (Time::FrameCount() == beginFrame_) return;
-    float dt = Time::DeltaTime();
+    float dt = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (!moving_) {
         delayLeft -= dt;
         if (delayLeft > 0.0f) return;
@@ -90,7 +92,7 @@ bool MoveHandle::Done() const {
     return !state_ || state_->finished || state_->cancelled || !state_->mover.Usable();
 }
 
-MoveHandle MoveTo(GameObject* obj, Vec3 worldTarget, float duration, float delay, TweenEase ease) {
+MoveHandle MoveTo(GameObject* obj, Vec3 worldTarget, float duration, float delay, TweenEase ease, bool unscaledTime) {
     if (!obj || obj->IsPendingDestroy()) {
         Log::Warning("MoveTo: no object to move");
         return MoveHandle();
@@ -103,6 +105,7 @@ MoveHandle MoveTo(GameObject* obj, Vec3 worldTarget, float duration, float delay
     motion->duration = duration;
     motion->delayLeft = delay;
     motion->ease = ease;
+    motion->unscaledTime = unscaledTime;
     return MoveHandle(std::move(state));
 }
 

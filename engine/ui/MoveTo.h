@@ -3,8 +3,9 @@
 // code (list items sliding into place) without a tween component in the template.
 //
 // Rules:
-// - Runs on SCALED time, in the update pass (phase 7), starting with the frame after the call;
-//   nothing moves at time scale 0 or while the object is inactive.
+// - Runs in the update pass (phase 7), starting with the frame after the call, on the time
+//   base that `unscaledTime` picks (the rule of time bases is in engine/Time.h); nothing moves
+//   while the object is inactive, nor at time scale 0 on scaled time.
 // - The start is the object's world position when the delay has passed, so a move made
 //   during the delay is not undone. The last frame lands exactly on the target.
 // - A new MoveTo on the same object cancels the one running there. The move is done by one
@@ -53,9 +54,10 @@ private:
     std::shared_ptr<detail::MoveState> state_;
 };
 
-/// Moves `obj` to the world point `worldTarget` in `duration` seconds after `delay` seconds.
-/// A null object warns and gives a handle that is already done.
+/// Moves `obj` to the world point `worldTarget` in `duration` seconds after `delay` seconds,
+/// counted in unscaled seconds when `unscaledTime` is set. A null object warns and gives a
+/// handle that is already done.
 MoveHandle MoveTo(GameObject* obj, Vec3 worldTarget, float duration, float delay = 0.0f,
-                  TweenEase ease = TweenEase::Linear);
+                  TweenEase ease = TweenEase::Linear, bool unscaledTime = false);
 
 }  // namespace engine::ui

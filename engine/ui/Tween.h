@@ -2,9 +2,8 @@
 // Tweens: components that drive one value from a start to an end over time.
 //
 // Rules:
-// - A tween runs in the update pass (phase 7) while it is enabled and its object is active.
-//   Its delta is unscaled by default (`unscaledTime`), so interface motion goes on at time
-//   scale 0; with `unscaledTime` false it follows the scaled delta.
+// - A tween runs in the update pass (phase 7) while it is enabled and its object is active,
+//   on the time base that `unscaledTime` picks (the rule of time bases is in engine/Time.h).
 // - The progress (`Factor()`, 0..1) moves by delta / duration in the play direction. A
 //   duration of 0 or less jumps to the end of the direction in one frame.
 // - Once: stops at the end of the direction (>= 1 forward, <= 0 reverse) in the frame it gets

@@ -25,6 +25,9 @@ bool IsBase64Char(const char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+bool IsAsciiSpace(const char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 CipherResult Fail(std::string error) {
     CipherResult r;
     r.error = std::move(error);
@@ -70,11 +73,22 @@ bool RunCipher(const std::string& key, const bool encrypt, std::string_view in, 
 
 ArchiveCipher::ArchiveCipher() {
     engine::Engine* eng = engine::Engine::Current();
-    if (eng != nullptr) key_ = eng->GetSettings().GetString(kKeySetting);
+    const std::string problem = eng != nullptr ? KeyProblem(eng->GetSettings()) : "has no engine to come from";
+    if (problem.empty()) key_ = eng->GetSettings().GetString(kKeySetting);
     if (!HasValidKey()) {
-        engine::Log::Error("ArchiveCipher: setting \"archiveKey\" is missing or not 32 characters; the archive "
-                           "cannot be read or written");
+        engine::Log::Error("ArchiveCipher: setting \"archiveKey\" is missing or not 32 characters (it " + problem +
+                           "); the archive cannot be read or written");
     }
+}
+
+std::string ArchiveCipher::KeyProblem(const engine::Settings& settings) {
+    const nlohmann::json& values = settings.Raw();
+    const auto it = values.find(kKeySetting);
+    if (it == values.end()) return "is missing";
+    if (!it->is_string()) return "is not a text";
+    const std::size_t size = it->get_ref<const std::string&>().size();
+    if (size != kKeySize) return "has " + std::to_string(size) + " bytes instead of " + std::to_string(kKeySize);
+    return {};
 }
 
 ArchiveCipher::ArchiveCipher(std::string key) : key_(std::move(key)) {}
@@ -94,8 +108,13 @@ CipherResult ArchiveCipher::Encrypt(std::string_view plain) const {
 
 CipherResult ArchiveCipher::Decrypt(std::string_view base64) const {
     if (!HasValidKey()) return Fail("no valid archive key");
+    // What `openssl enc -base64` and editors write: lines of 64 columns, a final line break.
+    std::string compact;
+    compact.reserve(base64.size());
+    for (const char c : base64)
+        if (!IsAsciiSpace(c)) compact += c;
     std::string error;
-    const std::optional<std::string> bytes = DecodeBase64(base64, &error);
+    const std::optional<std::string> bytes = DecodeBase64(compact, &error);
     if (!bytes) return Fail(error);
     if (bytes->empty() || bytes->size() % kBlock != 0) {
         return Fail("ciphertext length " + std::to_string(bytes->size()) + " is not a positive multiple of 16");

@@ -1,11 +1,16 @@
 #pragma once
 // The save file's cipher: AES-256-ECB with PKCS#7 padding over the archive's UTF-8 JSON text,
 // carried as one line of standard Base64. Failures come back as text, never as exceptions, and
-// neither the plain text nor the key ever reaches the log.
+// neither the plain text nor the key ever reaches the log. Decryption ignores ASCII blanks and
+// line breaks around and inside the Base64 text (wrapped or newline-ended copies read as well).
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Settings;
+}
 
 namespace archive {
 
@@ -31,10 +36,13 @@ public:
 
     /// True when the key has the right size; without it every call fails.
     bool HasValidKey() const;
+    /// Why the "archiveKey" setting cannot serve as a key ("is missing", "is not a text", ...);
+    /// empty when it can. Names the setting only, never its value.
+    static std::string KeyProblem(const engine::Settings& settings);
 
     /// Encrypts the bytes of `plain` and returns the Base64 text (no line breaks).
     CipherResult Encrypt(std::string_view plain) const;
-    /// Strict Base64 decoding, then decryption with the padding check.
+    /// ASCII whitespace dropped, strict Base64 decoding, then decryption with the padding check.
     CipherResult Decrypt(std::string_view base64) const;
 
     /// Standard Base64 with "=" padding and no line breaks.

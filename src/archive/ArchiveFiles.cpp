@@ -1,6 +1,7 @@
 #include "src/archive/ArchiveFiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -26,6 +27,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
         out += n;
     }
     return out;
+}
+
+// "bin_local.bad", "bin_local_bk.bad3", "bin_local_cloud.kept2": a copy a start kept aside.
+bool IsKeptName(std::string_view name) {
+    for (const char* file : {ArchiveFiles::kMainFile, ArchiveFiles::kBackupFile, ArchiveFiles::kCloudFile}) {
+        const std::string_view base = std::string_view(file).substr(1);
+        if (name.substr(0, base.size()) != base) continue;
+        const std::string_view rest = name.substr(base.size());
+        for (const std::string_view suffix :
+             {std::string_view(ArchiveFiles::kBadSuffix), std::string_view(ArchiveFiles::kKeptSuffix)}) {
+            if (rest.substr(0, suffix.size()) != suffix) continue;
+            const std::string_view number = rest.substr(suffix.size());
+            if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -56,7 +73,7 @@ std::optional<std::string> ArchiveFiles::ReadValid(std::string_view name) const 
         return std::nullopt;
     }
     if (read.data.empty()) {
-        Log::Error("本地存档数据为空错误！");
+        Log::Error("本地存档数据为空错误！file=" + PathOf(name));
         return std::nullopt;
     }
     return std::move(read.data);
@@ -99,60 +116,142 @@ std::optional<nlohmann::json> ArchiveFiles::ReadArchive(std::string_view name) c
 
 std::optional<std::string> ArchiveFiles::MoveAside(std::string_view name, const char* suffix) {
     if (storage_ == nullptr) return std::nullopt;
-    // Earlier failures keep their own names, so an older kept file is never replaced.
+    // Earlier failures keep their own names, so an older kept file is never replaced. A move
+    // keeps the file's time, which orders the kept copies when they are tried again.
     for (int i = 1; i <= 100; ++i) {
         std::string target = std::string(name) + suffix;
         if (i > 1) target += std::to_string(i);
         if (storage_->Exists(target)) continue;
-        if (!storage_->Copy(name, target, false)) break;
-        storage_->Remove(name);
+        if (!storage_->Move(name, target)) break;
         return target;
     }
     Log::Error("ArchiveFiles: could not move " + PathOf(name) + " aside; it stays in place");
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> ArchiveFiles::LoadWithRecovery() {
-    Log::Info("加载玩家存档！+");
-    if (storage_ == nullptr) {
-        Log::Error("ArchiveFiles: no storage; starting a new player");
-        return std::nullopt;
-    }
-    std::vector<std::string> keptAside;
+std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::ReadCheckedCopy(std::string_view name) const {
+    std::optional<GoodCopy> copy = ReadCopy(name);
+    if (!copy || !check_) return copy;
+    const std::string problem = check_(copy->archive);
+    if (problem.empty()) return copy;
+    Log::Error("ArchiveFiles: " + PathOf(name) + " is no usable archive: " + problem);
+    return std::nullopt;
+}
 
-    if (storage_->Exists(kCloudFile)) {
-        Log::Info("发现云存档！");
-        std::optional<GoodCopy> cloud = ReadCopy(kCloudFile);
-        if (cloud) {
-            if (storage_->WriteText(kMainFile, cloud->stored)) {
-                Log::Info("移除云存档！");
-                storage_->Remove(kCloudFile);
-            } else {
-                // Left in place it would roll back this run's saves at the next start; kept aside instead.
-                const std::optional<std::string> kept = MoveAside(kCloudFile, kKeptSuffix);
-                Log::Error("ArchiveFiles: the cloud copy could not replace the main file; using it for this run, "
-                           "kept as " + PathOf(kept ? *kept : std::string(kCloudFile)));
-            }
-            return std::move(cloud->archive);
-        }
+std::string ArchiveFiles::PathList(const std::vector<std::string>& names) const {
+    std::vector<std::string> paths;
+    for (const std::string& n : names) paths.push_back(PathOf(n));
+    return JoinNames(paths);
+}
+
+std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::UseCloudCopy(std::vector<std::string>& keptAside,
+                                                                  std::vector<std::string>& stuck) {
+    Log::Info("发现云存档！");
+    std::optional<GoodCopy> cloud = ReadCheckedCopy(kCloudFile);
+    if (!cloud) {
         if (std::optional<std::string> aside = MoveAside(kCloudFile)) {
             keptAside.push_back(*aside);
             Log::Warning("ArchiveFiles: the cloud copy is unreadable; kept aside as " + PathOf(*aside) +
                          ", the main file is left as it was");
+        } else {
+            stuck.emplace_back(kCloudFile);
         }
+        return std::nullopt;
+    }
+    // The main file it replaces is kept, good or not, so taking a cloud copy can be undone.
+    if (storage_->Exists(kMainFile) && !storage_->Copy(kMainFile, kPreviousFile, true)) {
+        const std::optional<std::string> kept = MoveAside(kCloudFile, kKeptSuffix);
+        Log::Error("ArchiveFiles: the main file could not be kept as " + PathOf(kPreviousFile) +
+                   "; the cloud copy is not used and stays as " + PathOf(kept ? *kept : std::string(kCloudFile)));
+        return std::nullopt;
+    }
+    if (storage_->WriteText(kMainFile, cloud->stored)) {
+        Log::Info("移除云存档！");
+        storage_->Remove(kCloudFile);
+    } else {
+        // Left in place it would roll back this run's saves at the next start; kept aside instead.
+        const std::optional<std::string> kept = MoveAside(kCloudFile, kKeptSuffix);
+        Log::Error("ArchiveFiles: the cloud copy could not replace the main file; using it for this run, "
+                   "kept as " + PathOf(kept ? *kept : std::string(kCloudFile)));
+    }
+    return cloud;
+}
+
+std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::RestoreKeptCopy(const std::vector<std::string>& keptThisRun,
+                                                                     std::vector<std::string>& tried) {
+    struct Candidate {
+        std::int64_t time;
+        std::string name;
+    };
+    std::vector<Candidate> candidates;
+    for (const std::string& plain : storage_->List()) {
+        const std::string name = "/" + plain;
+        if (!IsKeptName(plain) || std::find(keptThisRun.begin(), keptThisRun.end(), name) != keptThisRun.end()) continue;
+        candidates.push_back({storage_->ModifiedTime(name).value_or(0), name});
+    }
+    if (candidates.empty()) return std::nullopt;
+    // Newest first; of two written at once, the later number (bad2 after bad) first.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.time != b.time) return a.time > b.time;
+        if (a.name.size() != b.name.size()) return a.name.size() > b.name.size();
+        return a.name > b.name;
+    });
+    Log::Info("ArchiveFiles: trying " + std::to_string(candidates.size()) + " copies kept aside earlier, newest first");
+    for (const Candidate& c : candidates) {
+        std::optional<GoodCopy> copy = ReadCheckedCopy(c.name);
+        if (!copy) {
+            tried.push_back(c.name);
+            continue;
+        }
+        if (storage_->WriteText(kMainFile, copy->stored)) {
+            Log::Warning("ArchiveFiles: restored the kept copy " + PathOf(c.name) + " as the main file " +
+                         PathOf(kMainFile));
+        } else {
+            Log::Error("ArchiveFiles: the kept copy " + PathOf(c.name) +
+                       " reads but could not be copied over the main file; using it for this run");
+        }
+        return copy;
+    }
+    return std::nullopt;
+}
+
+ArchiveFiles::Recovery ArchiveFiles::LoadWithRecovery() {
+    Log::Info("加载玩家存档！+");
+    const auto loaded = [](GoodCopy&& copy) { return Recovery{Outcome::Loaded, std::move(copy.archive)}; };
+    if (storage_ == nullptr) {
+        Log::Error("ArchiveFiles: no storage; starting a new player");
+        return {};
+    }
+    // Without the right key every copy would fail and be moved aside: touch nothing at all. No
+    // save can write without a key either, so the new player lives in memory only.
+    if (!cipher_.HasValidKey()) {
+        Log::Error("ArchiveFiles: no usable archive key; no archive file is read, moved or written this run, "
+                   "and the new player it starts cannot be saved");
+        return {};
+    }
+    std::vector<std::string> keptAside;
+    std::vector<std::string> stuck;  // unreadable copies that could not be moved aside
+
+    if (storage_->Exists(kCloudFile)) {
+        if (std::optional<GoodCopy> cloud = UseCloudCopy(keptAside, stuck)) return loaded(std::move(*cloud));
     } else {
         Log::Info("未发现云存档，使用本地存档.");
     }
 
     if (storage_->Exists(kMainFile)) {
-        if (std::optional<GoodCopy> main = ReadCopy(kMainFile)) return std::move(main->archive);
+        if (std::optional<GoodCopy> main = ReadCopy(kMainFile)) return loaded(std::move(*main));
     }
     Log::Info("玩家本地存档加载失败！");
     if (storage_->Exists(kMainFile)) {
-        if (std::optional<std::string> aside = MoveAside(kMainFile)) {
-            keptAside.push_back(*aside);
-            Log::Warning("ArchiveFiles: the main file is unreadable; kept aside as " + PathOf(*aside));
+        std::optional<std::string> aside = MoveAside(kMainFile);
+        if (!aside) {
+            // Whatever this run loaded, its first save would write over the file.
+            Log::Error("ArchiveFiles: the main file " + PathOf(kMainFile) +
+                       " can be neither read nor moved aside; the start stops so that no save writes over it");
+            return {Outcome::Refused, {}};
         }
+        keptAside.push_back(*aside);
+        Log::Warning("ArchiveFiles: the main file is unreadable; kept aside as " + PathOf(*aside));
     }
 
     if (storage_->Exists(kBackupFile)) {
@@ -162,23 +261,36 @@ std::optional<nlohmann::json> ArchiveFiles::LoadWithRecovery() {
                 Log::Error("ArchiveFiles: the backup could not be copied over the main file; using it for this run");
             }
             Log::Info("备份存档读取成功！");
-            return std::move(backup->archive);
+            return loaded(std::move(*backup));
         }
         Log::Error("备份存档读取失败！");
         if (std::optional<std::string> aside = MoveAside(kBackupFile)) {
             keptAside.push_back(*aside);
             Log::Warning("ArchiveFiles: the backup is unreadable; kept aside as " + PathOf(*aside));
+        } else {
+            stuck.emplace_back(kBackupFile);
         }
     }
 
-    if (keptAside.empty()) {
+    if (!stuck.empty()) {
+        Log::Error("ArchiveFiles: " + PathList(stuck) +
+                   " can be neither read nor moved aside; the start stops so that no new player is saved over it");
+        return {Outcome::Refused, {}};
+    }
+    std::vector<std::string> tried;
+    if (std::optional<GoodCopy> kept = RestoreKeptCopy(keptAside, tried)) return loaded(std::move(*kept));
+
+    if (keptAside.empty() && tried.empty()) {
         Log::Info("ArchiveFiles: no archive file found; starting a new player");
     } else {
+        keptAside.insert(keptAside.end(), tried.begin(), tried.end());
         Log::Warning("ArchiveFiles: no readable archive; starting a new player. The unreadable files were kept "
-                     "aside, not deleted: " + JoinNames(keptAside));
+                     "aside, not deleted: " + PathList(keptAside));
     }
-    return std::nullopt;
+    return {};
 }
+
+void ArchiveFiles::SetCopyCheck(CopyCheck check) { check_ = std::move(check); }
 
 void ArchiveFiles::LogLoadDone() { Log::Info("加载玩家存档！-"); }
 

@@ -3,10 +3,22 @@
 // level starts, and a cloud copy consumed at start-up. Loading checks each copy fully (decode,
 // decrypt, parse as a JSON object) before it replaces another one; a copy that fails is moved
 // aside under a ".bad" name, never deleted and never written over by a later save.
+//
+// Rules of the start-up read:
+// - Without a usable key nothing is read, moved or written, and no save can write: the player
+//   is a new one in memory only. (The game's start refuses to run without a key before this.)
+// - A cloud copy replaces the main file only when it also passes the copy check; the main file
+//   it replaces is kept as "/bin_local.prev" (an older one is replaced).
+// - Before a new player is started, the copies kept aside earlier are tried, newest first, and
+//   the first that reads and passes the check becomes the main file again.
+// - A new player never starts while an unreadable copy could not be moved aside: the start is
+//   refused, so no later save writes over it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,14 +43,35 @@ public:
     static constexpr const char* kBadSuffix = ".bad";
     /// Suffix of a good cloud copy kept because it could not be written over the main file.
     static constexpr const char* kKeptSuffix = ".kept";
+    /// The main file as it was before a cloud copy replaced it.
+    static constexpr const char* kPreviousFile = "/bin_local.prev";
+
+    /// Why a parsed copy may not replace the main file; empty when it may.
+    using CopyCheck = std::function<std::string(const nlohmann::json& archive)>;
+
+    /// What the start-up read decided.
+    enum class Outcome {
+        Loaded,     ///< `archive` holds the copy to use.
+        NewPlayer,  ///< No copy could be used; every unreadable one is kept aside (or no key is set).
+        Refused,    ///< Nothing may be loaded or saved this run; the reason is logged.
+    };
+    /// The start-up read's result.
+    struct Recovery {
+        Outcome outcome = Outcome::NewPlayer;
+        nlohmann::json archive;  ///< The archive object when Loaded, else null.
+    };
 
     /// Uses the current engine's storage and the "archiveKey" setting.
     ArchiveFiles();
     /// Uses `storage` (which must outlive this object) and `cipher`.
     ArchiveFiles(engine::Storage& storage, ArchiveCipher cipher);
 
-    /// The start-up read with recovery: the archive object to use, or nullopt to start a new player.
-    std::optional<nlohmann::json> LoadWithRecovery();
+    /// Sets the test a cloud or kept copy must pass, besides parsing, before it replaces the
+    /// main file; without one every JSON object passes.
+    void SetCopyCheck(CopyCheck check);
+
+    /// The start-up read with recovery (see the rules above).
+    Recovery LoadWithRecovery();
     /// Logs the line that closes the start-up load; call it after the archive's init pass.
     static void LogLoadDone();
 
@@ -68,11 +101,17 @@ private:
     };
 
     std::optional<GoodCopy> ReadCopy(std::string_view name) const;
+    std::optional<GoodCopy> ReadCheckedCopy(std::string_view name) const;
     bool SaveTo(std::string_view name, const nlohmann::json& archive);
     std::optional<std::string> MoveAside(std::string_view name, const char* suffix = kBadSuffix);
+    std::optional<GoodCopy> UseCloudCopy(std::vector<std::string>& keptAside, std::vector<std::string>& stuck);
+    std::optional<GoodCopy> RestoreKeptCopy(const std::vector<std::string>& keptThisRun,
+                                            std::vector<std::string>& tried);
+    std::string PathList(const std::vector<std::string>& names) const;
 
     engine::Storage* storage_ = nullptr;
     ArchiveCipher cipher_;
+    CopyCheck check_;
 };
 
 }  // namespace archive

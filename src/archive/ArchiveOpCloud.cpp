@@ -46,11 +46,11 @@ void ArchiveOpCloud::LoginGameService() {
     InitGameService();
     IsLoggingIn = true;
     std::weak_ptr<int> alive = alive_;
-    engine::SocialPlatform::Current().Authenticate([this, alive](bool success) {
+    engine::SocialPlatform::Current().Authenticate([this, alive](const engine::AuthenticateAnswer& answer) {
         if (alive.expired()) return;
         IsLoggingIn = false;
-        if (success) Log::Info("云存档服务登录成功：" + UserId());
-        else Log::Warning("云存档服务登录失败");
+        if (answer.success) Log::Info("云存档服务登录成功：" + UserId());
+        else Log::Warning("云存档服务登录失败：" + std::to_string(answer.errorCode) + " " + answer.errorText);
         owner_.ChangeAuthenticate();
     });
     Log::Debug("登录云存档服务-");
@@ -113,11 +113,8 @@ bool ArchiveOpCloud::MainFileHoldsLiveArchive() {
     if (!gh.IsArchiveLoaded) return false;
     const std::optional<nlohmann::json> stored = ArchiveFiles().ReadArchive(ArchiveFiles::kMainFile);
     if (!stored) return false;
-    try {
-        return *stored == nlohmann::json::parse(gh.DataArchiveLoader().ArchiveToJson().dump());
-    } catch (const nlohmann::json::exception&) {
-        return false;  // the live archive cannot be written as JSON, so the file cannot hold it
-    }
+    // Compared as values: the file's key order is not the point.
+    return *stored == nlohmann::json(gh.DataArchiveLoader().ArchiveToJson());
 }
 
 void ArchiveOpCloud::SaveCloudArchiveInternal() {

@@ -16,10 +16,16 @@ namespace {
 using core::EqualsIgnoreCase;
 using core::TrimBlanks;
 
-// Bad values come from a damaged or hand-edited file; show only a short head of them.
-std::string Shorten(std::string_view text) {
-    constexpr std::size_t kMax = 40;
-    return text.size() <= kMax ? std::string(text) : std::string(text.substr(0, kMax)) + "...";
+// The section the loader is reading on this thread; empty outside a load.
+thread_local std::string t_section;
+
+// Bad values come from a damaged or hand-edited file and may be anything: a warning names where
+// the value is, never the value.
+std::string Where(std::string_view key) {
+    std::string where = "Archive ";
+    if (!t_section.empty()) where += "section \"" + t_section + "\", ";
+    where += "field \"" + std::string(key) + "\"";
+    return where;
 }
 
 // A whole decimal integer of type I (optional sign, surrounding blanks allowed), or nullopt.
@@ -33,8 +39,7 @@ std::optional<I> ParseWhole(std::string_view text, std::string_view key) {
     const char* const end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec == std::errc::result_out_of_range && ptr == end) {
-        engine::Log::Warning("Archive value \"" + std::string(key) + "\" is out of range: \"" + Shorten(text) +
-                             "\"; using 0");
+        engine::Log::Warning(Where(key) + ": the value is out of range; using 0");
         return std::nullopt;
     }
     if (ec != std::errc() || ptr != end) return std::nullopt;
@@ -61,6 +66,12 @@ bool FlagOfText(std::string_view text) {
 }
 
 }  // namespace
+
+ArchiveValue::SectionScope::SectionScope(std::string section) : previous_(std::move(t_section)) {
+    t_section = std::move(section);
+}
+
+ArchiveValue::SectionScope::~SectionScope() { t_section = std::move(previous_); }
 
 std::optional<std::string> ArchiveValue::StoredText(const nlohmann::json& node, std::string_view key) {
     return core::Utility1::NodeText(node, key);
@@ -121,8 +132,7 @@ engine::DateTime ArchiveValue::Date(const nlohmann::json& node, std::string_view
 
 engine::DateTime ArchiveValue::ParseDate(std::string_view text, engine::DateTime fallback, std::string_view what) {
     if (const std::optional<engine::DateTime> date = engine::DateTime::ParseDate(text)) return *date;
-    engine::Log::Warning("Archive value \"" + std::string(what) + "\" is not a date: \"" + Shorten(text) +
-                         "\"; using " + fallback.ToDateText());
+    engine::Log::Warning(Where(what) + ": the value is not a yyyy-MM-dd date; using " + fallback.ToDateText());
     return fallback;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Clock.h"
 
@@ -17,6 +17,19 @@ namespace archive {
 /// The reading rules and text forms shared by all archive records.
 class ArchiveValue {
 public:
+    /// While alive, the warnings of the reading rules on this thread name `section` (the loader
+    /// opens one per section it reads). Warnings name section and field, never the value.
+    class SectionScope {
+    public:
+        explicit SectionScope(std::string section);
+        ~SectionScope();
+        SectionScope(const SectionScope&) = delete;
+        SectionScope& operator=(const SectionScope&) = delete;
+
+    private:
+        std::string previous_;
+    };
+
     /// The stored text of node[key]; nullopt when it has none.
     static std::optional<std::string> StoredText(const nlohmann::json& node, std::string_view key);
 
@@ -44,7 +57,7 @@ public:
     static float Real(const nlohmann::json& node, std::string_view key);
 
     /// A "yyyy-MM-dd" date stored under key, at midnight; anything else gives `fallback`
-    /// and a warning naming the key.
+    /// and a warning naming the section and key.
     static engine::DateTime Date(const nlohmann::json& node, std::string_view key, engine::DateTime fallback);
     /// `text` as a "yyyy-MM-dd" date; anything else gives `fallback` and a warning naming `what`.
     static engine::DateTime ParseDate(std::string_view text, engine::DateTime fallback, std::string_view what);

@@ -1,29 +1,31 @@
 #include "src/archive/DailogueDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/DailogueData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = DailogueDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"IsDone", &R::IsDone},
+};
+
+}  // namespace
 
 void DailogueDataArchive::SetData(const data::DailogueData& d) {
     ID = d.ID;
     IsDone = false;
 }
 
-void DailogueDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    IsDone = rj::Flag(node, "IsDone");
-}
+void DailogueDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json DailogueDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["IsDone"] = rj::FlagText(IsDone);
-    return node;
-}
+nlohmann::ordered_json DailogueDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string DailogueDataArchive::ToString() const { return "ID=" + ID + " IsDone=" + rj::FlagText(IsDone); }
+std::string DailogueDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

@@ -23,7 +23,7 @@ public:
     /// Reads "ID" and "IsDone".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "ID=.. IsDone=..", for logs.
     std::string ToString() const;
 };

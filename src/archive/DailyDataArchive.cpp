@@ -1,11 +1,23 @@
 #include "src/archive/DailyDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/DailyData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = DailyDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"Week", [](R& r) -> int& { return r.dataKey.Week; }},
+    {"Day", [](R& r) -> int& { return r.dataKey.Day; }},
+    {"IsDrawDone", &R::IsDrawDone},
+    {"DrawTime", &R::DrawTime},
+};
+
+}  // namespace
 
 void DailyDataArchive::InitData(const data::DailyData& d) {
     dataKey.Week = d.dataKey.Week;
@@ -14,25 +26,10 @@ void DailyDataArchive::InitData(const data::DailyData& d) {
     DrawTime.clear();
 }
 
-void DailyDataArchive::LoadData(const nlohmann::json& node) {
-    dataKey.Week = rj::Int(node, "Week");
-    dataKey.Day = rj::Int(node, "Day");
-    IsDrawDone = rj::Flag(node, "IsDrawDone");
-    DrawTime = rj::Text(node, "DrawTime");
-}
+void DailyDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json DailyDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["Week"] = std::to_string(dataKey.Week);
-    node["Day"] = std::to_string(dataKey.Day);
-    node["IsDrawDone"] = rj::FlagText(IsDrawDone);
-    node["DrawTime"] = DrawTime;
-    return node;
-}
+nlohmann::ordered_json DailyDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string DailyDataArchive::ToString() const {
-    return "Week=" + std::to_string(dataKey.Week) + " Day=" + std::to_string(dataKey.Day) +
-           " IsDrawDone=" + rj::FlagText(IsDrawDone) + " DrawTime=" + DrawTime;
-}
+std::string DailyDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

@@ -27,7 +27,7 @@ public:
     /// Reads "Week", "Day", "IsDrawDone" and "DrawTime".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "Week=.. Day=.. IsDrawDone=.. DrawTime=..", for logs.
     std::string ToString() const;
 };

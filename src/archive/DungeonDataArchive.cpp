@@ -1,11 +1,26 @@
 #include "src/archive/DungeonDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/DungeonCountData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = DungeonDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"UnLock", &R::UnLock},
+    {"FreeCount", &R::FreeCount},
+    {"BestRound", &R::BestRound},
+    {"LastRound", &R::LastRound},
+    {"DrawMaxRound", &R::DrawMaxRound, data::FieldRule::Kept},
+    {"PassedTimes", &R::PassedTimes, data::FieldRule::Kept},
+};
+
+}  // namespace
 
 void DungeonDataArchive::SetData(const data::DungeonCountData& c) {
     ID = c.DungeonID;
@@ -17,32 +32,10 @@ void DungeonDataArchive::SetData(const data::DungeonCountData& c) {
     PassedTimes = 0;
 }
 
-void DungeonDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    UnLock = rj::Flag(node, "UnLock");
-    FreeCount = rj::Int(node, "FreeCount");
-    BestRound = rj::Int(node, "BestRound");
-    LastRound = rj::Int(node, "LastRound");
-    DrawMaxRound = rj::IntKept(node, "DrawMaxRound", DrawMaxRound);
-    PassedTimes = rj::IntKept(node, "PassedTimes", PassedTimes);
-}
+void DungeonDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json DungeonDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["UnLock"] = rj::FlagText(UnLock);
-    node["FreeCount"] = std::to_string(FreeCount);
-    node["BestRound"] = std::to_string(BestRound);
-    node["LastRound"] = std::to_string(LastRound);
-    node["DrawMaxRound"] = std::to_string(DrawMaxRound);
-    node["PassedTimes"] = std::to_string(PassedTimes);
-    return node;
-}
+nlohmann::ordered_json DungeonDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string DungeonDataArchive::ToString() const {
-    return "ID=" + ID + " UnLock=" + rj::FlagText(UnLock) + " FreeCount=" + std::to_string(FreeCount) +
-           " BestRound=" + std::to_string(BestRound) + " LastRound=" + std::to_string(LastRound) +
-           " DrawMaxRound=" + std::to_string(DrawMaxRound) + " PassedTimes=" + std::to_string(PassedTimes);
-}
+std::string DungeonDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

@@ -33,7 +33,7 @@ public:
     /// Reads the seven keys; "DrawMaxRound" and "PassedTimes" keep their value when missing.
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// The fields as name=value pairs, for logs.
     std::string ToString() const;
 };

@@ -1,31 +1,32 @@
 #include "src/archive/DungeonRewardDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/DungeonRewardData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = DungeonRewardDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", [](R& r) -> std::string& { return r.dataKey.ID; }},
+    {"Round", [](R& r) -> int& { return r.dataKey.Round; }},
+    {"UnLock", &R::UnLock},
+};
+
+}  // namespace
 
 void DungeonRewardDataArchive::InitRewardData(const data::DungeonRewardData& r) {
     dataKey.Init(r.dataKey);
     UnLock = true;
 }
 
-void DungeonRewardDataArchive::LoadData(const nlohmann::json& node) {
-    dataKey.ID = rj::Text(node, "ID");
-    dataKey.Round = rj::Int(node, "Round");
-    UnLock = rj::Flag(node, "UnLock");
-}
+void DungeonRewardDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json DungeonRewardDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = dataKey.ID;
-    node["Round"] = std::to_string(dataKey.Round);
-    node["UnLock"] = rj::FlagText(UnLock);
-    return node;
-}
+nlohmann::ordered_json DungeonRewardDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string DungeonRewardDataArchive::ToString() const { return dataKey.ToString() + " UnLock=" + rj::FlagText(UnLock); }
+std::string DungeonRewardDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

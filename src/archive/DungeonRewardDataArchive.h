@@ -25,7 +25,7 @@ public:
     /// Reads "ID", "Round" and "UnLock".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "ID=.. Round=.. UnLock=..", for logs.
     std::string ToString() const;
 };

@@ -1,11 +1,25 @@
 #include "src/archive/LevelDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/LevelData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = LevelDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Pass", &R::Pass},
+    {"UnLock", &R::UnLock},
+    {"MaxStar", &R::MaxStar},
+    {"RakeCount", &R::RakeCount},
+    {"RakeTime", &R::RakeTime},
+};
+
+}  // namespace
 
 void LevelDataArchive::Init(const data::LevelData& row, const std::string& today) {
     ID = row.ID;
@@ -37,29 +51,10 @@ std::string LevelDataArchive::PassTaskSubID(int hardLevel) {
     }
 }
 
-void LevelDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    Pass = rj::Flag(node, "Pass");
-    UnLock = rj::Flag(node, "UnLock");
-    MaxStar = rj::Int(node, "MaxStar");
-    RakeCount = rj::Int(node, "RakeCount");
-    RakeTime = rj::Text(node, "RakeTime");
-}
+void LevelDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json LevelDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["Pass"] = rj::FlagText(Pass);
-    node["UnLock"] = rj::FlagText(UnLock);
-    node["MaxStar"] = std::to_string(MaxStar);
-    node["RakeCount"] = std::to_string(RakeCount);
-    node["RakeTime"] = RakeTime;
-    return node;
-}
+nlohmann::ordered_json LevelDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string LevelDataArchive::ToString() const {
-    return "ID=" + ID + " Pass=" + rj::FlagText(Pass) + " UnLock=" + rj::FlagText(UnLock) +
-           " MaxStar=" + std::to_string(MaxStar) + " RakeCount=" + std::to_string(RakeCount) + " RakeTime=" + RakeTime;
-}
+std::string LevelDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

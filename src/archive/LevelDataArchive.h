@@ -39,7 +39,7 @@ public:
     /// Reads the six keys.
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "ID=.. Pass=.. UnLock=.. MaxStar=.. RakeCount=.. RakeTime=..", for logs.
     std::string ToString() const;
 };

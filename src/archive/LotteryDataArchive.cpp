@@ -1,33 +1,28 @@
 #include "src/archive/LotteryDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
 
-void LotteryDataArchive::LoadData(const nlohmann::json& node) {
-    SingleCount = rj::Int(node, "SingleCount");
-    SingleCountPotS = rj::Int(node, "SingleCountPotS");
-    SingleTime = rj::Int(node, "SingleTime");
-    AdvCount = rj::Int(node, "AdvCount");
-    AdvCountPotS = rj::Int(node, "AdvCountPotS");
-}
+using R = LotteryDataArchive;
 
-nlohmann::json LotteryDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["SingleCount"] = std::to_string(SingleCount);
-    node["SingleCountPotS"] = std::to_string(SingleCountPotS);
-    node["SingleTime"] = std::to_string(SingleTime);
-    node["AdvCount"] = std::to_string(AdvCount);
-    node["AdvCountPotS"] = std::to_string(AdvCountPotS);
-    return node;
-}
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"SingleCount", &R::SingleCount},
+    {"SingleCountPotS", &R::SingleCountPotS},
+    {"SingleTime", &R::SingleTime},
+    {"AdvCount", &R::AdvCount},
+    {"AdvCountPotS", &R::AdvCountPotS},
+};
 
-std::string LotteryDataArchive::ToString() const {
-    return "SingleCount=" + std::to_string(SingleCount) + " SingleCountPotS=" + std::to_string(SingleCountPotS) +
-           " SingleTime=" + std::to_string(SingleTime) + " AdvCount=" + std::to_string(AdvCount) +
-           " AdvCountPotS=" + std::to_string(AdvCountPotS);
-}
+}  // namespace
+
+void LotteryDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
+
+nlohmann::ordered_json LotteryDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
+
+std::string LotteryDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

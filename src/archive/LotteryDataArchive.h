@@ -14,7 +14,7 @@ public:
     /// S-rank weapons from single draws.
     int SingleCountPotS = 0;
     /// Unix seconds of the last free single draw.
-    int SingleTime = 0;
+    long long SingleTime = 0;
     /// Ten-draws made.
     int AdvCount = 0;
     /// S-rank weapons from ten-draws.
@@ -23,7 +23,7 @@ public:
     /// Reads the five counters.
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// The counters as name=value pairs, for logs.
     std::string ToString() const;
 };

@@ -4,9 +4,10 @@
 #include <climits>
 
 #include "engine/Log.h"
-#include "src/archive/ArchiveValue.h"
+#include "src/archive/RecordFields.h"
 #include "src/core/GameHelper.h"
 #include "src/data/MercData.h"
+#include "src/data/MercSkinData.h"
 #include "src/data/MercStarData.h"
 #include "src/data/WeaponStarData.h"
 
@@ -19,6 +20,36 @@ using V = ArchiveValue;
 // A star as at least two digits, as the star table's ids carry it.
 std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
 
+using R = MercDataArchive;
+
+// The slot is stored as its number; a number that names no slot reads as none.
+const data::Field<R>::Custom kEquipNo{
+    [](R& r, const nlohmann::json& node, const char* key) { r.EquipNo = R::ToMercType(V::Integer(node, key)); },
+    [](const R& r) { return V::IntegerText(static_cast<int>(r.EquipNo)); }};
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"SeqID", &R::SeqID},
+    {"MercID", &R::MercID},
+    {"Equip", &R::Equip},
+    {"EquipNo", kEquipNo},
+    {"Amount", &R::Amount},
+    {"Level", &R::Level},
+    {"Exp", &R::Exp},
+    {"Star", &R::StarInV228, data::FieldRule::Kept},
+    {"WeaponEquip", &R::WeaponEquip},
+    {"WeaponSeqID", &R::WeaponSeqID},
+    {"EquipLevel1", &R::EquipLevel1},
+    {"EquipLevel2", &R::EquipLevel2},
+    {"EquipLevel3", &R::EquipLevel3},
+    {"EquipLevel4", &R::EquipLevel4},
+    {"EquipLevel5", &R::EquipLevel5},
+};
+
+// A fielded mercenary's skin record names its archive entry by the entry's text form.
+[[maybe_unused]] const bool kSkinTextInstalled =
+    (data::MercSkinData::ArchiveText = [](const MercDataArchive& merc) { return merc.ToString(); }, true);
+
 }  // namespace
 
 MercType MercDataArchive::ToMercType(int value) {
@@ -26,21 +57,7 @@ MercType MercDataArchive::ToMercType(int value) {
 }
 
 void MercDataArchive::SetData(const nlohmann::json& node) {
-    SeqID = V::Text(node, "SeqID");
-    Equip = V::Flag(node, "Equip");
-    EquipNo = ToMercType(V::Integer(node, "EquipNo"));
-    Amount = V::Integer(node, "Amount");
-    Level = V::Integer(node, "Level");
-    Exp = V::Integer(node, "Exp");
-    StarInV228 = V::IntegerKept(node, "Star", StarInV228);
-    WeaponEquip = V::Flag(node, "WeaponEquip");
-    WeaponSeqID = V::Text(node, "WeaponSeqID");
-    EquipLevel1 = V::Integer(node, "EquipLevel1");
-    EquipLevel2 = V::Integer(node, "EquipLevel2");
-    EquipLevel3 = V::Integer(node, "EquipLevel3");
-    EquipLevel4 = V::Integer(node, "EquipLevel4");
-    EquipLevel5 = V::Integer(node, "EquipLevel5");
-    MercID = V::Text(node, "MercID");
+    RecordFields::Read(*this, kFields, node);
     // Older saves kept the star apart from a five-character id.
     if (!MercID.empty() && MercID.size() <= 5) {
         MercID += TwoDigits(StarInV228);
@@ -48,35 +65,9 @@ void MercDataArchive::SetData(const nlohmann::json& node) {
     }
 }
 
-nlohmann::json MercDataArchive::ToJson() const {
-    nlohmann::json out;
-    out["SeqID"] = SeqID;
-    out["MercID"] = MercID;
-    out["Equip"] = V::FlagText(Equip);
-    out["EquipNo"] = std::to_string(static_cast<int>(EquipNo));
-    out["Amount"] = std::to_string(Amount);
-    out["Level"] = std::to_string(Level);
-    out["Exp"] = std::to_string(Exp);
-    out["Star"] = std::to_string(StarInV228);
-    out["WeaponEquip"] = V::FlagText(WeaponEquip);
-    out["WeaponSeqID"] = WeaponSeqID;
-    out["EquipLevel1"] = std::to_string(EquipLevel1);
-    out["EquipLevel2"] = std::to_string(EquipLevel2);
-    out["EquipLevel3"] = std::to_string(EquipLevel3);
-    out["EquipLevel4"] = std::to_string(EquipLevel4);
-    out["EquipLevel5"] = std::to_string(EquipLevel5);
-    return out;
-}
+nlohmann::ordered_json MercDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string MercDataArchive::ToString() const {
-    return "SeqID=" + SeqID + " MercID=" + MercID + " Equip=" + V::FlagText(Equip) +
-           " EquipNo=" + std::to_string(static_cast<int>(EquipNo)) + " Amount=" + std::to_string(Amount) +
-           " Level=" + std::to_string(Level) + " Exp=" + std::to_string(Exp) + " Star=" + std::to_string(StarInV228) +
-           " WeaponEquip=" + V::FlagText(WeaponEquip) + " WeaponSeqID=" + WeaponSeqID +
-           " EquipLevel1=" + std::to_string(EquipLevel1) + " EquipLevel2=" + std::to_string(EquipLevel2) +
-           " EquipLevel3=" + std::to_string(EquipLevel3) + " EquipLevel4=" + std::to_string(EquipLevel4) +
-           " EquipLevel5=" + std::to_string(EquipLevel5);
-}
+std::string MercDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 void MercDataArchive::InitData(const std::string& seqID, const std::string& mercID, int amount, int level,
                                bool fielded) {
@@ -140,13 +131,13 @@ WeaponDataArchive* MercDataArchive::GetWeaponDataEquip() const {
 std::shared_ptr<data::WeaponStarData> MercDataArchive::GetMercWeaponStarData() const {
     const core::GameHelper& gh = core::GameHelper::Instance();
     if (WeaponEquip) {
-        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return gh.GetWeaponStarData(weapon->WeaponID, true);
+        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return gh.GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
         // The carried entry is gone: fight with the table's own weapon rather than nothing.
         engine::Log::Warning("佣兵携带的武器不存在！" + WeaponSeqID);
     }
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) return nullptr;
-    return gh.GetWeaponStarData(star->MercBaseData->WeaponID, true);
+    return gh.GetWeaponStarData(star->MercBaseData->WeaponID, core::OnMiss::Log);
 }
 
 int MercDataArchive::GetEquipLevel(const std::string& equipId) const {
@@ -171,7 +162,7 @@ bool MercDataArchive::AddMercExp(int exp) {
 }
 
 int MercDataArchive::LevelUpByExp(int exp) {
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) {
         engine::Log::Warning("佣兵升级失败，未找到佣兵数据！" + MercID);
         return exp;
@@ -186,7 +177,7 @@ int MercDataArchive::LevelUpByExp(int exp) {
 }
 
 bool MercDataArchive::StarUp() {
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr) {
         engine::Log::Warning("进阶失败，未找到佣兵数据！" + MercID);
         return false;
@@ -195,7 +186,7 @@ bool MercDataArchive::StarUp() {
     engine::Log::Info("佣兵进阶" + std::to_string(s) + " >>> " + std::to_string(s + 1));
     const std::string next = star->MercBaseID + TwoDigits(s + 1);
     // Star ids carry exactly two digits, so nothing follows star 99.
-    if (s + 1 > 99 || data::MercStarData::GetData(next, false) == nullptr) {
+    if (s + 1 > 99 || data::MercStarData::GetData(next, core::OnMiss::Quiet) == nullptr) {
         engine::Log::Warning("进阶失败，不存在下一阶佣兵！" + next);
         return false;
     }

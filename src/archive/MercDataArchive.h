@@ -4,7 +4,7 @@
 // of "Datas/bin_archive_mercenary". Owns its derived fighting values, built on first use.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -60,7 +60,7 @@ public:
     /// Same as SetData(node).
     void LoadData(const nlohmann::json& node) { SetData(node); }
     /// The section object, every value as text.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// Name=value pairs for logging.
     std::string ToString() const;
     /// Sets sequence id, mercenary id, amount, level and fielding; the rest keeps its defaults.

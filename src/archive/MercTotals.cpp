@@ -16,7 +16,7 @@ namespace archive {
 
 bool MercTotals::Recalculate(data::TotalData& totals, MercTotals& extras, const MercDataArchive* merc) {
     if (merc == nullptr) return false;
-    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(merc->MercID, true);
+    const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(merc->MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) {
         // The lookup logs a missing base row; a malformed id is logged here.
         engine::Log::Warning("佣兵战力计算失败，未找到佣兵数据！" + merc->MercID);

@@ -3,11 +3,22 @@
 #include <cstdint>
 
 #include "engine/Log.h"
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = MonthCardDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"RechargeCount", &R::RechargeCount},
+    {"DrawCount", &R::DrawCount},
+    {"TodayDrawCount", &R::TodayDrawCount},
+};
+
+}  // namespace
 
 int MonthCardDataArchive::CanDrawCount(int durationDays) const {
     if (durationDays <= 0) {
@@ -34,23 +45,10 @@ std::string MonthCardDataArchive::DayString(int durationDays) const {
     return "(" + std::to_string(day) + "/" + std::to_string(total) + ")";
 }
 
-void MonthCardDataArchive::LoadData(const nlohmann::json& node) {
-    RechargeCount = rj::Int(node, "RechargeCount");
-    DrawCount = rj::Int(node, "DrawCount");
-    TodayDrawCount = rj::Int(node, "TodayDrawCount");
-}
+void MonthCardDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json MonthCardDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["RechargeCount"] = std::to_string(RechargeCount);
-    node["DrawCount"] = std::to_string(DrawCount);
-    node["TodayDrawCount"] = std::to_string(TodayDrawCount);
-    return node;
-}
+nlohmann::ordered_json MonthCardDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string MonthCardDataArchive::ToString() const {
-    return "RechargeCount=" + std::to_string(RechargeCount) + " DrawCount=" + std::to_string(DrawCount) +
-           " TodayDrawCount=" + std::to_string(TodayDrawCount);
-}
+std::string MonthCardDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

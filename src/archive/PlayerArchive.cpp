@@ -12,7 +12,7 @@
 #include "src/data/RedeemData.h"
 #include "src/data/TaskData.h"
 #include "src/data/WeaponStarData.h"
-#include "src/frontend/TutorialData.h"
+#include "src/data/TutorialData.h"
 
 namespace archive {
 namespace {
@@ -20,13 +20,6 @@ namespace {
 using engine::Log;
 
 const std::string kNoSlot;
-
-template <class M>
-auto FindIn(const M& map, const typename std::remove_cvref_t<decltype(map.begin()->first)>& key)
-    -> std::remove_cvref_t<decltype(map.begin()->second)> {
-    if (const auto* hit = map.Find(key)) return *hit;
-    return nullptr;
-}
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= 4; }
 
@@ -39,57 +32,57 @@ PlayerArchive::~PlayerArchive() = default;
 // --- lookups ---
 
 std::shared_ptr<WeaponDataArchive> PlayerArchive::GetWeaponDataArchiveById(const std::string& seqId) const {
-    auto found = FindIn(weaponDatas_, seqId);
+    auto found = weaponDatas_.FindOrNull(seqId);
     if (found == nullptr) Log::Error("未检索到武器存档！" + seqId);
     return found;
 }
 
-std::shared_ptr<MercDataArchive> PlayerArchive::GetMercDataArchive(const std::string& seqId, bool allowNull) const {
-    auto found = FindIn(mercDatas_, seqId);
-    if (found == nullptr && !allowNull) Log::Error("未检索到佣兵存档！" + seqId);
+std::shared_ptr<MercDataArchive> PlayerArchive::GetMercDataArchive(const std::string& seqId, core::OnMiss onMiss) const {
+    auto found = mercDatas_.FindOrNull(seqId);
+    if (found == nullptr && onMiss == core::OnMiss::Log) Log::Error("未检索到佣兵存档！" + seqId);
     return found;
 }
 
 std::shared_ptr<PlayerSkinDataArchive> PlayerArchive::GetSkinDataArchive(const std::string& skinId,
-                                                                         bool allowNull) const {
-    auto found = FindIn(skinDatas_, skinId);
-    if (found == nullptr && !allowNull) Log::Error("未检索到皮肤存档！" + skinId);
+                                                                         core::OnMiss onMiss) const {
+    auto found = skinDatas_.FindOrNull(skinId);
+    if (found == nullptr && onMiss == core::OnMiss::Log) Log::Error("未检索到皮肤存档！" + skinId);
     return found;
 }
 
 std::shared_ptr<LevelDataArchive> PlayerArchive::GetLevelDataArchive(const std::string& levelId,
-                                                                     bool logIfMissing) const {
-    auto found = FindIn(levelDatas_, levelId);
-    if (found == nullptr && logIfMissing) Log::Error("未检索到关卡存档！" + levelId);
+                                                                     core::OnMiss onMiss) const {
+    auto found = levelDatas_.FindOrNull(levelId);
+    if (found == nullptr && onMiss == core::OnMiss::Log) Log::Error("未检索到关卡存档！" + levelId);
     return found;
 }
 
 std::shared_ptr<DailogueDataArchive> PlayerArchive::GetDailogueDataArchive(const std::string& id,
-                                                                           bool logIfMissing) const {
-    auto found = FindIn(dailogueDatas_, id);
-    if (found == nullptr && logIfMissing) Log::Error("未检索到对话存档！" + id);
+                                                                           core::OnMiss onMiss) const {
+    auto found = dailogueDatas_.FindOrNull(id);
+    if (found == nullptr && onMiss == core::OnMiss::Log) Log::Error("未检索到对话存档！" + id);
     return found;
 }
 
 std::shared_ptr<TaskDataArchive> PlayerArchive::GetTaskDataArchive(const std::string& taskId) const {
-    auto found = FindIn(taskDatas_, taskId);
+    auto found = taskDatas_.FindOrNull(taskId);
     if (found == nullptr) Log::Error("未检索到任务存档！" + taskId);
     return found;
 }
 
-std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetTutorialDataArchive(
+std::shared_ptr<archive::TutorialDataArchive> PlayerArchive::GetTutorialDataArchive(
     const std::string& tutorialId) const {
-    auto found = FindIn(tutorialDatas_, tutorialId);
+    auto found = tutorialDatas_.FindOrNull(tutorialId);
     if (found == nullptr) Log::Error("未检索到引导存档！" + tutorialId);
     return found;
 }
 
-std::shared_ptr<frontend::TutorialDataArchive> PlayerArchive::GetCurrentTutorialDataArchive() const {
+std::shared_ptr<archive::TutorialDataArchive> PlayerArchive::GetCurrentTutorialDataArchive() const {
     return GetTutorialDataArchive(currentTutorialKey_.ID);
 }
 
 std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive(const std::string& dungeonId) const {
-    auto found = FindIn(dungeonDatas_, dungeonId);
+    auto found = dungeonDatas_.FindOrNull(dungeonId);
     if (found == nullptr) Log::Error("未检索到副本存档！" + dungeonId);
     return found;
 }
@@ -103,13 +96,13 @@ std::shared_ptr<DungeonDataArchive> PlayerArchive::GetDungeonDataArchive() const
 }
 
 std::shared_ptr<DailyDataArchive> PlayerArchive::GetDailyDataArchive(const data::DailyKey& key) const {
-    auto found = FindIn(dailyDatas_, key);
-    if (found == nullptr) Log::Error("未检索到签到存档！" + core::GameTime::DailyKeyText(key));
+    auto found = dailyDatas_.FindOrNull(key);
+    if (found == nullptr) Log::Error("未检索到签到存档！" + key.ToString());
     return found;
 }
 
 std::shared_ptr<RedeemDataArchive> PlayerArchive::FindRedeemDataArchive(const std::string& code) const {
-    return FindIn(redeemDatas_, code);
+    return redeemDatas_.FindOrNull(code);
 }
 
 PlayerArchive::DailyMap PlayerArchive::GetDailyDatasOfWeek(int week) const {
@@ -174,18 +167,18 @@ void PlayerArchive::SetMercSeqID(int slot, const std::string& value) {
 
 void PlayerArchive::SwapMercSlot(int slot, const std::string& current, const std::string& next) {
     if (!current.empty()) {
-        if (const auto from = GetMercDataArchive(current, true)) from->UnEquipMerc();
+        if (const auto from = GetMercDataArchive(current, core::OnMiss::Quiet)) from->UnEquipMerc();
     }
     if (!next.empty()) {
-        if (const auto to = GetMercDataArchive(next, true)) to->EquipMerc(MercDataArchive::ToMercType(slot));
+        if (const auto to = GetMercDataArchive(next, core::OnMiss::Quiet)) to->EquipMerc(MercDataArchive::ToMercType(slot));
     }
 }
 
 void PlayerArchive::SetSkinID(const std::string& value) {
     if (value.empty() || value == skinID_) return;
-    if (const auto worn = FindIn(skinDatas_, skinID_)) worn->Equip = false;
+    if (const auto worn = skinDatas_.FindOrNull(skinID_)) worn->Equip = false;
     skinID_ = value;
-    if (const auto next = FindIn(skinDatas_, skinID_)) next->Equip = true;
+    if (const auto next = skinDatas_.FindOrNull(skinID_)) next->Equip = true;
 }
 
 // --- ownership ---
@@ -241,7 +234,7 @@ std::string PlayerArchive::AddMerc(const std::string& mercId, int amount, int le
 }
 
 void PlayerArchive::AddSkin(const std::string& skinId, int amount) {
-    if (const auto owned = FindIn(skinDatas_, skinId)) {
+    if (const auto owned = skinDatas_.FindOrNull(skinId)) {
         owned->Amount += amount;
         return;
     }
@@ -259,13 +252,13 @@ void PlayerArchive::RemoveMerc(const std::string& seqId) { mercDatas_.Remove(seq
 
 bool PlayerArchive::HasWeapon(const std::string& weaponId, bool sameBase) const {
     const core::GameHelper& gh = core::GameHelper::Instance();
-    const auto wanted = gh.GetWeaponStarData(weaponId, true);
+    const auto wanted = gh.GetWeaponStarData(weaponId, core::OnMiss::Log);
     if (wanted == nullptr) return false;
     for (const auto& [seqId, weapon] : weaponDatas_) {
         if (weapon->IsHdieWeapon) continue;
         if (weapon->WeaponID == weaponId) return true;
         if (sameBase) {
-            const auto star = gh.GetWeaponStarData(weapon->WeaponID, true);
+            const auto star = gh.GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
             if (star != nullptr && star->WeaponBaseID == wanted->WeaponBaseID) return true;
         }
     }
@@ -278,7 +271,7 @@ bool PlayerArchive::IsWeaponHeldByMerc(const MercDataArchive* merc, const Weapon
 
 bool PlayerArchive::IsWeaponHeldByMerc(const WeaponDataArchive& weapon) const {
     for (int slot = 1; slot <= 4; ++slot) {
-        const auto merc = GetMercDataArchive(MercSeqID(slot), true);
+        const auto merc = GetMercDataArchive(MercSeqID(slot), core::OnMiss::Quiet);
         if (IsWeaponHeldByMerc(merc.get(), weapon)) return true;
     }
     return false;
@@ -324,8 +317,9 @@ void PlayerArchive::ResetDungeonLastRound() {
 // table's says nothing about which rows are covered.
 
 void PlayerArchive::InitTaskDataArchive() {
-    const std::string today =
-        roleDataArchive_ != nullptr ? roleDataArchive_->CachedNetTime : std::string(core::GameTime::kDefaultCachedNetTime);
+    // A fresh record starts on the device date: the cached network date of a new player is the
+    // record's old default, and every period would end at the first real network check.
+    const std::string today = core::GameTime::GetDateTime().ToDateText();
     for (const auto& [id, row] : core::GameHelper::Instance().TaskDataDic) {
         if (taskDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<TaskDataArchive>();
@@ -358,7 +352,7 @@ void PlayerArchive::InitMercDataArchiveData() {
     for (const auto& [id, skin] : skinDatas_) {
         if (!skin->Equip) continue;
         // A worn skin the table no longer has keeps the previous choice (the lookup logs the miss).
-        if (const auto row = core::GameHelper::Instance().GetPlayerSkinDataById(id, true)) skinID_ = row->ID;
+        if (const auto row = core::GameHelper::Instance().GetPlayerSkinDataById(id, core::OnMiss::Log)) skinID_ = row->ID;
         break;
     }
 }
@@ -376,7 +370,7 @@ void PlayerArchive::InitLevelDataArchive() {
 void PlayerArchive::InitTutorialDataArchive() {
     for (const auto& [key, row] : core::GameHelper::Instance().TutorialDataDic) {
         if (tutorialDatas_.ContainsKey(key.ID)) continue;
-        auto record = std::make_shared<frontend::TutorialDataArchive>();
+        auto record = std::make_shared<archive::TutorialDataArchive>();
         record->Init(*row);
         tutorialDatas_.Add(key.ID, std::move(record));
     }

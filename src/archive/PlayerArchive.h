@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "src/archive/DailogueDataArchive.h"
 #include "src/archive/DailyDataArchive.h"
 #include "src/archive/DungeonDataArchive.h"
@@ -32,11 +34,12 @@
 #include "src/archive/VipDataArchive.h"
 #include "src/archive/WeaponDataArchive.h"
 #include "src/core/Dic.h"
+#include "src/core/OnMiss.h"
 #include "src/data/DailyKey.h"
 #include "src/data/DungeonKey.h"
-#include "src/frontend/TutorialDataArchive.h"
-#include "src/frontend/TutorialKey.h"
-#include "src/platform/AnalyseDataArchive.h"
+#include "src/archive/TutorialDataArchive.h"
+#include "src/data/TutorialKey.h"
+#include "src/archive/AnalyseDataArchive.h"
 
 namespace archive {
 
@@ -73,8 +76,8 @@ public:
     const Map<TaskDataArchive>& TaskDatas() const { return taskDatas_; }
     Map<LevelDataArchive>& LevelDatas() { return levelDatas_; }
     const Map<LevelDataArchive>& LevelDatas() const { return levelDatas_; }
-    Map<frontend::TutorialDataArchive>& TutorialDatas() { return tutorialDatas_; }
-    const Map<frontend::TutorialDataArchive>& TutorialDatas() const { return tutorialDatas_; }
+    Map<archive::TutorialDataArchive>& TutorialDatas() { return tutorialDatas_; }
+    const Map<archive::TutorialDataArchive>& TutorialDatas() const { return tutorialDatas_; }
     DailyMap& DailyDatas() { return dailyDatas_; }
     const DailyMap& DailyDatas() const { return dailyDatas_; }
     Map<RedeemDataArchive>& RedeemDatas() { return redeemDatas_; }
@@ -85,14 +88,18 @@ public:
     const Map<DungeonDataArchive>& DungeonDatas() const { return dungeonDatas_; }
     DungeonRewardMap& DungeonRewardDatas() { return dungeonRewardDatas_; }
     const DungeonRewardMap& DungeonRewardDatas() const { return dungeonRewardDatas_; }
-    Map<platform::AnalyseDataArchive>& AnalyseDatas() { return analyseDatas_; }
-    const Map<platform::AnalyseDataArchive>& AnalyseDatas() const { return analyseDatas_; }
+    Map<archive::AnalyseDataArchive>& AnalyseDatas() { return analyseDatas_; }
+    const Map<archive::AnalyseDataArchive>& AnalyseDatas() const { return analyseDatas_; }
     const std::shared_ptr<LotteryDataArchive>& RoleLotteryData() const { return lotteryData_; }
     void SetRoleLotteryData(std::shared_ptr<LotteryDataArchive> value) { lotteryData_ = std::move(value); }
     const std::shared_ptr<VipDataArchive>& RoleVipData() const { return vipData_; }
     void SetRoleVipData(std::shared_ptr<VipDataArchive> value) { vipData_ = std::move(value); }
     const std::shared_ptr<MonthCardDataArchive>& RoleMonthCardData() const { return monthCardData_; }
     void SetRoleMonthCardData(std::shared_ptr<MonthCardDataArchive> value) { monthCardData_ = std::move(value); }
+    /// Sections of the file this build does not know (a newer build's), by key, kept exactly as
+    /// read so that the next save writes them back.
+    nlohmann::json& UnknownSections() { return unknownSections_; }
+    const nlohmann::json& UnknownSections() const { return unknownSections_; }
 
     /// The fixed sequence id of the temporary record of a weapon tried in a level; such a record
     /// never enters the weapon map.
@@ -100,14 +107,14 @@ public:
 
     // --- lookups: the record, or null; a miss logs its message followed by the key ---
     std::shared_ptr<WeaponDataArchive> GetWeaponDataArchiveById(const std::string& seqId) const;
-    std::shared_ptr<MercDataArchive> GetMercDataArchive(const std::string& seqId, bool allowNull) const;
-    std::shared_ptr<PlayerSkinDataArchive> GetSkinDataArchive(const std::string& skinId, bool allowNull) const;
-    std::shared_ptr<LevelDataArchive> GetLevelDataArchive(const std::string& levelId, bool logIfMissing) const;
-    std::shared_ptr<DailogueDataArchive> GetDailogueDataArchive(const std::string& id, bool logIfMissing) const;
+    std::shared_ptr<MercDataArchive> GetMercDataArchive(const std::string& seqId, core::OnMiss onMiss) const;
+    std::shared_ptr<PlayerSkinDataArchive> GetSkinDataArchive(const std::string& skinId, core::OnMiss onMiss) const;
+    std::shared_ptr<LevelDataArchive> GetLevelDataArchive(const std::string& levelId, core::OnMiss onMiss) const;
+    std::shared_ptr<DailogueDataArchive> GetDailogueDataArchive(const std::string& id, core::OnMiss onMiss) const;
     std::shared_ptr<TaskDataArchive> GetTaskDataArchive(const std::string& taskId) const;
-    std::shared_ptr<frontend::TutorialDataArchive> GetTutorialDataArchive(const std::string& tutorialId) const;
+    std::shared_ptr<archive::TutorialDataArchive> GetTutorialDataArchive(const std::string& tutorialId) const;
     /// The record of the current tutorial key's id.
-    std::shared_ptr<frontend::TutorialDataArchive> GetCurrentTutorialDataArchive() const;
+    std::shared_ptr<archive::TutorialDataArchive> GetCurrentTutorialDataArchive() const;
     /// The record of the role record's current dungeon.
     std::shared_ptr<DungeonDataArchive> GetDungeonDataArchive() const;
     std::shared_ptr<DailyDataArchive> GetDailyDataArchive(const data::DailyKey& key) const;
@@ -172,9 +179,9 @@ public:
     void UpdateTaskInfo1(const std::string& subId, int value);
 
     // --- tutorial state ---
-    frontend::TutorialKey& CurrentTutorialKey() { return currentTutorialKey_; }
-    const frontend::TutorialKey& CurrentTutorialKey() const { return currentTutorialKey_; }
-    void SetCurrentTutorialKey(frontend::TutorialKey value) { currentTutorialKey_ = std::move(value); }
+    data::TutorialKey& CurrentTutorialKey() { return currentTutorialKey_; }
+    const data::TutorialKey& CurrentTutorialKey() const { return currentTutorialKey_; }
+    void SetCurrentTutorialKey(data::TutorialKey value) { currentTutorialKey_ = std::move(value); }
     bool IsTutorialHandling() const { return isTutorialHandling_; }
     void SetIsTutorialHandling(bool value) { isTutorialHandling_ = value; }
 
@@ -260,22 +267,23 @@ private:
     Map<PlayerSkinDataArchive> skinDatas_;
     Map<TaskDataArchive> taskDatas_;
     Map<LevelDataArchive> levelDatas_;
-    Map<frontend::TutorialDataArchive> tutorialDatas_;
+    Map<archive::TutorialDataArchive> tutorialDatas_;
     DailyMap dailyDatas_;
     Map<RedeemDataArchive> redeemDatas_;
     Map<DailogueDataArchive> dailogueDatas_;
     Map<DungeonDataArchive> dungeonDatas_;
     DungeonRewardMap dungeonRewardDatas_;
-    Map<platform::AnalyseDataArchive> analyseDatas_;
+    Map<archive::AnalyseDataArchive> analyseDatas_;
     std::shared_ptr<LotteryDataArchive> lotteryData_;
     std::shared_ptr<VipDataArchive> vipData_;
     std::shared_ptr<MonthCardDataArchive> monthCardData_;
+    nlohmann::json unknownSections_ = nlohmann::json::object();
     int totalStar_ = 0;
     int gotStar_ = 0;
     std::string skinID_;
     std::string mercSeqIDs_[4];
     std::string weaponSeqIDs_[4];
-    frontend::TutorialKey currentTutorialKey_;
+    data::TutorialKey currentTutorialKey_;
     bool isTutorialHandling_ = false;
 };
 

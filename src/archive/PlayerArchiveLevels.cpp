@@ -6,8 +6,8 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/LevelData.h"
-#include "src/platform/AnalyseUtil.h"
 
 namespace archive {
 
@@ -18,7 +18,7 @@ void PlayerArchive::RecordLevelPass(int stars) {
         engine::Log::Warning("RecordLevelPass: no current level; the pass is not recorded");
         return;
     }
-    std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, false);
+    std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, core::OnMiss::Quiet);
     if (record == nullptr) {
         // The init pass makes a record for every row; a row added since still deserves its pass.
         engine::Log::Warning("RecordLevelPass: level " + row->ID + " had no progress record; creating it");
@@ -27,7 +27,7 @@ void PlayerArchive::RecordLevelPass(int stars) {
         levelDatas_.Set(row->ID, record);
     }
 
-    platform::AnalyseUtil::CountEventPassStar(stars, row->ID);
+    core::PlatformHooks::CountEventPassStar(stars, row->ID);
     if (record->RecordLevelPass(stars)) {
         const std::string subId = LevelDataArchive::PassTaskSubID(row->HardLevel);
         if (!subId.empty()) UpdateTaskInfo(subId, row->Level);
@@ -58,7 +58,7 @@ void PlayerArchive::RefreshLevelUnlocks(int hardLevel) {
     core::GameHelper& helper = core::GameHelper::Instance();
     for (const auto& [id, row] : helper.LevelDataDic) {
         if (row == nullptr || !row->LevelTypeIsNormal() || row->HardLevel != hardLevel) continue;
-        const std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, false);
+        const std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, core::OnMiss::Quiet);
         if (record == nullptr || record->UnLock) continue;
 
         // Only the first locked level of the difficulty is tried, so one pass opens at most one.

@@ -8,10 +8,10 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/PropData.h"
 #include "src/data/RoleData.h"
 #include "src/data/WeaponFragmentData.h"
-#include "src/platform/AnalyseUtil.h"
 
 namespace archive {
 
@@ -108,7 +108,7 @@ void PlayerArchive::LostEnergy(int count) {
     const auto row = core::GameHelper::Instance().GetRoleData();
     if (row == nullptr) return;  // the lookup has logged the missing level
     // Every spend below the cap restarts the recovery period, also when it was below already.
-    if (Energy() < row->Energy) roleDataArchive_->EnergyLastTime = static_cast<int>(core::GameTime::XXTime());
+    if (Energy() < row->Energy) roleDataArchive_->EnergyLastTime = core::GameTime::XXTime();
 }
 
 void PlayerArchive::LostCoin(int count) {
@@ -207,7 +207,7 @@ int PlayerArchive::LevelUpByExp(int exp) {
         if (helper.GetRoleDataInternal(role.RoleLevel + 1) == nullptr) return exp;
         exp -= row->NextExp;
         ++role.RoleLevel;
-        platform::AnalyseUtil::SetUserLevel(role.RoleLevel);
+        core::PlatformHooks::SetUserLevel(role.RoleLevel);
     }
 }
 

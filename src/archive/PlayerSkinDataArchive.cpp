@@ -1,27 +1,26 @@
 #include "src/archive/PlayerSkinDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
 
-void PlayerSkinDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    Equip = rj::Flag(node, "Equip");
-    Amount = rj::Int(node, "Amount");
-}
+using R = PlayerSkinDataArchive;
 
-nlohmann::json PlayerSkinDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["Equip"] = rj::FlagText(Equip);
-    node["Amount"] = std::to_string(Amount);
-    return node;
-}
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Equip", &R::Equip},
+    {"Amount", &R::Amount},
+};
 
-std::string PlayerSkinDataArchive::ToString() const {
-    return "ID=" + ID + " Equip=" + rj::FlagText(Equip) + " Amount=" + std::to_string(Amount);
-}
+}  // namespace
+
+void PlayerSkinDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
+
+nlohmann::ordered_json PlayerSkinDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
+
+std::string PlayerSkinDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

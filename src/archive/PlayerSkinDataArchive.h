@@ -19,7 +19,7 @@ public:
     /// Reads "ID", "Equip" and "Amount".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "ID=.. Equip=.. Amount=..", for logs.
     std::string ToString() const;
 };

@@ -29,7 +29,7 @@ std::shared_ptr<data::PlayerSkinData> CurrentSkin() {
     const PlayerTotalSource& source = SourceSlot();
     const std::string id = source.CurrentSkinId ? source.CurrentSkinId() : std::string();
     if (id.empty()) return nullptr;
-    return core::GameHelper::Instance().GetPlayerSkinDataById(id, true);
+    return core::GameHelper::Instance().GetPlayerSkinDataById(id, core::OnMiss::Log);
 }
 
 // The role-table row of the role level; a missing row adds nothing.
@@ -86,7 +86,7 @@ float PlayerTotalData::SlotWeaponPower(int slot) const {
         engine::Log::Warning("Player totals: weapon slot " + std::to_string(slot) + " is empty");
         return 0.0f;
     }
-    const auto star = core::GameHelper::Instance().GetWeaponStarData(weapon->WeaponID, true);
+    const auto star = core::GameHelper::Instance().GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
     if (star == nullptr || star->WeaponBaseData == nullptr) return 0.0f;
     return star->WeaponBaseData->GetP0Power(weapon->Level);
 }

@@ -1,28 +1,27 @@
 #include "src/archive/PropDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
 
-void PropDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    Amount = rj::Int(node, "Amount");
-    ShowInWarehouse = rj::Flag(node, "ShowInWarehouse");
-}
+using R = PropDataArchive;
 
-nlohmann::json PropDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["Amount"] = std::to_string(Amount);
-    node["ShowInWarehouse"] = rj::FlagText(ShowInWarehouse);
-    return node;
-}
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Amount", &R::Amount},
+    {"ShowInWarehouse", &R::ShowInWarehouse},
+};
 
-std::string PropDataArchive::ToString() const {
-    return "ID=" + ID + " Amount=" + std::to_string(Amount) + " ShowInWarehouse=" + rj::FlagText(ShowInWarehouse);
-}
+}  // namespace
+
+void PropDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
+
+nlohmann::ordered_json PropDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
+
+std::string PropDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 void PropDataArchive::SetAmount(int target) {
     Amount = target;

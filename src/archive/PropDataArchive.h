@@ -19,7 +19,7 @@ public:
     /// Reads "ID", "Amount" and "ShowInWarehouse".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "ID=.. Amount=.. ShowInWarehouse=..", for logs.
     std::string ToString() const;
 

@@ -1,11 +1,22 @@
 #include "src/archive/RedeemDataArchive.h"
 
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/RedeemData.h"
 
 namespace archive {
 
-namespace rj = record_json;
+namespace {
+
+using R = RedeemDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"Code", &R::Code},
+    {"IsDrawDone", &R::IsDrawDone},
+    {"DrawTime", &R::DrawTime},
+};
+
+}  // namespace
 
 void RedeemDataArchive::SetData(const std::string& code) {
     Code = code;
@@ -15,22 +26,10 @@ void RedeemDataArchive::SetData(const std::string& code) {
 
 void RedeemDataArchive::SetData(const data::RedeemData& row) { SetData(row.Code); }
 
-void RedeemDataArchive::LoadData(const nlohmann::json& node) {
-    Code = rj::Text(node, "Code");
-    IsDrawDone = rj::Flag(node, "IsDrawDone");
-    DrawTime = rj::Text(node, "DrawTime");
-}
+void RedeemDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json RedeemDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["Code"] = Code;
-    node["IsDrawDone"] = rj::FlagText(IsDrawDone);
-    node["DrawTime"] = DrawTime;
-    return node;
-}
+nlohmann::ordered_json RedeemDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string RedeemDataArchive::ToString() const {
-    return "Code=" + Code + " IsDrawDone=" + rj::FlagText(IsDrawDone) + " DrawTime=" + DrawTime;
-}
+std::string RedeemDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

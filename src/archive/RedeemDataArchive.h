@@ -28,7 +28,7 @@ public:
     /// Reads "Code", "IsDrawDone" and "DrawTime".
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "Code=.. IsDrawDone=.. DrawTime=..", for logs.
     std::string ToString() const;
 };

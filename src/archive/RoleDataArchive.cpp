@@ -1,9 +1,7 @@
 #include "src/archive/RoleDataArchive.h"
 
-#include <variant>
-
 #include "engine/Log.h"
-#include "src/archive/ArchiveValue.h"
+#include "src/archive/RecordFields.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
 #include "src/data/LevelData.h"
@@ -12,197 +10,110 @@ namespace archive {
 
 namespace {
 
-enum class Rule { Text, TextKept, Int, IntKept, Flag, FlagKept, Real };
-
-using Member = std::variant<std::string RoleDataArchive::*, int RoleDataArchive::*, bool RoleDataArchive::*,
-                            float RoleDataArchive::*>;
-
-struct Field {
-    const char* key;
-    Rule rule;
-    Member member;
-};
-
 using R = RoleDataArchive;
+using F = data::Field<R>;
+constexpr data::FieldRule Kept = data::FieldRule::Kept;
 
-// Every stored key except the dungeon pair and "FreeHotDiamond", which are read on their own;
-// kDungeonAt is where the dungeon pair sits in the written order.
-const Field kFields[] = {
-    {"NickName", Rule::TextKept, &R::NickName},
-    {"RegionCode", Rule::TextKept, &R::RegionCode},
-    {"Kill", Rule::IntKept, &R::Kill},
-    {"HeadShot", Rule::IntKept, &R::HeadShot},
-    {"KillZombie", Rule::IntKept, &R::KillZombie},
-    {"RoleLevel", Rule::Int, &R::RoleLevel},
-    {"EquipLevel1", Rule::Int, &R::EquipLevel1},
-    {"EquipLevel2", Rule::Int, &R::EquipLevel2},
-    {"EquipLevel3", Rule::Int, &R::EquipLevel3},
-    {"EquipLevel4", Rule::Int, &R::EquipLevel4},
-    {"EquipLevel5", Rule::Int, &R::EquipLevel5},
-    {"SelectLevelID1", Rule::TextKept, &R::SelectLevelID1},
-    {"SelectLevelID2", Rule::TextKept, &R::SelectLevelID2},
-    {"SelectLevelID3", Rule::TextKept, &R::SelectLevelID3},
-    {"LevelHardNormal", Rule::Int, &R::LevelHardNormal},
-    // "DungeonID", "DungeonRound" go here.
-    {"LevelIDUncharted", Rule::Text, &R::LevelIDUncharted},
-    {"LevelHardUncharted", Rule::Int, &R::LevelHardUncharted},
-    {"UnchartedTimes", Rule::Int, &R::UnchartedTimes},
-    {"UnchartedDate", Rule::Text, &R::UnchartedDate},
-    {"SoundOn", Rule::Flag, &R::SoundOn},
-    {"OpSensitive", Rule::Real, &R::OpSensitive},
-    {"GraphQuality", Rule::IntKept, &R::GraphQuality},
-    {"EnableBC", Rule::IntKept, &R::EnableBC},
-    {"ShowWeapon", Rule::Int, &R::ShowWeapon},
-    {"ShowOpenStory", Rule::Flag, &R::ShowOpenStory},
-    {"EnergyIntervalTime", Rule::Int, &R::EnergyIntervalTime},
-    {"EnergyLastTime", Rule::Int, &R::EnergyLastTime},
-    {"PosterLastTime", Rule::Int, &R::PosterLastTime},
-    {"LoginDays", Rule::Int, &R::LoginDays},
-    {"CachedNetTime", Rule::Text, &R::CachedNetTime},
-    {"DBSeqID", Rule::Int, &R::DBSeqID},
-    {"FreeDiamond", Rule::Int, &R::FreeDiamond},
-    {"FreeCoin", Rule::Int, &R::FreeCoin},
-    {"OpCode", Rule::Int, &R::OpCode},
-    {"IsHeroWeaponBuy1", Rule::Flag, &R::IsHeroWeaponBuy1},
-    {"IsHeroWeaponBuy2", Rule::Flag, &R::IsHeroWeaponBuy2},
-    {"IsHeroWeaponDraw", Rule::Flag, &R::IsHeroWeaponDraw},
-    {"HotSellCount", Rule::Int, &R::HotSellCount},
-    {"HotSellReadyTime", Rule::Int, &R::HotSellReadyTime},
-    {"HardUnlockTip1", Rule::Flag, &R::HardUnlockTip1},
-    {"HardUnlockTip2", Rule::Flag, &R::HardUnlockTip2},
-    {"HardUnlockTip3", Rule::Flag, &R::HardUnlockTip3},
-    {"IsRebate1", Rule::FlagKept, &R::IsRebate1},
-    {"RebateAmount1", Rule::IntKept, &R::RebateAmount1},
-    {"RebateReadyTime", Rule::IntKept, &R::RebateReadyTime},
-    {"RateTimes", Rule::Int, &R::RateTimes},
-    {"PayID1_Diamod500_HasBuy", Rule::Flag, &R::PayID1_Diamod500_HasBuy},
-    {"PayID2_Diamod1200_HasBuy", Rule::Flag, &R::PayID2_Diamod1200_HasBuy},
-    {"PayID3_Diamod2580_HasBuy", Rule::Flag, &R::PayID3_Diamod2580_HasBuy},
-    {"PayID4_Diamod4350_HasBuy", Rule::Flag, &R::PayID4_Diamod4350_HasBuy},
-    {"PayID5_Coin68888_HasBuy", Rule::Flag, &R::PayID5_Coin68888_HasBuy},
-    {"PayID6_Coin288888_HasBuy", Rule::Flag, &R::PayID6_Coin288888_HasBuy},
-    {"PayID7_MonthCard_HasBuy", Rule::Flag, &R::PayID7_MonthCard_HasBuy},
-    {"PayID8_OneKeyReward_HasBuy", Rule::Flag, &R::PayID8_OneKeyReward_HasBuy},
-    {"PayID9_Revive_HasBuy", Rule::Flag, &R::PayID9_Revive_HasBuy},
-    {"PayID10_Newbie_HasBuy", Rule::Flag, &R::PayID10_Newbie_HasBuy},
-    {"PayID11_Super_HasBuy", Rule::Flag, &R::PayID11_Super_HasBuy},
-    {"PayID12_Supply_HasBuy", Rule::Flag, &R::PayID12_Supply_HasBuy},
-    {"PayID13_SWeapon_HasBuy", Rule::Flag, &R::PayID13_SWeapon_HasBuy},
-    {"PayID14_SMerc_HasBuy", Rule::Flag, &R::PayID14_SMerc_HasBuy},
-    {"PayID15_OneKeyMaxLevel_HasBuy", Rule::Flag, &R::PayID15_OneKeyMaxLevel_HasBuy},
-    {"PayID16_PT_HasBuy", Rule::FlagKept, &R::PayID16_PT_HasBuy},
-    {"PayID17_Deluxe_HasBuy", Rule::FlagKept, &R::PayID17_Deluxe_HasBuy},
-    {"PayID18_Senior_HasBuy", Rule::FlagKept, &R::PayID18_Senior_HasBuy},
-};
-constexpr std::size_t kDungeonAt = 15;
-
-constexpr const char* kFreeHotDiamond = "FreeHotDiamond";
-
-void ReadField(RoleDataArchive& r, const Field& f, const nlohmann::json& node) {
-    std::visit(
-        [&](auto member) {
-            auto& value = r.*member;
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                value = f.rule == Rule::TextKept ? ArchiveValue::TextKept(node, f.key, value)
-                                                 : ArchiveValue::Text(node, f.key);
-            } else if constexpr (std::is_same_v<T, int>) {
-                value = f.rule == Rule::IntKept ? ArchiveValue::IntegerKept(node, f.key, value)
-                                                : ArchiveValue::Integer(node, f.key);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                value = f.rule == Rule::FlagKept ? ArchiveValue::FlagKept(node, f.key, value)
-                                                 : ArchiveValue::Flag(node, f.key);
-            } else {
-                value = ArchiveValue::Real(node, f.key);
-            }
-        },
-        f.member);
-}
-
-std::string FieldText(const RoleDataArchive& r, const Field& f) {
-    return std::visit(
-        [&](auto member) -> std::string {
-            const auto& value = r.*member;
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string>) return value;
-            else if constexpr (std::is_same_v<T, int>) return ArchiveValue::IntegerText(value);
-            else if constexpr (std::is_same_v<T, bool>) return ArchiveValue::FlagText(value);
-            else return ArchiveValue::RealText(value);
-        },
-        f.member);
-}
-
-// Visits (key, text) in the written order.
-template <class Fn>
-void ForEachText(const RoleDataArchive& r, Fn&& fn) {
-    std::size_t i = 0;
-    for (const Field& f : kFields) {
-        if (i++ == kDungeonAt) {
-            fn("DungeonID", r.dungeonKey.ID);
-            fn("DungeonRound", ArchiveValue::IntegerText(r.dungeonKey.Round));
-        }
-        fn(f.key, FieldText(r, f));
+// Read on its own: a save without it warns once, then writes it.
+void ReadFreeHotDiamond(R& r, const nlohmann::json& node, const char* key) {
+    if (!ArchiveValue::StoredText(node, key)) {
+        engine::Log::Warning("Use default FreeHotDiamond");
+        r.FreeHotDiamond = 0;
+    } else {
+        r.FreeHotDiamond = ArchiveValue::Integer(node, key);
     }
-    fn(kFreeHotDiamond, ArchiveValue::IntegerText(r.FreeHotDiamond));
 }
+
+// Every stored key in the written order.
+const F kFields[] = {
+    {"NickName", &R::NickName, Kept},
+    {"RegionCode", &R::RegionCode, Kept},
+    {"Kill", &R::Kill, Kept},
+    {"HeadShot", &R::HeadShot, Kept},
+    {"KillZombie", &R::KillZombie, Kept},
+    {"RoleLevel", &R::RoleLevel},
+    {"EquipLevel1", &R::EquipLevel1},
+    {"EquipLevel2", &R::EquipLevel2},
+    {"EquipLevel3", &R::EquipLevel3},
+    {"EquipLevel4", &R::EquipLevel4},
+    {"EquipLevel5", &R::EquipLevel5},
+    {"SelectLevelID1", &R::SelectLevelID1, Kept},
+    {"SelectLevelID2", &R::SelectLevelID2, Kept},
+    {"SelectLevelID3", &R::SelectLevelID3, Kept},
+    {"LevelHardNormal", &R::LevelHardNormal},
+    {"DungeonID", [](R& r) -> std::string& { return r.dungeonKey.ID; }},
+    {"DungeonRound", [](R& r) -> int& { return r.dungeonKey.Round; }},
+    {"LevelIDUncharted", &R::LevelIDUncharted},
+    {"LevelHardUncharted", &R::LevelHardUncharted},
+    {"UnchartedTimes", &R::UnchartedTimes},
+    {"UnchartedDate", &R::UnchartedDate},
+    {"SoundOn", &R::SoundOn},
+    {"OpSensitive", &R::OpSensitive},
+    {"GraphQuality", &R::GraphQuality, Kept},
+    {"EnableBC", &R::EnableBC, Kept},
+    {"ShowWeapon", &R::ShowWeapon},
+    {"ShowOpenStory", &R::ShowOpenStory},
+    {"EnergyIntervalTime", &R::EnergyIntervalTime},
+    {"EnergyLastTime", &R::EnergyLastTime},
+    {"PosterLastTime", &R::PosterLastTime},
+    {"LoginDays", &R::LoginDays},
+    {"CachedNetTime", &R::CachedNetTime},
+    {"DBSeqID", &R::DBSeqID},
+    {"FreeDiamond", &R::FreeDiamond},
+    {"FreeCoin", &R::FreeCoin},
+    {"OpCode", &R::OpCode},
+    {"IsHeroWeaponBuy1", &R::IsHeroWeaponBuy1},
+    {"IsHeroWeaponBuy2", &R::IsHeroWeaponBuy2},
+    {"IsHeroWeaponDraw", &R::IsHeroWeaponDraw},
+    {"HotSellCount", &R::HotSellCount},
+    {"HotSellReadyTime", &R::HotSellReadyTime},
+    {"HardUnlockTip1", &R::HardUnlockTip1},
+    {"HardUnlockTip2", &R::HardUnlockTip2},
+    {"HardUnlockTip3", &R::HardUnlockTip3},
+    {"IsRebate1", &R::IsRebate1, Kept},
+    {"RebateAmount1", &R::RebateAmount1, Kept},
+    {"RebateReadyTime", &R::RebateReadyTime, Kept},
+    {"RateTimes", &R::RateTimes},
+    {"PayID1_Diamod500_HasBuy", &R::PayID1_Diamod500_HasBuy},
+    {"PayID2_Diamod1200_HasBuy", &R::PayID2_Diamod1200_HasBuy},
+    {"PayID3_Diamod2580_HasBuy", &R::PayID3_Diamod2580_HasBuy},
+    {"PayID4_Diamod4350_HasBuy", &R::PayID4_Diamod4350_HasBuy},
+    {"PayID5_Coin68888_HasBuy", &R::PayID5_Coin68888_HasBuy},
+    {"PayID6_Coin288888_HasBuy", &R::PayID6_Coin288888_HasBuy},
+    {"PayID7_MonthCard_HasBuy", &R::PayID7_MonthCard_HasBuy},
+    {"PayID8_OneKeyReward_HasBuy", &R::PayID8_OneKeyReward_HasBuy},
+    {"PayID9_Revive_HasBuy", &R::PayID9_Revive_HasBuy},
+    {"PayID10_Newbie_HasBuy", &R::PayID10_Newbie_HasBuy},
+    {"PayID11_Super_HasBuy", &R::PayID11_Super_HasBuy},
+    {"PayID12_Supply_HasBuy", &R::PayID12_Supply_HasBuy},
+    {"PayID13_SWeapon_HasBuy", &R::PayID13_SWeapon_HasBuy},
+    {"PayID14_SMerc_HasBuy", &R::PayID14_SMerc_HasBuy},
+    {"PayID15_OneKeyMaxLevel_HasBuy", &R::PayID15_OneKeyMaxLevel_HasBuy},
+    {"PayID16_PT_HasBuy", &R::PayID16_PT_HasBuy, Kept},
+    {"PayID17_Deluxe_HasBuy", &R::PayID17_Deluxe_HasBuy, Kept},
+    {"PayID18_Senior_HasBuy", &R::PayID18_Senior_HasBuy, Kept},
+    {"FreeHotDiamond", F::Custom{&ReadFreeHotDiamond, [](const R& r) { return ArchiveValue::IntegerText(r.FreeHotDiamond); }}},
+};
 
 }  // namespace
 
-RoleDataArchive::RoleDataArchive(const RoleDataArchive& other) { *this = other; }
-
-RoleDataArchive& RoleDataArchive::operator=(const RoleDataArchive& other) {
-    if (this == &other) return *this;
-    for (const Field& f : kFields)
-        std::visit([&](auto member) { this->*member = other.*member; }, f.member);
-    dungeonKey = other.dungeonKey;
-    FreeHotDiamond = other.FreeHotDiamond;
-    // Totals point back at their record, so a copy never shares them.
-    totalData_.reset();
+RoleDataArchive::TotalsSlot& RoleDataArchive::TotalsSlot::operator=(const TotalsSlot& other) {
+    if (this != &other) data.reset();
     return *this;
 }
 
-RoleDataArchive::~RoleDataArchive() = default;
+void RoleDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-void RoleDataArchive::LoadData(const nlohmann::json& node) {
-    std::size_t i = 0;
-    for (const Field& f : kFields) {
-        if (i++ == kDungeonAt) {
-            dungeonKey.ID = ArchiveValue::Text(node, "DungeonID");
-            dungeonKey.Round = ArchiveValue::Integer(node, "DungeonRound");
-        }
-        ReadField(*this, f, node);
-    }
-    if (!ArchiveValue::StoredText(node, kFreeHotDiamond)) {
-        engine::Log::Warning("Use default FreeHotDiamond");
-        FreeHotDiamond = 0;
-    } else {
-        FreeHotDiamond = ArchiveValue::Integer(node, kFreeHotDiamond);
-    }
-}
+nlohmann::ordered_json RoleDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-nlohmann::json RoleDataArchive::ToJson() const {
-    nlohmann::json out = nlohmann::json::object();
-    ForEachText(*this, [&](const char* key, const std::string& text) { out[key] = text; });
-    return out;
-}
-
-std::string RoleDataArchive::ToString() const {
-    std::string text;
-    ForEachText(*this, [&](const char* key, const std::string& value) {
-        if (!text.empty()) text += ' ';
-        text += key;
-        text += '=';
-        text += value;
-    });
-    return text;
-}
+std::string RoleDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 PlayerTotalData& RoleDataArchive::TotalData() {
-    if (!totalData_) {
-        totalData_ = std::make_unique<PlayerTotalData>(this);
-        totalData_->Recalculate();
+    if (!totals_.data) {
+        totals_.data = std::make_unique<PlayerTotalData>(this);
+        totals_.data->Recalculate();
     }
-    return *totalData_;
+    return *totals_.data;
 }
 
 engine::DateTime RoleDataArchive::RoleCachedNetTime() const { return core::GameTime::GetRoleCachedNetTime(CachedNetTime); }

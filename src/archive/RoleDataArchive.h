@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Clock.h"
 #include "src/archive/PlayerTotalData.h"
@@ -23,13 +23,6 @@ class RoleDataArchive {
 public:
     /// The section name of this record in the archive file.
     static constexpr const char* SectionName = "Datas/bin_archive_role";
-
-    RoleDataArchive() = default;
-    /// Copies the stored fields; the copy builds its own totals on first use.
-    RoleDataArchive(const RoleDataArchive& other);
-    /// Copies the stored fields and drops the built totals.
-    RoleDataArchive& operator=(const RoleDataArchive& other);
-    ~RoleDataArchive();
 
     /// The player's nickname; empty until chosen.
     std::string NickName;
@@ -86,9 +79,9 @@ public:
     /// Seconds per energy point regained.
     int EnergyIntervalTime = 300;
     /// Seconds since 1970 of the last energy change.
-    int EnergyLastTime = 0;
+    long long EnergyLastTime = 0;
     /// Seconds since 1970 of the last purchase poster.
-    int PosterLastTime = 0;
+    long long PosterLastTime = 0;
     /// Daily gifts claimed.
     int LoginDays = 0;
     /// Last network date, "yyyy-MM-dd".
@@ -110,7 +103,7 @@ public:
     /// Hot-sale rotations made.
     int HotSellCount = 0;
     /// Seconds since 1970 at which the hot-sale countdown started.
-    int HotSellReadyTime = 0;
+    long long HotSellReadyTime = 0;
     /// Difficulty 1 unlock marker pending.
     bool HardUnlockTip1 = false;
     /// Difficulty 2 unlock marker pending.
@@ -122,7 +115,7 @@ public:
     /// Rebate diamonds waiting to be drawn.
     int RebateAmount1 = 0;
     /// Seconds since 1970 at which the rebate plan last advanced.
-    int RebateReadyTime = 0;
+    long long RebateReadyTime = 0;
     /// Times the rating request was accepted.
     int RateTimes = 0;
     /// Pay item "2001" bought.
@@ -167,7 +160,7 @@ public:
     /// Fills the record from one object of the section, key by key, by each key's reading rule.
     void LoadData(const nlohmann::json& node);
     /// Every key in order, each value as a JSON text.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// "Key=value" pairs for logs.
     std::string ToString() const;
 
@@ -201,8 +194,17 @@ public:
     bool IsRoleLevelAtLeastB() const;
 
 private:
+    // Totals point back at their record, so a copy of the record (made or assigned) never
+    // shares them: it builds its own on first use.
+    struct TotalsSlot {
+        std::unique_ptr<PlayerTotalData> data;
+        TotalsSlot() = default;
+        TotalsSlot(const TotalsSlot&) {}
+        TotalsSlot& operator=(const TotalsSlot& other);
+    };
+
     int* EquipLevelField(const std::string& equipId);
-    std::unique_ptr<PlayerTotalData> totalData_;
+    TotalsSlot totals_;
 };
 
 }  // namespace archive

@@ -6,12 +6,10 @@
 #include <optional>
 
 #include "engine/Log.h"
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/data/TaskData.h"
 
 namespace archive {
-
-namespace rj = record_json;
 
 namespace {
 
@@ -26,6 +24,18 @@ std::optional<long long> DayNumber(const std::string& text) {
     if (!ymd.ok()) return std::nullopt;
     return std::chrono::sys_days{ymd}.time_since_epoch().count();
 }
+
+using R = TaskDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"SubID", &R::SubID},
+    {"Amount", &R::Amount},
+    {"IsDraw", &R::IsDraw},
+    {"IsCompeleted", &R::IsCompeleted},
+    {"Time", &R::Time},
+};
 
 }  // namespace
 
@@ -63,29 +73,10 @@ void TaskDataArchive::UpdateProgress(const data::TaskData& row, int value, bool 
     IsCompeleted = Amount >= row.Ar;
 }
 
-void TaskDataArchive::LoadData(const nlohmann::json& node) {
-    ID = rj::Text(node, "ID");
-    SubID = rj::Text(node, "SubID");
-    Amount = rj::Int(node, "Amount");
-    IsDraw = rj::Flag(node, "IsDraw");
-    IsCompeleted = rj::Flag(node, "IsCompeleted");
-    Time = rj::Text(node, "Time");
-}
+void TaskDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json TaskDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["ID"] = ID;
-    node["SubID"] = SubID;
-    node["Amount"] = std::to_string(Amount);
-    node["IsDraw"] = rj::FlagText(IsDraw);
-    node["IsCompeleted"] = rj::FlagText(IsCompeleted);
-    node["Time"] = Time;
-    return node;
-}
+nlohmann::ordered_json TaskDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string TaskDataArchive::ToString() const {
-    return "ID=" + ID + " SubID=" + SubID + " Amount=" + std::to_string(Amount) + " IsDraw=" + rj::FlagText(IsDraw) +
-           " IsCompeleted=" + rj::FlagText(IsCompeleted) + " Time=" + Time;
-}
+std::string TaskDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

@@ -40,7 +40,7 @@ public:
     /// Reads the six keys.
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// The fields as name=value pairs, for logs.
     std::string ToString() const;
 };

@@ -4,14 +4,12 @@
 #include <cstdint>
 
 #include "engine/Log.h"
-#include "src/archive/RecordJson.h"
+#include "src/archive/RecordFields.h"
 #include "src/core/GameHelper.h"
 #include "src/data/SplitText.h"
 #include "src/data/VipData.h"
 
 namespace archive {
-
-namespace rj = record_json;
 
 namespace {
 
@@ -23,6 +21,35 @@ std::string JoinLevels(const std::vector<int>& levels) {
     }
     return text;
 }
+
+// The drawn ranks, stored as decimal numbers joined by ","; a piece that is no number is skipped.
+void ReadDrawLevel(VipDataArchive& r, const nlohmann::json& node, const char* key) {
+    r.DrawLevel.clear();
+    const std::string text = ArchiveValue::Text(node, key);
+    if (text.empty()) return;
+    for (const std::string& piece : data::SplitText(text, ',')) {
+        int level = 0;
+        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
+        if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size()) {
+            engine::Log::Warning("VIP drawn level skipped, not a number: " + piece);
+            continue;
+        }
+        r.DrawLevel.push_back(level);
+    }
+}
+
+using R = VipDataArchive;
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"Level", &R::Level},
+    {"Recharge", &R::Recharge},
+    {"TodayBuyEnergy", &R::TodayBuyEnergy},
+    {"TodayRakeCard", &R::TodayRakeCard},
+    {"TodayRevive1", &R::TodayRevive1},
+    {"TodayRevive2", &R::TodayRevive2},
+    {"DrawLevel", data::Field<R>::Custom{&ReadDrawLevel, [](const R& r) { return JoinLevels(r.DrawLevel); }}},
+};
 
 }  // namespace
 
@@ -55,44 +82,10 @@ void VipDataArchive::Reset() {
     TodayRevive2 = 0;
 }
 
-void VipDataArchive::LoadData(const nlohmann::json& node) {
-    Level = rj::Int(node, "Level");
-    Recharge = rj::Int(node, "Recharge");
-    TodayBuyEnergy = rj::Int(node, "TodayBuyEnergy");
-    TodayRakeCard = rj::Int(node, "TodayRakeCard");
-    TodayRevive1 = rj::Int(node, "TodayRevive1");
-    TodayRevive2 = rj::Int(node, "TodayRevive2");
-    DrawLevel.clear();
-    const std::string text = rj::Text(node, "DrawLevel");
-    if (text.empty()) return;
-    for (const std::string& piece : data::SplitText(text, ',')) {
-        int level = 0;
-        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
-        if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size()) {
-            engine::Log::Warning("VIP drawn level skipped, not a number: " + piece);
-            continue;
-        }
-        DrawLevel.push_back(level);
-    }
-}
+void VipDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json VipDataArchive::ToJson() const {
-    nlohmann::json node = nlohmann::json::object();
-    node["Level"] = std::to_string(Level);
-    node["Recharge"] = std::to_string(Recharge);
-    node["TodayBuyEnergy"] = std::to_string(TodayBuyEnergy);
-    node["TodayRakeCard"] = std::to_string(TodayRakeCard);
-    node["TodayRevive1"] = std::to_string(TodayRevive1);
-    node["TodayRevive2"] = std::to_string(TodayRevive2);
-    node["DrawLevel"] = JoinLevels(DrawLevel);
-    return node;
-}
+nlohmann::ordered_json VipDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string VipDataArchive::ToString() const {
-    return "Level=" + std::to_string(Level) + " Recharge=" + std::to_string(Recharge) +
-           " TodayBuyEnergy=" + std::to_string(TodayBuyEnergy) + " TodayRakeCard=" + std::to_string(TodayRakeCard) +
-           " TodayRevive1=" + std::to_string(TodayRevive1) + " TodayRevive2=" + std::to_string(TodayRevive2) +
-           " DrawLevel=" + JoinLevels(DrawLevel);
-}
+std::string VipDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 }  // namespace archive

@@ -44,7 +44,7 @@ public:
     /// Reads the seven keys ("DrawLevel" as ranks joined by ",").
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// The fields as name=value pairs, for logs.
     std::string ToString() const;
 };

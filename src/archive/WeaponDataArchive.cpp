@@ -1,11 +1,29 @@
 #include "src/archive/WeaponDataArchive.h"
 
-#include "src/archive/ArchiveValue.h"
+#include "src/archive/RecordFields.h"
 
 namespace archive {
 
 namespace {
 using V = ArchiveValue;
+using R = WeaponDataArchive;
+
+// The slot is stored as its number; a number that names no slot reads as none.
+const data::Field<R>::Custom kEquipNo{
+    [](R& r, const nlohmann::json& node, const char* key) { r.EquipNo = R::ToEquipNo(V::Integer(node, key)); },
+    [](const R& r) { return V::IntegerText(static_cast<int>(r.EquipNo)); }};
+
+// The stored keys in the written order.
+const data::Field<R> kFields[] = {
+    {"SeqID", &R::SeqID},
+    {"WeaponID", &R::WeaponID},
+    {"Equip", &R::Equip},
+    {"EquipNo", kEquipNo},
+    {"Amount", &R::Amount},
+    {"Level", &R::Level},
+    {"IsHdieWeapon", &R::IsHdieWeapon},
+};
+
 }  // namespace
 
 EquipNoType WeaponDataArchive::ToEquipNo(int value) {
@@ -23,33 +41,11 @@ void WeaponDataArchive::SetData(const std::string& seqID, const std::string& wea
     IsHdieWeapon = isHdieWeapon;
 }
 
-void WeaponDataArchive::SetData(const nlohmann::json& node) {
-    SeqID = V::Text(node, "SeqID");
-    WeaponID = V::Text(node, "WeaponID");
-    Equip = V::Flag(node, "Equip");
-    EquipNo = ToEquipNo(V::Integer(node, "EquipNo"));
-    Amount = V::Integer(node, "Amount");
-    Level = V::Integer(node, "Level");
-    IsHdieWeapon = V::Flag(node, "IsHdieWeapon");
-}
+void WeaponDataArchive::SetData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }
 
-nlohmann::json WeaponDataArchive::ToJson() const {
-    nlohmann::json out;
-    out["SeqID"] = SeqID;
-    out["WeaponID"] = WeaponID;
-    out["Equip"] = V::FlagText(Equip);
-    out["EquipNo"] = std::to_string(static_cast<int>(EquipNo));
-    out["Amount"] = std::to_string(Amount);
-    out["Level"] = std::to_string(Level);
-    out["IsHdieWeapon"] = V::FlagText(IsHdieWeapon);
-    return out;
-}
+nlohmann::ordered_json WeaponDataArchive::ToJson() const { return RecordFields::ToJson(*this, kFields); }
 
-std::string WeaponDataArchive::ToString() const {
-    return "SeqID=" + SeqID + " WeaponID=" + WeaponID + " Equip=" + V::FlagText(Equip) +
-           " EquipNo=" + std::to_string(static_cast<int>(EquipNo)) + " Amount=" + std::to_string(Amount) +
-           " Level=" + std::to_string(Level) + " IsHdieWeapon=" + V::FlagText(IsHdieWeapon);
-}
+std::string WeaponDataArchive::ToString() const { return RecordFields::ToString(*this, kFields); }
 
 void WeaponDataArchive::Equipping(EquipNoType slot) {
     Equip = true;

@@ -3,7 +3,7 @@
 // (a player slot or a mercenary). Stored as one object of "Datas/bin_archive_weapons".
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace archive {
@@ -54,7 +54,7 @@ public:
     /// Same as SetData(node).
     void LoadData(const nlohmann::json& node) { SetData(node); }
     /// The section object, every value as text.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// Name=value pairs for logging.
     std::string ToString() const;
 

@@ -15,10 +15,11 @@ LS_REGISTER_COMPONENT(DataLoader, "core.DataLoader") { t.Field("exitDialog", &Da
 
 void DataLoader::Awake() {
     GameHelper::Instance().OnSettingsChanged.Add(this, &DataLoader::OnSettingsChanged);
+    // Bound to this loader, so a dialog that outlives it never calls a destroyed one.
     if (frontend::ExitDialog* dialog = exitDialog.Get()) {
-        dialog->OnExitBtnClick.Add([this](engine::GameObject*) { SaveAndExit(); });
-        dialog->OnContinueBtnClick.Add([this](engine::GameObject*) { HideExitDialog(); });
-        dialog->OnCloseBtnClick.Add([this](engine::GameObject*) { HideExitDialog(); });
+        dialog->OnExitBtnClick.Add(this, &DataLoader::OnExitBtnClick);
+        dialog->OnContinueBtnClick.Add(this, &DataLoader::OnHideBtnClick);
+        dialog->OnCloseBtnClick.Add(this, &DataLoader::OnHideBtnClick);
     }
 }
 
@@ -63,6 +64,17 @@ void DataLoader::OnSettingsChanged() {
     engine::AudioOutput::SetMasterVolume(on ? 1.0f : 0.0f);
 }
 
-void DataLoader::OnDestroy() { GameHelper::Instance().OnSettingsChanged.Remove(this, &DataLoader::OnSettingsChanged); }
+void DataLoader::OnExitBtnClick(engine::GameObject*) { SaveAndExit(); }
+
+void DataLoader::OnHideBtnClick(engine::GameObject*) { HideExitDialog(); }
+
+void DataLoader::OnDestroy() {
+    GameHelper::Instance().OnSettingsChanged.Remove(this, &DataLoader::OnSettingsChanged);
+    if (frontend::ExitDialog* dialog = exitDialog.Get()) {
+        dialog->OnExitBtnClick.Remove(this, &DataLoader::OnExitBtnClick);
+        dialog->OnContinueBtnClick.Remove(this, &DataLoader::OnHideBtnClick);
+        dialog->OnCloseBtnClick.Remove(this, &DataLoader::OnHideBtnClick);
+    }
+}
 
 }  // namespace core

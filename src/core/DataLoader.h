@@ -25,6 +25,8 @@ protected:
 private:
     void SaveAndExit();
     void HideExitDialog();
+    void OnExitBtnClick(engine::GameObject* button);
+    void OnHideBtnClick(engine::GameObject* button);
     void OnSettingsChanged();
 };
 

@@ -40,6 +40,11 @@ public:
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &items_[it->second].second;
     }
+    /// A copy of the value, or an empty value (null for the records' pointers) when absent.
+    V FindOrNull(const K& key) const {
+        const V* hit = Find(key);
+        return hit != nullptr ? *hit : V();
+    }
     bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
     /// Removes a key, keeping the order of the rest.
     bool Remove(const K& key) {

@@ -12,6 +12,10 @@ bool EventComponent::Check(int id, const Handler& handler) const { return m_Even
 
 void EventComponent::Subscribe(int id, const Handler& handler) { m_EventPool.Subscribe(id, handler); }
 
+EventComponent::Handler EventComponent::Subscribe(int id, const engine::Object& owner, Handler::Callable fn) {
+    return m_EventPool.Subscribe(id, owner, std::move(fn));
+}
+
 void EventComponent::Unsubscribe(int id, const Handler& handler) { m_EventPool.Unsubscribe(id, handler); }
 
 void EventComponent::Fire(engine::Object* sender, std::shared_ptr<GlobalEventArgs> e) {

@@ -24,6 +24,9 @@ public:
     bool Check(int id, const Handler& handler) const;
     /// Adds `handler` after the handlers of `id`.
     void Subscribe(int id, const Handler& handler);
+    /// Adds `fn` bound to `owner` (dropped once the owner is destroyed); returns the handler,
+    /// for Unsubscribe.
+    Handler Subscribe(int id, const engine::Object& owner, Handler::Callable fn);
     /// Removes `handler` from the handlers of `id`.
     void Unsubscribe(int id, const Handler& handler);
     /// Queues the event for the next per-frame update; callable from any thread.

@@ -4,13 +4,18 @@
 // Rules:
 // - Handlers of one id are called in subscription order; one handler is subscribed at most once.
 // - A dispatch calls the handlers subscribed when it starts; a handler whose watched owner was
-//   destroyed is dropped and never called.
+//   destroyed is dropped and never called. Owners are watched for the method form on an
+//   engine object and for the owner-bound lambda form (`Subscribe(id, *this, lambda)`).
+// - A free function or bare lambda capturing `this` is not watched: a subscriber that the
+//   pool outlives unsubscribes it in `OnDestroy`.
 // - A handler that throws is logged; the remaining handlers and events are still dispatched.
 // - After dispatch the argument object goes back to the reference pool.
 // - `Fire` may be called from any thread; `Update` drains the queue on the main thread, and
 //   events fired meanwhile are dispatched in the same drain. Everything else is main-thread only.
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -40,11 +45,13 @@ class EventPool {
 public:
     /// A subscriber's handler, called with the sender (null when none, or destroyed before a
     /// queued dispatch) and the argument. Two handlers are equal when they call the same function,
-    /// or the same method on the same object.
+    /// or the same method on the same object; an owner-bound lambda equals only its own copies.
     class Handler {
     public:
         /// A free function taking (sender, argument).
         using Function = void (*)(engine::Object* sender, const T& e);
+        /// A lambda or other callable taking (sender, argument).
+        using Callable = std::function<void(engine::Object* sender, const T& e)>;
 
         /// No handler: every pool operation rejects it.
         Handler() = default;
@@ -65,6 +72,16 @@ public:
         Handler(C* owner, void (D::*method)(engine::Object* sender, const T& e) const) {
             Bind(owner, method);
         }
+        /// Calls `fn` while `owner` exists; no handler when fn is empty. Keep the handler to
+        /// unsubscribe it.
+        Handler(const engine::Object& owner, Callable fn) {
+            if (!fn) return;
+            call_ = std::move(fn);
+            token_ = NextToken();
+            // Only watched, never changed through the handle.
+            owner_ = engine::Handle<engine::Object>(const_cast<engine::Object*>(&owner));
+            watched_ = true;
+        }
 
         /// True unless this is no handler.
         explicit operator bool() const { return static_cast<bool>(call_); }
@@ -76,10 +93,15 @@ public:
         /// Same function, or same method on the same (still the same) object.
         friend bool operator==(const Handler& a, const Handler& b) {
             return static_cast<bool>(a) == static_cast<bool>(b) && a.target_ == b.target_ &&
-                   a.method_ == b.method_ && a.owner_ == b.owner_;
+                   a.method_ == b.method_ && a.owner_ == b.owner_ && a.token_ == b.token_;
         }
 
     private:
+        static std::uint64_t NextToken() {
+            static std::atomic<std::uint64_t> next{1};
+            return next++;
+        }
+
         template <class C, class M>
         void Bind(C* owner, M method) {
             static_assert(std::is_base_of_v<typename MemberClass<M>::Type, C>, "the method belongs to the owner");
@@ -116,6 +138,7 @@ public:
         std::array<unsigned char, 2 * sizeof(void*)> method_{};
         engine::Handle<engine::Object> owner_;
         bool watched_ = false;
+        std::uint64_t token_ = 0;  // owner-bound lambdas: which one
     };
 
     /// An empty pool: no subscriptions, nothing queued.
@@ -150,6 +173,14 @@ public:
             return;
         }
         handlers.push_back(handler);
+    }
+
+    /// Adds `fn` bound to `owner` after the handlers of `id`; it is dropped once the owner is
+    /// destroyed. Returns the handler, for Unsubscribe.
+    Handler Subscribe(int id, const engine::Object& owner, typename Handler::Callable fn) {
+        Handler handler(owner, std::move(fn));
+        Subscribe(id, handler);
+        return handler;
     }
 
     /// Removes `handler` from the handlers of `id`; the id's entry stays, possibly empty.

@@ -13,45 +13,52 @@ std::unique_ptr<GameHelper>& Slot() {
 }
 }  // namespace
 
-std::string GameHelper::StatisticalCode;
-std::string GameHelper::OperatorType = "1";
-int GameHelper::VersionCode = 100;
-std::string GameHelper::Channel = "ALL";
-std::string GameHelper::ChannelId;
-int GameHelper::MenuFrameRate = 40;
-int GameHelper::BattleFrameRate = 60;
-GameUIType GameHelper::gameUIType = GameUIType::Login;
-int GameHelper::AidKitHp = 400;
-bool GameHelper::ComboResetsOnTypeChange = false;
-float GameHelper::LargeScreenInches = 4.656448f;
-int GameHelper::DungeonUnlockLevel = 20;
-int GameHelper::UnchartedUnlockLevel = 10;
-int GameHelper::TutorialEndStep = 28;
-int GameHelper::MercSlot1UnlockLevel = 0;
-int GameHelper::MercSlot2UnlockLevel = 10;
-int GameHelper::MercSlot3UnlockLevel = 20;
-GameUIType GameHelper::OpenUIType = GameUIType::Login;
-bool GameHelper::IsDungeonContinue = false;
-int GameHelper::DungeonStartRound = 0;
-bool GameHelper::IsDungeonLastRoundCleared = false;
-int GameHelper::PosterIntervalSeconds = 1200;
-int GameHelper::UnchartedDailyTimes = 3;
-std::string GameHelper::RatingLevelId = "81110";
-std::string GameHelper::RatingMenuLevelId = "81105";
-std::string GameHelper::NickNameLevelId = "81105";
-bool GameHelper::IsTestMode = false;
-bool GameHelper::IsChannelSP = false;
-bool GameHelper::IsPayDataLoading = false;
-float GameHelper::Density = 0;
-int GameHelper::DensityDpi = 0;
-int GameHelper::WidthPixels = 0;
-int GameHelper::HeightPixels = 0;
-int GameHelper::X = 0;
-int GameHelper::Y = 0;
-float GameHelper::DpiX = 0;
-float GameHelper::DpiY = 0;
-float GameHelper::LengthXY = 0;
-std::string GameHelper::GAME_MAIN_URL;
+// Every static setting with its default, written once: the definitions below and ResetForTests
+// both expand this list, so a test never sees a value left behind by the one before.
+#define LS_GAME_HELPER_STATICS(FIELD)                \
+    FIELD(std::string, StatisticalCode, {})          \
+    FIELD(std::string, OperatorType, "1")            \
+    FIELD(int, VersionCode, 100)                     \
+    FIELD(std::string, Channel, "ALL")               \
+    FIELD(std::string, ChannelId, {})                \
+    FIELD(int, MenuFrameRate, 40)                    \
+    FIELD(int, BattleFrameRate, 60)                  \
+    FIELD(GameUIType, gameUIType, GameUIType::Login) \
+    FIELD(int, AidKitHp, 400)                        \
+    FIELD(bool, ComboResetsOnTypeChange, false)      \
+    FIELD(float, LargeScreenInches, 4.656448f)       \
+    FIELD(int, DungeonUnlockLevel, 20)               \
+    FIELD(int, UnchartedUnlockLevel, 10)             \
+    FIELD(int, TutorialEndStep, 28)                  \
+    FIELD(int, MercSlot1UnlockLevel, 0)              \
+    FIELD(int, MercSlot2UnlockLevel, 10)             \
+    FIELD(int, MercSlot3UnlockLevel, 20)             \
+    FIELD(GameUIType, OpenUIType, GameUIType::Login) \
+    FIELD(bool, IsDungeonContinue, false)            \
+    FIELD(int, DungeonStartRound, 0)                 \
+    FIELD(bool, IsDungeonLastRoundCleared, false)    \
+    FIELD(int, PosterIntervalSeconds, 1200)          \
+    FIELD(int, UnchartedDailyTimes, 3)               \
+    FIELD(std::string, RatingLevelId, "81110")       \
+    FIELD(std::string, RatingMenuLevelId, "81105")   \
+    FIELD(std::string, NickNameLevelId, "81105")     \
+    FIELD(bool, IsTestMode, false)                   \
+    FIELD(bool, IsChannelSP, false)                  \
+    FIELD(bool, IsPayDataLoading, false)             \
+    FIELD(float, Density, 0)                         \
+    FIELD(int, DensityDpi, 0)                        \
+    FIELD(int, WidthPixels, 0)                       \
+    FIELD(int, HeightPixels, 0)                      \
+    FIELD(int, X, 0)                                 \
+    FIELD(int, Y, 0)                                 \
+    FIELD(float, DpiX, 0)                            \
+    FIELD(float, DpiY, 0)                            \
+    FIELD(float, LengthXY, 0)                        \
+    FIELD(std::string, GAME_MAIN_URL, {})
+
+#define LS_DEFINE_STATIC(type, name, value) type GameHelper::name = value;
+LS_GAME_HELPER_STATICS(LS_DEFINE_STATIC)
+#undef LS_DEFINE_STATIC
 
 GameHelper& GameHelper::Instance() {
     auto& slot = Slot();
@@ -62,7 +69,12 @@ GameHelper& GameHelper::Instance() {
     return *slot;
 }
 
-void GameHelper::ResetForTests() { Slot().reset(); }
+void GameHelper::ResetForTests() {
+    Slot().reset();
+#define LS_RESET_STATIC(type, name, value) name = value;
+    LS_GAME_HELPER_STATICS(LS_RESET_STATIC)
+#undef LS_RESET_STATIC
+}
 
 GameHelper::GameHelper() : dataArchiveLoader_(std::make_unique<data::DataArchiveLoader>()) {}
 

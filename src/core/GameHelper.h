@@ -3,6 +3,14 @@
 // configuration and archive loader and the player archive, holds the game-wide settings and
 // raises the game-wide events. Its query and reward operations live in further GameHelper*.cpp
 // files next to this one.
+//
+// Rules:
+// - The facade keeps every member its design names, and no more state. The behaviour of the
+//   later subsystems (battle, battle interface, front end, shop, rewards, platform) lives in
+//   their own classes; a facade member that belongs to one of them forwards to it in one line,
+//   as the item colours forward to shop::WeaponQuality (GameHelperDisplay.cpp).
+// - A lookup's miss is said with OnMiss; an operation that needs the archive asks ArchiveLoaded
+//   (ArchiveGuard.h) first.
 
 #include <memory>
 #include <string>
@@ -12,10 +20,11 @@
 #include "engine/Event.h"
 #include "src/core/Dic.h"
 #include "src/core/ObtainMethodType.h"
+#include "src/core/OnMiss.h"
 #include "src/data/DailyKey.h"
 #include "src/data/DungeonKey.h"
 #include "src/frontend/GameUIType.h"
-#include "src/frontend/TutorialKey.h"
+#include "src/data/TutorialKey.h"
 
 namespace data {
 class ChooseCardData;
@@ -46,7 +55,9 @@ class RedeemData;
 class RewardData;
 class RoleData;
 class ShopWeaponData;
+class SpeakerData;
 class TaskData;
+class TutorialData;
 class VipData;
 class WeaponData;
 class WeaponFragmentData;
@@ -57,10 +68,6 @@ namespace archive {
 enum class EquipNoType;
 class PlayerArchive;
 }
-namespace frontend {
-class SpeakerData;
-class TutorialData;
-}  // namespace frontend
 // Used by the equipment, game time and item display operations.
 namespace archive {
 class MercDataArchive;
@@ -111,7 +118,8 @@ public:
 
     /// The single facade, made on first access and never replaced.
     static GameHelper& Instance();
-    /// Drops the facade so the next access makes a fresh one (tests only).
+    /// Drops the facade so the next access makes a fresh one, and puts every static setting back
+    /// to its default (tests only).
     static void ResetForTests();
 
     GameHelper(const GameHelper&) = delete;
@@ -135,13 +143,13 @@ public:
     Dic<int, std::shared_ptr<data::RoleData>> RoleDataDic;
     StrDic<data::PackData> PackDataDic;
     StrDic<data::TaskData> TaskDataDic;
-    Dic<frontend::TutorialKey, std::shared_ptr<frontend::TutorialData>, frontend::TutorialKeyComparer,
-        frontend::TutorialKeyComparer>
+    Dic<data::TutorialKey, std::shared_ptr<data::TutorialData>, data::TutorialKeyComparer,
+        data::TutorialKeyComparer>
         TutorialDataDic;
     Dic<data::DailyKey, std::shared_ptr<data::DailyData>, data::DailyKeyComparer, data::DailyKeyComparer> DailyDataDic;
     StrDic<data::RedeemData> RedeemDataDic;
     StrDic<data::DailogueData> StoryDialogDic;
-    StrDic<frontend::SpeakerData> StoryDialogSpeakerDic;
+    StrDic<data::SpeakerData> StoryDialogSpeakerDic;
     Dic<std::string, StrDic<data::PayData>> BillingDataDic;
     Dic<data::DungeonKey, std::shared_ptr<data::DungeonData>, data::DungeonKeyComparer, data::DungeonKeyComparer>
         ReplicaDic;
@@ -253,23 +261,23 @@ public:
     void VerifyWeaponArchiveInfo();
 
     // --- configuration lookups: the record, or null; a miss logs its message + the key ---
-    std::shared_ptr<data::PropData> GetPropDataById(const std::string& propId, bool notAllowNull) const;
-    std::shared_ptr<data::RandomBoxData> GetRandomBoxData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::PropData> GetPropDataById(const std::string& propId, OnMiss onMiss) const;
+    std::shared_ptr<data::RandomBoxData> GetRandomBoxData(const std::string& id, OnMiss onMiss) const;
     std::shared_ptr<data::EquipData> GetEquipData(const std::string& equipId) const;
-    std::shared_ptr<data::WeaponData> GetWeaponBaseData(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::WeaponStarData> GetWeaponStarData(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::WeaponStarUpPriceData> GetWeaponStarUpPriceData(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::ShopWeaponData> GetShopWeaponData(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::WeaponFragmentData> GetWeaponFragmentDataById(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::PlayerSkinData> GetPlayerSkinDataById(const std::string& skinId, bool notAllowNull) const;
+    std::shared_ptr<data::WeaponData> GetWeaponBaseData(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::WeaponStarData> GetWeaponStarData(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::WeaponStarUpPriceData> GetWeaponStarUpPriceData(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::ShopWeaponData> GetShopWeaponData(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::WeaponFragmentData> GetWeaponFragmentDataById(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::PlayerSkinData> GetPlayerSkinDataById(const std::string& skinId, OnMiss onMiss) const;
     std::shared_ptr<data::EnemySkinData> GetEnemySkinDataById(const std::string& id) const;
-    std::shared_ptr<data::MercData> GetMercDataById(const std::string& id, bool notAllowNull) const;
-    std::shared_ptr<data::MercSkillData> GetMercSkillData(const std::string& skillId, bool notAllowNull) const;
+    std::shared_ptr<data::MercData> GetMercDataById(const std::string& id, OnMiss onMiss) const;
+    std::shared_ptr<data::MercSkillData> GetMercSkillData(const std::string& skillId, OnMiss onMiss) const;
     std::shared_ptr<data::TaskData> GetTaskDataById(const std::string& id) const;
-    std::shared_ptr<frontend::TutorialData> GetTutorialData(const frontend::TutorialKey& key, bool notAllowNull) const;
+    std::shared_ptr<data::TutorialData> GetTutorialData(const data::TutorialKey& key, OnMiss onMiss) const;
     std::shared_ptr<data::DailogueData> GetDailogueData(const std::string& id) const;
-    std::shared_ptr<frontend::SpeakerData> GetSpeakerData(const std::string& id) const;
-    std::shared_ptr<data::DungeonCountData> GetDungeonCountData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::SpeakerData> GetSpeakerData(const std::string& id) const;
+    std::shared_ptr<data::DungeonCountData> GetDungeonCountData(const std::string& id, OnMiss onMiss) const;
     std::shared_ptr<data::DungeonRewardList> GetDungeonRewardList(const std::string& id) const;
 
     // --- level selection and progress (GameHelperLevels.cpp) ---
@@ -289,8 +297,8 @@ public:
     /// The level record, or null ("未检索到关卡数据！" + id, information level).
     std::shared_ptr<data::LevelData> GetLevelDataById(const std::string& levelId) const;
     /// The first level, in table order, of that difficulty and number, or null.
-    std::shared_ptr<data::LevelData> GetLevelData(int hardLevel, int level, bool logEnable) const;
-    std::shared_ptr<data::DungeonData> GetGungeonData(const data::DungeonKey& key, bool logEnable) const;
+    std::shared_ptr<data::LevelData> GetLevelData(int hardLevel, int level, OnMiss onMiss) const;
+    std::shared_ptr<data::DungeonData> GetGungeonData(const data::DungeonKey& key, OnMiss onMiss) const;
     /// The unlock rule; may set the level's UnLock, never clears it.
     bool IsLevelUnlocked(const data::LevelData& level) const;
     bool CheckUnlockCondition(int kind, int arg) const;
@@ -320,6 +328,8 @@ public:
     void LostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
     /// LostReward for callers that do not test first: false, and no change, when the balance is short.
     bool TryLostReward(const std::string& propId, int count, ObtainMethodType obtainMethodType);
+    /// Pays `diamond` coins or diamonds (by `id`) and grants the goods; false, with nothing spent, when
+    /// the balance is short, `id` is neither currency or the dispatch cannot grant the goods.
     bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
                          int goodsAmount, std::string& seqId);
     bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
@@ -414,8 +424,8 @@ public:
     /// The records of slots 1..4, in slot order, that exist and are fielded.
     std::vector<std::shared_ptr<archive::MercDataArchive>> GetFieldedMercArchives() const;
     bool HasFieldedMerc() const;
-    /// The base record of the mercenary's star id, or null (logged when `notAllowNull`).
-    std::shared_ptr<data::MercData> GetMercData(const archive::MercDataArchive& merc, bool notAllowNull) const;
+    /// The base record of the mercenary's star id, or null (logged unless `onMiss` is Quiet).
+    std::shared_ptr<data::MercData> GetMercData(const archive::MercDataArchive& merc, OnMiss onMiss) const;
     /// Removes the mercenary record of that sequence id (spent as star-up material).
     void RemoveMerc(const archive::MercDataArchive& merc);
     /// The skin record of the worn skin, or null (logged).
@@ -439,11 +449,11 @@ public:
 
     // derived lookups (GameHelperLookups.cpp)
     /// The skill row of the mercenary's Skill.
-    std::shared_ptr<data::MercSkillData> GetMercSkillData(const data::MercData& merc, bool notAllowNull) const;
+    std::shared_ptr<data::MercSkillData> GetMercSkillData(const data::MercData& merc, OnMiss onMiss) const;
     /// The mercenary star record of that id, made on demand, or null.
-    std::shared_ptr<data::MercStarData> GetMercStarData(const std::string& id, bool notAllowNull) const;
+    std::shared_ptr<data::MercStarData> GetMercStarData(const std::string& id, OnMiss onMiss) const;
     /// The tutorial row of the archive's current tutorial key, or null (logged).
-    std::shared_ptr<frontend::TutorialData> GetCurrentTutorialData() const;
+    std::shared_ptr<data::TutorialData> GetCurrentTutorialData() const;
     /// Whether the archive's current tutorial key has a row (never logs).
     bool HasCurrentTutorialData() const;
 

@@ -30,12 +30,6 @@ constexpr const char* kUnknownName = "未知物品";
 // Skins and mercenaries have no quality of their own; they show as a prop of star 4.
 constexpr int kUnrankedPropStar = 4;
 
-template <class D>
-auto Find(const D& dic, const std::string& id) -> std::remove_cvref_t<decltype(*dic.Find(id))> {
-    if (const auto* hit = dic.Find(id)) return *hit;
-    return nullptr;
-}
-
 // The picture, name and colour of a weapon star record; a record without its weapon kind (logged
 // when the table was loaded) shows as the unknown item in the colour of its star.
 void ShowWeapon(const data::WeaponStarData& star, std::string& sprite, std::string& name, engine::Color& color) {
@@ -54,14 +48,14 @@ void ShowWeapon(const data::WeaponStarData& star, std::string& sprite, std::stri
 GameHelper::PropType1000 GameHelper::GetItemDisplayInfo(const std::string& propId, std::string& spriteName,
                                                         std::string& targetPropName, engine::Color& color) const {
     // The kinds are tried in the order the reward dispatch grants them, random boxes last.
-    if (const auto prop = Find(PropDataDic, propId)) {
+    if (const auto prop = PropDataDic.FindOrNull(propId)) {
         spriteName = prop->Sprite;
         targetPropName = prop->Name();
         color = WeaponQuality::GetPropColor(prop->Star);
         return PropType1000::Prop;
     }
-    if (const auto fragment = Find(WeaponFragmentDataDic, propId)) {
-        const auto weapon = GetWeaponStarData(fragment->WeaponID, true);
+    if (const auto fragment = WeaponFragmentDataDic.FindOrNull(propId)) {
+        const auto weapon = GetWeaponStarData(fragment->WeaponID, OnMiss::Log);
         if (weapon == nullptr) {
             // A fragment of a weapon the star table lacks: still a fragment, shown as an unknown item.
             spriteName = kUnknownSprite;
@@ -74,23 +68,23 @@ GameHelper::PropType1000 GameHelper::GetItemDisplayInfo(const std::string& propI
         targetPropName = engine::Format(LocalizationUtility::GetValue4("TIP_FRAGMENT"), weaponName);
         return PropType1000::WeaponFragment;
     }
-    if (const auto weapon = Find(WeaponStarDataDic, propId)) {
+    if (const auto weapon = WeaponStarDataDic.FindOrNull(propId)) {
         ShowWeapon(*weapon, spriteName, targetPropName, color);
         return PropType1000::Weapon;
     }
-    if (const auto skin = Find(PlayerSkinDataDic, propId)) {
+    if (const auto skin = PlayerSkinDataDic.FindOrNull(propId)) {
         spriteName = skin->Sprite;
         targetPropName = skin->Name();
         color = WeaponQuality::GetPropColor(kUnrankedPropStar);
         return PropType1000::Skin;
     }
-    if (const auto merc = data::MercStarData::GetData(propId, false)) {
+    if (const auto merc = data::MercStarData::GetData(propId, OnMiss::Quiet)) {
         spriteName = merc->MercBaseData->Icon;
         targetPropName = merc->MercBaseData->Name();
         color = WeaponQuality::GetPropColor(kUnrankedPropStar);
         return PropType1000::Merc;
     }
-    if (const auto box = Find(RandomBoxDataDic, propId)) {
+    if (const auto box = RandomBoxDataDic.FindOrNull(propId)) {
         spriteName = box->Sprite;
         targetPropName = box->GetBoxInfo();
         color = WeaponQuality::GetPropColor(box->Star);
@@ -130,13 +124,13 @@ bool GameHelper::IsWeaponItem(const std::string& id) const {
 }
 
 std::string GameHelper::GetItemName(const std::string& id) const {
-    if (const auto prop = Find(PropDataDic, id)) return prop->Name();
-    if (const auto weapon = Find(WeaponStarDataDic, id)) {
+    if (const auto prop = PropDataDic.FindOrNull(id)) return prop->Name();
+    if (const auto weapon = WeaponStarDataDic.FindOrNull(id)) {
         if (weapon->WeaponBaseData != nullptr) return weapon->WeaponBaseData->Name();
         return kUnknownName;
     }
-    if (const auto skin = Find(PlayerSkinDataDic, id)) return skin->Name();
-    if (const auto merc = data::MercStarData::GetData(id, false)) return merc->MercBaseData->Name();
+    if (const auto skin = PlayerSkinDataDic.FindOrNull(id)) return skin->Name();
+    if (const auto merc = data::MercStarData::GetData(id, OnMiss::Quiet)) return merc->MercBaseData->Name();
     return kUnknownName;
 }
 

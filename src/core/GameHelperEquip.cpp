@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
 #include "src/data/MercStarData.h"
@@ -20,11 +21,7 @@ using WeaponRecord = archive::WeaponDataArchive;
 // The slot queries are asked before the load too (a battle scene started on its own); they answer
 // nothing then instead of failing.
 const archive::PlayerArchive* LoadedArchive(const GameHelper& gh, const char* what) {
-    if (gh.PlayerArchive == nullptr) {
-        engine::Log::Warning(std::string(what) + ": no player archive is loaded");
-        return nullptr;
-    }
-    return gh.PlayerArchive.get();
+    return ArchiveLoaded(gh, what) ? gh.PlayerArchive.get() : nullptr;
 }
 
 bool ShowsSlot1(const archive::PlayerArchive& pa) { return pa.RoleData() == nullptr || pa.RoleData()->ShowWeapon == 1; }
@@ -36,7 +33,7 @@ std::shared_ptr<WeaponRecord> WeaponInSlot(const GameHelper& gh, int slot, const
 
 std::shared_ptr<MercDataArchive> MercInSlot(const GameHelper& gh, int slot) {
     const archive::PlayerArchive* pa = LoadedArchive(gh, "GetMercDataArchiveSeqID");
-    return pa == nullptr ? nullptr : pa->GetMercDataArchive(pa->MercSeqID(slot), true);
+    return pa == nullptr ? nullptr : pa->GetMercDataArchive(pa->MercSeqID(slot), OnMiss::Quiet);
 }
 
 }  // namespace
@@ -75,25 +72,25 @@ void GameHelper::SetPlayerArchiveWeaponSeqId(const std::string& seqId) {
 
 std::shared_ptr<data::WeaponStarData> GameHelper::GetWeaponStarDataNo1() const {
     const auto weapon = WeaponDataArchive();
-    return weapon == nullptr ? nullptr : GetWeaponStarData(weapon->WeaponID, true);
+    return weapon == nullptr ? nullptr : GetWeaponStarData(weapon->WeaponID, OnMiss::Log);
 }
 
 std::shared_ptr<data::WeaponStarData> GameHelper::FindWeaponStarDataNo1() const {
     if (PlayerArchive == nullptr) return nullptr;
     const auto* weapon = PlayerArchive->WeaponDatas().Find(PlayerArchive->WeaponSeqID1());
-    return weapon == nullptr ? nullptr : GetWeaponStarData((*weapon)->WeaponID, false);
+    return weapon == nullptr ? nullptr : GetWeaponStarData((*weapon)->WeaponID, OnMiss::Quiet);
 }
 
 std::shared_ptr<data::WeaponStarData> GameHelper::GetWeaponStarDataNo2() const {
     const auto weapon = GetWeaponDataArchive();
-    return weapon == nullptr ? nullptr : GetWeaponStarData(weapon->WeaponID, true);
+    return weapon == nullptr ? nullptr : GetWeaponStarData(weapon->WeaponID, OnMiss::Log);
 }
 
 bool GameHelper::CanAdvanceWeapon(archive::WeaponDataArchive& weapon) const {
-    const auto star = GetWeaponStarData(weapon.WeaponID, true);
+    const auto star = GetWeaponStarData(weapon.WeaponID, OnMiss::Log);
     if (star == nullptr) return false;
     const std::string nextId = star->WeaponBaseID + engine::Format("{0:D2}", star->Star + 1);
-    if (GetWeaponStarData(nextId, true) == nullptr) {
+    if (GetWeaponStarData(nextId, OnMiss::Log) == nullptr) {
         engine::Log::Info("进阶失败，不存在下一阶武器！" + nextId);
         return false;
     }
@@ -112,7 +109,7 @@ std::vector<std::shared_ptr<MercDataArchive>> GameHelper::GetFieldedMercArchives
     std::vector<std::shared_ptr<MercDataArchive>> fielded;
     if (PlayerArchive == nullptr) return fielded;
     for (int slot = 1; slot <= 4; ++slot) {
-        auto merc = PlayerArchive->GetMercDataArchive(PlayerArchive->MercSeqID(slot), true);
+        auto merc = PlayerArchive->GetMercDataArchive(PlayerArchive->MercSeqID(slot), OnMiss::Quiet);
         if (merc != nullptr && merc->Equip) fielded.push_back(std::move(merc));
     }
     return fielded;
@@ -120,8 +117,8 @@ std::vector<std::shared_ptr<MercDataArchive>> GameHelper::GetFieldedMercArchives
 
 bool GameHelper::HasFieldedMerc() const { return !GetFieldedMercArchives().empty(); }
 
-std::shared_ptr<data::MercData> GameHelper::GetMercData(const archive::MercDataArchive& merc, bool notAllowNull) const {
-    const auto star = data::MercStarData::GetData(merc.MercID, notAllowNull);
+std::shared_ptr<data::MercData> GameHelper::GetMercData(const archive::MercDataArchive& merc, OnMiss onMiss) const {
+    const auto star = data::MercStarData::GetData(merc.MercID, onMiss);
     return star == nullptr ? nullptr : star->MercBaseData;
 }
 
@@ -134,7 +131,7 @@ void GameHelper::RemoveMerc(const archive::MercDataArchive& merc) {
 
 std::shared_ptr<data::PlayerSkinData> GameHelper::GetCurrentPlayerSkinData() const {
     const archive::PlayerArchive* pa = LoadedArchive(*this, "GetCurrentPlayerSkinData");
-    return pa == nullptr ? nullptr : GetPlayerSkinDataById(pa->SkinID(), true);
+    return pa == nullptr ? nullptr : GetPlayerSkinDataById(pa->SkinID(), OnMiss::Log);
 }
 
 // --- game time and daily gifts ---
@@ -150,18 +147,15 @@ engine::DateTime GameHelper::GetDateTime() { return GameTime::GetDateTime(); }
 long long GameHelper::XXTime() { return GameTime::XXTime(); }
 
 engine::DateTime GameHelper::RoleCachedNetTime() const {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleData() == nullptr) {
-        engine::Log::Warning("RoleCachedNetTime: no role archive is loaded");
+    if (!ArchiveLoaded(*this, "RoleCachedNetTime", ArchivePart::Role))
         return GameTime::GetRoleCachedNetTime(GameTime::kDefaultCachedNetTime);
-    }
     return PlayerArchive->RoleData()->RoleCachedNetTime();
 }
 
 void GameHelper::SetRoleCachedNetTime(engine::DateTime value) {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleData() == nullptr) {
-        engine::Log::Warning("SetRoleCachedNetTime: no role archive is loaded; " + value.ToDateText() + " is not kept");
+    if (!ArchiveLoaded(*this, "SetRoleCachedNetTime", ArchivePart::Role, engine::LogLevel::Warning,
+                       "; " + value.ToDateText() + " is not kept"))
         return;
-    }
     PlayerArchive->RoleData()->SetRoleCachedNetTime(value);
 }
 

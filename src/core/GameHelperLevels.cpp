@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
 #include "src/data/DungeonData.h"
@@ -14,18 +15,14 @@ namespace {
 
 // The role record, or null with a line naming the caller.
 archive::RoleDataArchive* RoleOf(const GameHelper& helper, const char* caller) {
-    if (helper.PlayerArchive == nullptr || helper.PlayerArchive->RoleData() == nullptr) {
-        engine::Log::Warning(std::string(caller) + ": no role archive is loaded");
-        return nullptr;
-    }
-    return helper.PlayerArchive->RoleData().get();
+    return ArchiveLoaded(helper, caller, ArchivePart::Role) ? helper.PlayerArchive->RoleData().get() : nullptr;
 }
 
 // The progress record of a level row; a row the archive lacks (added to the table after the
 // last load) gets a fresh locked record instead of breaking the queries.
 std::shared_ptr<archive::LevelDataArchive> EnsureLevelRecord(archive::PlayerArchive& archive,
                                                              const data::LevelData& row) {
-    if (auto record = archive.GetLevelDataArchive(row.ID, false)) return record;
+    if (auto record = archive.GetLevelDataArchive(row.ID, OnMiss::Quiet)) return record;
     engine::Log::Warning("Level " + row.ID + " had no progress record; creating it");
     auto record = std::make_shared<archive::LevelDataArchive>();
     record->Init(row, GameTime::GetDateTime().ToDateText());
@@ -80,7 +77,7 @@ std::shared_ptr<data::LevelData> GameHelper::GetCurrentLevelData() const {
 std::shared_ptr<data::DungeonData> GameHelper::GetCurrentDungeonData() const {
     const archive::RoleDataArchive* const role = RoleOf(*this, "GetCurrentDungeonData");
     if (role == nullptr) return nullptr;
-    return GetGungeonData(role->dungeonKey, true);
+    return GetGungeonData(role->dungeonKey, OnMiss::Log);
 }
 
 std::shared_ptr<data::LevelData> GameHelper::GetLevelDataById(const std::string& levelId) const {
@@ -89,32 +86,29 @@ std::shared_ptr<data::LevelData> GameHelper::GetLevelDataById(const std::string&
     return nullptr;
 }
 
-std::shared_ptr<data::LevelData> GameHelper::GetLevelData(int hardLevel, int level, bool logEnable) const {
+std::shared_ptr<data::LevelData> GameHelper::GetLevelData(int hardLevel, int level, OnMiss onMiss) const {
     for (const auto& [id, row] : LevelDataDic)
         if (row != nullptr && row->HardLevel == hardLevel && row->Level == level) return row;
-    if (logEnable)
+    if (onMiss == OnMiss::Log)
         engine::Log::Warning("未找到对应关卡hard=" + std::to_string(hardLevel) + " level=" + std::to_string(level));
     return nullptr;
 }
 
-std::shared_ptr<data::DungeonData> GameHelper::GetGungeonData(const data::DungeonKey& key, bool logEnable) const {
+std::shared_ptr<data::DungeonData> GameHelper::GetGungeonData(const data::DungeonKey& key, OnMiss onMiss) const {
     if (const auto* row = ReplicaDic.Find(key)) return *row;
-    if (logEnable) engine::Log::Warning("未检索到副本数据！" + key.ToString());
+    if (onMiss == OnMiss::Log) engine::Log::Warning("未检索到副本数据！" + key.ToString());
     return nullptr;
 }
 
 bool GameHelper::IsLevelUnlocked(const data::LevelData& level) const {
-    if (PlayerArchive == nullptr) {
-        engine::Log::Warning("IsLevelUnlocked: no player archive is loaded");
-        return false;
-    }
+    if (!ArchiveLoaded(*this, "IsLevelUnlocked")) return false;
     const auto record = EnsureLevelRecord(*PlayerArchive, level);
 
     if (level.Level != 1) {
         // A level whose predecessor is not in the table keeps its stored state.
-        const auto previous = GetLevelData(level.HardLevel, level.Level - 1, false);
+        const auto previous = GetLevelData(level.HardLevel, level.Level - 1, OnMiss::Quiet);
         if (previous == nullptr) return record->UnLock;
-        const auto previousRecord = PlayerArchive->GetLevelDataArchive(previous->ID, false);
+        const auto previousRecord = PlayerArchive->GetLevelDataArchive(previous->ID, OnMiss::Quiet);
         if (previousRecord == nullptr) {
             engine::Log::Warning("未检索到前一关存档信息!" + previous->ID);
             return record->UnLock;
@@ -132,10 +126,7 @@ bool GameHelper::IsLevelUnlocked(const data::LevelData& level) const {
 bool GameHelper::CheckUnlockCondition(int kind, int arg) const {
     switch (kind) {
         case 1:
-            if (PlayerArchive == nullptr) {
-                engine::Log::Warning("CheckUnlockCondition: no player archive is loaded");
-                return false;
-            }
+            if (!ArchiveLoaded(*this, "CheckUnlockCondition")) return false;
             return PlayerArchive->GotStar() >= arg;
         case 2: {
             const archive::RoleDataArchive* const role = RoleOf(*this, "CheckUnlockCondition");
@@ -143,12 +134,9 @@ bool GameHelper::CheckUnlockCondition(int kind, int arg) const {
         }
         case 3:
         case 4: {
-            if (PlayerArchive == nullptr) {
-                engine::Log::Warning("CheckUnlockCondition: no player archive is loaded");
-                return false;
-            }
+            if (!ArchiveLoaded(*this, "CheckUnlockCondition")) return false;
             // A level without a record counts as neither unlocked nor passed.
-            const auto record = PlayerArchive->GetLevelDataArchive(std::to_string(arg), true);
+            const auto record = PlayerArchive->GetLevelDataArchive(std::to_string(arg), OnMiss::Log);
             if (record == nullptr) return false;
             return kind == 3 ? record->UnLock : record->Pass;
         }
@@ -157,11 +145,8 @@ bool GameHelper::CheckUnlockCondition(int kind, int arg) const {
 }
 
 void GameHelper::UnlockLevel(const std::string& levelId) const {
-    if (PlayerArchive == nullptr) {
-        engine::Log::Warning("UnlockLevel: no player archive is loaded");
-        return;
-    }
-    if (auto record = PlayerArchive->GetLevelDataArchive(levelId, false)) {
+    if (!ArchiveLoaded(*this, "UnlockLevel")) return;
+    if (auto record = PlayerArchive->GetLevelDataArchive(levelId, OnMiss::Quiet)) {
         record->UnLock = true;
         return;
     }
@@ -174,7 +159,7 @@ bool GameHelper::TryGetNextLevel(std::shared_ptr<data::LevelData>& next) const {
     next = nullptr;
     const auto current = GetCurrentLevelData();
     if (current == nullptr) return false;
-    next = GetLevelData(current->HardLevel, current->Level + 1, false);
+    next = GetLevelData(current->HardLevel, current->Level + 1, OnMiss::Quiet);
     if (next == nullptr) return false;
     return IsLevelUnlocked(*next);
 }

@@ -7,6 +7,7 @@
 #include "src/archive/LotteryDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/data/ChooseCardData.h"
 #include "src/data/HotSellData.h"
@@ -48,10 +49,8 @@ std::shared_ptr<data::JackpotSingleData> GameHelper::GetJackpotSingleData() cons
         engine::Log::Error("GetJackpotSingleData: the lottery table has no single-draw row");
         return nullptr;
     }
-    if (PlayerArchive == nullptr || PlayerArchive->RoleLotteryData() == nullptr) {
-        engine::Log::Error("GetJackpotSingleData: no lottery archive is loaded");
+    if (!ArchiveLoaded(*this, "GetJackpotSingleData", ArchivePart::Lottery, engine::LogLevel::Error))
         return nullptr;
-    }
     const archive::LotteryDataArchive& counters = *PlayerArchive->RoleLotteryData();
     const int n = counters.SingleCount;
     const int s = counters.SingleCountPotS;
@@ -67,10 +66,7 @@ std::shared_ptr<data::JackpotAdvData> GameHelper::GetJackpotAdvData() const {
         engine::Log::Error("GetJackpotAdvData: the lottery table has no ten-draw row");
         return nullptr;
     }
-    if (PlayerArchive == nullptr || PlayerArchive->RoleLotteryData() == nullptr) {
-        engine::Log::Error("GetJackpotAdvData: no lottery archive is loaded");
-        return nullptr;
-    }
+    if (!ArchiveLoaded(*this, "GetJackpotAdvData", ArchivePart::Lottery, engine::LogLevel::Error)) return nullptr;
     const archive::LotteryDataArchive& counters = *PlayerArchive->RoleLotteryData();
     const int n = counters.AdvCount;
     // The first ten-draw of a player always comes from the S pool.
@@ -93,10 +89,8 @@ std::shared_ptr<data::JackpotAdvData> GameHelper::GetJackpotAdvData(int rank) co
 std::shared_ptr<data::ChooseCardData> GameHelper::GetChooseCardData() const { return data::GetChooseCardData(); }
 
 std::shared_ptr<data::HotSellData> GameHelper::GetCurrentHotSellData() const {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleData() == nullptr) {
-        engine::Log::Error("GetCurrentHotSellData: no role archive is loaded");
+    if (!ArchiveLoaded(*this, "GetCurrentHotSellData", ArchivePart::Role, engine::LogLevel::Error))
         return nullptr;
-    }
     return data::GetCurrentHotSellData(PlayerArchive->RoleData()->HotSellCount);
 }
 

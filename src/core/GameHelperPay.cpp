@@ -7,6 +7,7 @@
 #include "src/archive/MonthCardDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/VipDataArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/data/DataArchiveLoader.h"
 #include "src/data/PayData.h"
@@ -47,11 +48,9 @@ float GameHelper::GetPriceRatio() const {
 void GameHelper::OnRechargeSuccess(int count) {
     engine::Log::Warning("充值成功，个数：" + std::to_string(count / 100));
     if (count <= 0) return;
-    if (PlayerArchive == nullptr || PlayerArchive->RoleVipData() == nullptr) {
-        engine::Log::Error("OnRechargeSuccess: no VIP archive is loaded, the recharge of " + std::to_string(count) +
-                           " is not recorded");
+    if (!ArchiveLoaded(*this, "OnRechargeSuccess", ArchivePart::Vip, engine::LogLevel::Error,
+                       ", the recharge of " + std::to_string(count) + " is not recorded"))
         return;
-    }
     archive::VipDataArchive& vip = *PlayerArchive->RoleVipData();
     // The total only grows: a sum past the int range stays at the top instead of turning negative.
     const std::int64_t total = static_cast<std::int64_t>(vip.Recharge) + count;
@@ -77,19 +76,13 @@ std::shared_ptr<data::VipData> GameHelper::GetRoleVipData() const {
 }
 
 void GameHelper::AddMonthCardPurchase() {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleMonthCardData() == nullptr) {
-        engine::Log::Error("AddMonthCardPurchase: no month card archive is loaded");
-        return;
-    }
+    if (!ArchiveLoaded(*this, "AddMonthCardPurchase", ArchivePart::MonthCard, engine::LogLevel::Error)) return;
     ++PlayerArchive->RoleMonthCardData()->RechargeCount;
     OnUpdatePayHistory();
 }
 
 void GameHelper::AddMonthCardDraw() {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleMonthCardData() == nullptr) {
-        engine::Log::Error("AddMonthCardDraw: no month card archive is loaded");
-        return;
-    }
+    if (!ArchiveLoaded(*this, "AddMonthCardDraw", ArchivePart::MonthCard, engine::LogLevel::Error)) return;
     archive::MonthCardDataArchive& card = *PlayerArchive->RoleMonthCardData();
     ++card.TodayDrawCount;
     ++card.DrawCount;

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
 #include "src/data/MercData.h"
@@ -25,12 +26,6 @@ namespace {
 
 using data::PropData;
 
-template <class D>
-auto FindRecord(const D& dic, const std::string& id) -> std::remove_cvref_t<decltype(*dic.Find(id))> {
-    if (const auto* hit = dic.Find(id)) return *hit;
-    return nullptr;
-}
-
 // Free income counters are plain totals; they wrap like the stored amounts rather than overflow.
 int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
 
@@ -38,6 +33,19 @@ int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a
 int StoredAmount(const archive::PlayerArchive& pa, const std::string& id) {
     if (const auto* record = pa.PropDatas().Find(id); record != nullptr && *record != nullptr) return (*record)->Amount;
     return 0;
+}
+
+// Why the grant dispatch cannot give the goods, or empty when it can. A purchase asks before it
+// takes any money, so goods that would not arrive cost nothing.
+std::string GrantRefusal(const GameHelper& gh, const archive::PlayerArchive& pa, const std::string& goodsId) {
+    if (gh.PropDataDic.ContainsKey(goodsId) || gh.WeaponFragmentDataDic.ContainsKey(goodsId) ||
+        gh.PlayerSkinDataDic.ContainsKey(goodsId))
+        return {};
+    if (!gh.WeaponStarDataDic.ContainsKey(goodsId) && data::MercStarData::GetData(goodsId, OnMiss::Quiet) == nullptr)
+        return "no prop, fragment, weapon, skin or mercenary has that id";
+    // A new weapon or mercenary record is numbered from the role record's counter.
+    if (pa.RoleData() == nullptr) return "there is no role record to number a new record";
+    return {};
 }
 
 }  // namespace
@@ -50,13 +58,12 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
         engine::Log::Error("GetReward: negative amount refused, id=" + idValue + " amount=" + std::to_string(amount));
         return;
     }
-    if (PlayerArchive == nullptr) {
-        engine::Log::Error("GetReward: no archive is loaded, id=" + idValue + " is not granted");
+    if (!ArchiveLoaded(*this, "GetReward", ArchivePart::Player, engine::LogLevel::Error,
+                       ", id=" + idValue + " is not granted"))
         return;
-    }
     archive::PlayerArchive& pa = *PlayerArchive;
 
-    if (const auto prop = FindRecord(PropDataDic, idValue)) {
+    if (const auto prop = PropDataDic.FindOrNull(idValue)) {
         if (idValue == PropData::PropIDExp) {
             const GlobalSetting* switches = GlobalSetting::Instance();
             if (switches != nullptr && switches->AddExpToRole > 1) amount *= switches->AddExpToRole;
@@ -108,23 +115,28 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
         return;
     }
 
-    if (FindRecord(WeaponFragmentDataDic, idValue) != nullptr) {
+    if (WeaponFragmentDataDic.FindOrNull(idValue) != nullptr) {
         pa.AddPropCount(idValue, amount);
         RoleOpTypeChangedEvent.Raise(RoleOpType::FragmentAddRemove);
         return;
     }
 
-    if (const auto weapon = FindRecord(WeaponStarDataDic, idValue)) {
-        const std::string name = weapon->WeaponBaseData != nullptr ? weapon->WeaponBaseData->Name() : idValue;
-        platform::AnalyseUtil::CountEventWeapon(name + "获得次数");
+    if (const auto weapon = WeaponStarDataDic.FindOrNull(idValue)) {
         if (amount > 1) engine::Log::Warning("每次只能添加1把武器!" + std::to_string(amount));
         seqId = pa.AddWeapon(idValue, 1, level);
+        // No record, no success: nothing is counted and nobody is told of a weapon that is not there.
+        if (seqId.empty()) {
+            engine::Log::Error("GetReward: weapon " + idValue + " could not be added");
+            return;
+        }
+        const std::string name = weapon->WeaponBaseData != nullptr ? weapon->WeaponBaseData->Name() : idValue;
+        platform::AnalyseUtil::CountEventWeapon(name + "获得次数");
         BuyWeaponSuccessEvent.Raise(BuyType::WeaponBuy);
         RoleOpTypeChangedEvent.Raise(RoleOpType::WeaponAddRemove);
         return;
     }
 
-    if (const auto skin = FindRecord(PlayerSkinDataDic, idValue)) {
+    if (const auto skin = PlayerSkinDataDic.FindOrNull(idValue)) {
         platform::AnalyseUtil::CountEventSkin(skin->Name() + "获得次数");
         pa.AddSkin(idValue, amount);
         BuyWeaponSuccessEvent.Raise(BuyType::SkinBuy);
@@ -132,11 +144,14 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
         return;
     }
 
-    if (const auto merc = data::MercStarData::GetData(idValue, false)) {
+    if (const auto merc = data::MercStarData::GetData(idValue, OnMiss::Quiet)) {
+        if (amount > 1) engine::Log::Warning("每次只能添加1个佣兵!" + std::to_string(amount));
+        if (pa.AddMerc(idValue, 1, level).empty()) {
+            engine::Log::Error("GetReward: mercenary " + idValue + " could not be added");
+            return;
+        }
         const std::string name = merc->MercBaseData != nullptr ? merc->MercBaseData->Name() : idValue;
         platform::AnalyseUtil::CountEventSkin(name + "获得次数");
-        if (amount > 1) engine::Log::Warning("每次只能添加1个佣兵!" + std::to_string(amount));
-        pa.AddMerc(idValue, 1, level);
         BuyWeaponSuccessEvent.Raise(BuyType::MercBuy);
         RoleOpTypeChangedEvent.Raise(RoleOpType::MercAddRemove);
     }
@@ -163,13 +178,12 @@ void GameHelper::LostReward(const std::string& propId, int count, ObtainMethodTy
         engine::Log::Error("LostReward: negative count refused, id=" + propId + " count=" + std::to_string(count));
         return;
     }
-    if (PlayerArchive == nullptr) {
-        engine::Log::Error("LostReward: no archive is loaded, id=" + propId + " is not taken");
+    if (!ArchiveLoaded(*this, "LostReward", ArchivePart::Player, engine::LogLevel::Error,
+                       ", id=" + propId + " is not taken"))
         return;
-    }
     archive::PlayerArchive& pa = *PlayerArchive;
 
-    if (const auto prop = FindRecord(PropDataDic, propId)) {
+    if (const auto prop = PropDataDic.FindOrNull(propId)) {
         if (propId == PropData::PropIDExp) {
             return;  // experience is never taken away
         } else if (propId == PropData::PropIDCoin) {
@@ -209,7 +223,7 @@ void GameHelper::LostReward(const std::string& propId, int count, ObtainMethodTy
         return;
     }
 
-    if (FindRecord(WeaponFragmentDataDic, propId) != nullptr) {
+    if (WeaponFragmentDataDic.FindOrNull(propId) != nullptr) {
         pa.LostPropCount(propId, count);
         RoleOpTypeChangedEvent.Raise(RoleOpType::FragmentAddRemove);
     }
@@ -221,10 +235,9 @@ bool GameHelper::TryLostReward(const std::string& propId, int count, ObtainMetho
         engine::Log::Error("TryLostReward: negative count refused, id=" + propId + " count=" + std::to_string(count));
         return false;
     }
-    if (PlayerArchive == nullptr) {
-        engine::Log::Error("TryLostReward: no archive is loaded, id=" + propId + " is not taken");
+    if (!ArchiveLoaded(*this, "TryLostReward", ArchivePart::Player, engine::LogLevel::Error,
+                       ", id=" + propId + " is not taken"))
         return false;
-    }
     // Only what LostReward really takes can be paid: props other than experience, and fragments.
     const bool takable = (PropDataDic.Find(propId) != nullptr && propId != PropData::PropIDExp) ||
                          WeaponFragmentDataDic.Find(propId) != nullptr;
@@ -245,11 +258,14 @@ bool GameHelper::BuyWithCurrency(ObtainMethodType obtainMethod, const std::strin
                            std::to_string(diamond) + " goods " + goodsId + "=" + std::to_string(goodsAmount));
         return false;
     }
-    if (PlayerArchive == nullptr) {
-        engine::Log::Error("BuyWithCurrency: no archive is loaded, " + goodsId + " is not bought");
+    if (!ArchiveLoaded(*this, "BuyWithCurrency", ArchivePart::Player, engine::LogLevel::Error,
+                       ", " + goodsId + " is not bought"))
+        return false;
+    archive::PlayerArchive& pa = *PlayerArchive;
+    if (const std::string refusal = GrantRefusal(*this, pa, goodsId); !refusal.empty()) {
+        engine::Log::Error("BuyWithCurrency: " + goodsId + " cannot be granted (" + refusal + "), nothing is spent");
         return false;
     }
-    archive::PlayerArchive& pa = *PlayerArchive;
 
     ObtainMethodType2 grantReason;
     if (PropData::IsPropCoin(id)) {
@@ -290,10 +306,9 @@ bool GameHelper::GrantPayRewards(const std::string& payId, ObtainMethodType2 obt
 
 void GameHelper::RemoveWeapon(const std::string& weaponId, const std::string& seqId) {
     if (WeaponStarDataDic.Find(weaponId) == nullptr) return;
-    if (PlayerArchive == nullptr) {
-        engine::Log::Error("RemoveWeapon: no archive is loaded, " + seqId + " is not removed");
+    if (!ArchiveLoaded(*this, "RemoveWeapon", ArchivePart::Player, engine::LogLevel::Error,
+                       ", " + seqId + " is not removed"))
         return;
-    }
     PlayerArchive->RemoveWeapon(seqId);
     BuyWeaponSuccessEvent.Raise(BuyType::WeaponBuy);
     RoleOpTypeChangedEvent.Raise(RoleOpType::WeaponAddRemove);

@@ -2,16 +2,14 @@
 
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 #include "src/data/RoleData.h"
 
 namespace core {
 
 std::shared_ptr<data::RoleData> GameHelper::GetRoleData() const {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleData() == nullptr) {
-        engine::Log::Warning("GetRoleData: no role archive is loaded");
-        return nullptr;
-    }
+    if (!ArchiveLoaded(*this, "GetRoleData", ArchivePart::Role)) return nullptr;
     return GetRoleDataInternal(PlayerArchive->RoleData()->RoleLevel);
 }
 
@@ -22,11 +20,9 @@ std::shared_ptr<data::RoleData> GameHelper::GetRoleDataInternal(int level) const
 }
 
 std::string GameHelper::DBSeqIDIncrement() {
-    if (PlayerArchive == nullptr || PlayerArchive->RoleData() == nullptr) {
-        // Without a role record there is no counter to keep ids unique; refuse rather than repeat one.
-        engine::Log::Error("DBSeqIDIncrement: no role archive is loaded");
+    // Without a role record there is no counter to keep ids unique; refuse rather than repeat one.
+    if (!ArchiveLoaded(*this, "DBSeqIDIncrement", ArchivePart::Role, engine::LogLevel::Error))
         return std::string();
-    }
     archive::RoleDataArchive& role = *PlayerArchive->RoleData();
     role.DBSeqIDIncrement();
     return std::to_string(role.DBSeqID);

@@ -7,6 +7,7 @@
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/WeaponDataArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
 
 namespace core {
@@ -94,9 +95,7 @@ void RepairSlot(PlayerArchive& pa, EquipNoType slot) {
 
 void GameHelper::VerifyWeaponArchiveInfo() {
     Log::Info("验证武器存档信息！+");
-    if (PlayerArchive == nullptr) {
-        Log::Error("VerifyWeaponArchiveInfo: no player archive is loaded");
-    } else {
+    if (ArchiveLoaded(*this, "VerifyWeaponArchiveInfo", ArchivePart::Player, engine::LogLevel::Error)) {
         const EquipNoType slots[] = {EquipNoType::No1, EquipNoType::No2, EquipNoType::No3, EquipNoType::No4};
         for (int i = 0; i < 4; ++i) {
             // A copy: a repair rebuilds the slot ids while the check still holds the old one.
@@ -108,10 +107,8 @@ void GameHelper::VerifyWeaponArchiveInfo() {
 }
 
 void GameHelper::VerifyWeaponArchiveInfoById(const std::string& weaponId, EquipNoType equipNoType) {
-    if (PlayerArchive == nullptr) {
-        Log::Error("VerifyWeaponArchiveInfoById: no player archive is loaded");
+    if (!ArchiveLoaded(*this, "VerifyWeaponArchiveInfoById", ArchivePart::Player, engine::LogLevel::Error))
         return;
-    }
     archive::PlayerArchive& pa = *PlayerArchive;
     if (weaponId.empty()) {
         Log::Error("修复武器存档！" + SlotName(equipNoType) + " SeqID null ");

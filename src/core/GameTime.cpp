@@ -1,9 +1,10 @@
 #include "src/core/GameTime.h"
 
-#include <cmath>
+#include <ctime>
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
 
@@ -11,7 +12,7 @@ namespace core {
 
 namespace {
 
-constexpr long long kMsPerMinute = 60 * 1000;
+constexpr long long kMsPerSecond = 1000;
 
 engine::Clock* CurrentClock() {
     engine::Engine* const eng = engine::Engine::Current();
@@ -22,12 +23,20 @@ engine::Clock* CurrentClock() {
     return &eng->GetClock();
 }
 
-// The clock's local offset. Two readings of a running clock differ by a few milliseconds,
-// and zone offsets are whole minutes, so round to the minute.
-long long LocalOffsetMs(const engine::Clock& clock) {
-    const long long local = clock.Now().ms;
-    const long long utc = clock.UtcNow().ms;
-    return std::llround(static_cast<double>(local - utc) / kMsPerMinute) * kMsPerMinute;
+// The wall time of a UTC moment by the C library's zone rules, with the offset of that moment's
+// own date: a summer date built in winter gets the summer offset.
+engine::DateTime ToLocal(engine::DateTime utc) {
+    const long long seconds = utc.EpochSeconds();
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    tzset();  // follow a TZ changed since the last call
+    if (localtime_r(&t, &local) == nullptr) {
+        engine::Log::Warning("GameTime: no local time for " + utc.ToText() + " UTC; using UTC");
+        return utc;
+    }
+    return engine::DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                       local.tm_min, local.tm_sec)
+        .AddMilliseconds(utc.ms - seconds * kMsPerSecond);
 }
 
 }  // namespace
@@ -39,9 +48,7 @@ bool GameTime::IsTimeZoneUTC() {
 
 engine::DateTime GameTime::GetTime(int year, int month, int day, int hour, int minute, int second) {
     const engine::DateTime utc = engine::DateTime::FromCivil(year, month, day, hour, minute, second);
-    if (IsTimeZoneUTC()) return utc;
-    const engine::Clock* const clock = CurrentClock();
-    return clock == nullptr ? utc : utc.AddMilliseconds(LocalOffsetMs(*clock));
+    return IsTimeZoneUTC() ? utc : ToLocal(utc);
 }
 
 engine::DateTime GameTime::GetYearStart(int year) { return GetTime(year, 1, 1, 0, 0, 0); }
@@ -49,10 +56,12 @@ engine::DateTime GameTime::GetYearStart(int year) { return GetTime(year, 1, 1, 0
 engine::DateTime GameTime::GetDateTime() {
     const engine::Clock* const clock = CurrentClock();
     if (clock == nullptr) return engine::DateTime{};
-    return IsTimeZoneUTC() ? clock->UtcNow() : clock->Now();
+    const engine::DateTime utc = clock->UtcNow();
+    return IsTimeZoneUTC() ? utc : ToLocal(utc);
 }
 
 long long GameTime::XXTime() {
+    // Locally this is Unix seconds plus today's offset less the offset of 1970's first day.
     // Integer division truncates toward zero, as the count must.
     return (GetDateTime().ms - GetYearStart(1970).ms) / 1000;
 }

@@ -3,15 +3,15 @@
 //
 // Every game time is counted by XXTime() and every date built from parts goes through
 // GetTime(), so the switch GlobalSetting::IsTimeZoneUTC moves the whole game between
-// universal and local time. Time is read from the engine's clock, never the system clock;
-// local time is UTC plus the clock's current local offset (whole minutes).
+// universal and local time. The moment is read from the engine's clock, never the system clock;
+// local time is that moment's wall time by the C library's zone rules (TZ), each moment with the
+// offset of its own date.
 
 #include <memory>
 #include <string>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "src/core/Dic.h"
 #include "src/data/DailyKey.h"
 
@@ -67,12 +67,8 @@ public:
     template <class V>
     static const V* GetDailyData(const DailyDic<V>& dic, const data::DailyKey& key) {
         const V* found = dic.Find(key);
-        if (found == nullptr) engine::Log::Warning("未检索到奖励数据！" + DailyKeyText(key));
+        if (found == nullptr) engine::Log::Warning("未检索到奖励数据！" + key.ToString());
         return found;
-    }
-    /// The key's text form: "Week=<week> Day=<day>".
-    static std::string DailyKeyText(const data::DailyKey& key) {
-        return engine::Format("Week={0} Day={1}", key.Week, key.Day);
     }
 };
 

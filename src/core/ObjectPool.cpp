@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prototypes.h"
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
 #include "src/battle/BattlePoolManager.h"
@@ -20,6 +21,13 @@ bool CheckTemplate(const std::string& poolName, const engine::GameObject* origin
 
 }  // namespace
 
+ObjectPool::Original::Original(const engine::Template& asset) : object_(engine::Prototypes::Get(asset)) {}
+
+ObjectPool::Original::Original(const engine::Template* asset)
+    : object_(asset ? engine::Prototypes::Get(*asset) : nullptr) {}
+
+ObjectPool::Original::Original(const engine::TemplateRef& ref) : object_(engine::Prototypes::Get(ref)) {}
+
 engine::GameObject* ObjectPool::TakeFree() {
     if (goList3_.empty()) return nullptr;
     const engine::Handle<engine::GameObject> first = goList3_.front();
@@ -32,8 +40,9 @@ engine::GameObject* ObjectPool::TakeFree() {
     return first.Get();
 }
 
-engine::GameObject* ObjectPool::Spawn(engine::GameObject* parent, const engine::GameObject* original,
+engine::GameObject* ObjectPool::Spawn(engine::GameObject* parent, const Original& from,
                                       const engine::Vec3& position, const engine::Quat& rotation) {
+    const engine::GameObject* original = from.Get();
     if (!CheckTemplate(Name, original)) return nullptr;
     const engine::Vec3 scale = original->GetTransform()->GetLocalScale();
     engine::GameObject* object = TakeFree();
@@ -55,9 +64,9 @@ engine::GameObject* ObjectPool::Spawn(engine::GameObject* parent, const engine::
     return object;
 }
 
-engine::GameObject* ObjectPool::Spawn(const engine::GameObject* original, const engine::Vec3& position,
+engine::GameObject* ObjectPool::Spawn(const Original& original, const engine::Vec3& position,
                                       const engine::Quat& rotation) {
-    if (!CheckTemplate(Name, original)) return nullptr;
+    if (!CheckTemplate(Name, original.Get())) return nullptr;
     engine::GameObject* root = nullptr;
     if (battle::BattlePoolManager* manager = battle::BattlePoolManager::Instance()) {
         root = manager->GetPoolRoot(*this);
@@ -67,11 +76,12 @@ engine::GameObject* ObjectPool::Spawn(const engine::GameObject* original, const 
     return Spawn(root, original, position, rotation);
 }
 
-engine::GameObject* ObjectPool::Spawn(const engine::GameObject* original) {
+engine::GameObject* ObjectPool::Spawn(const Original& original) {
     return Spawn(original, engine::Vec3::Zero(), engine::Quat::Identity());
 }
 
-engine::GameObject* ObjectPool::SpawnUI(engine::GameObject* parent, const engine::GameObject* original) {
+engine::GameObject* ObjectPool::SpawnUI(engine::GameObject* parent, const Original& from) {
+    const engine::GameObject* original = from.Get();
     if (!CheckTemplate(Name, original)) return nullptr;
     const engine::Vec3 scale = original->GetTransform()->GetLocalScale();
     engine::GameObject* object = TakeFree();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/RenderStubs.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 

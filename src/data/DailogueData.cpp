@@ -47,10 +47,6 @@ std::string DailogueData::Content(int line) const {
     return field != nullptr ? core::Localize(*field) : std::string();
 }
 
-void DailogueData::SetDBContent(int line, std::string key) {
-    if (std::string* field = ContentField(*this, line)) *field = std::move(key);
-}
-
 std::vector<DailogueData::Line> DailogueData::Lines() const {
     std::vector<Line> lines;
     if (core::Utility1::StringIsValid(std::string_view(ID))) return lines;

@@ -63,8 +63,13 @@ public:
     std::string Content5() const { return Content(5); }
     /// Localized text of line 6.
     std::string Content6() const { return Content(6); }
-    /// Stores the raw key of line `line` (1 to 6); other lines are ignored.
-    void SetDBContent(int line, std::string key);
+    /// Store the raw localization key of line 1 … 6.
+    void DBContent1(std::string key) { mContent1 = std::move(key); }
+    void DBContent2(std::string key) { mContent2 = std::move(key); }
+    void DBContent3(std::string key) { mContent3 = std::move(key); }
+    void DBContent4(std::string key) { mContent4 = std::move(key); }
+    void DBContent5(std::string key) { mContent5 = std::move(key); }
+    void DBContent6(std::string key) { mContent6 = std::move(key); }
     /// The lines to show, in order 1 to 6: a line whose dialogue id, speaker id or localized text
     /// carries no value (empty, "null" or "0") is left out.
     std::vector<Line> Lines() const;

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Text.h"
-#include "src/core/GameTime.h"
 #include "src/core/Localize.h"
 #include "src/data/TableRow.h"
 
@@ -29,7 +28,7 @@ int DailyData::GrantAmount(int vipLevel) const {
 std::string DailyData::VipTip() const { return engine::Format(core::Localize("TIP_DAILY_ITEM"), Vip, Multiplier()); }
 
 std::string DailyData::ToString() const {
-    return core::GameTime::DailyKeyText(dataKey) +
+    return dataKey.ToString() +
            engine::Format(" RewardType={0} Amount={1} Vip={2} Double={3}", RewardType, Amount, Vip, Double);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace data {
 
@@ -9,6 +10,8 @@ struct DailyKey {
     int Week = 0;
     int Day = 0;
     bool operator==(const DailyKey&) const = default;
+    /// "Week=<week> Day=<day>", as the lookups log a miss.
+    std::string ToString() const { return "Week=" + std::to_string(Week) + " Day=" + std::to_string(Day); }
 };
 
 /// Hashes a key by week and day.

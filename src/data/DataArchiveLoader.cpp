@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 #include "src/data/ChooseCardData.h"
 #include "src/data/DailogueData.h"
 #include "src/data/DailyData.h"
@@ -46,8 +47,7 @@
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/data/WeaponStarUpPriceData.h"
-#include "src/frontend/TutorialData.h"
-#include "src/platform/OskelAppUtil.h"
+#include "src/data/TutorialData.h"
 
 namespace data {
 namespace {
@@ -70,7 +70,7 @@ std::string KeyText(const DungeonKey& key) { return "ID=" + Quote(key.ID) + " Ro
 std::string KeyText(const DailyKey& key) {
     return "Week=" + std::to_string(key.Week) + " Day=" + std::to_string(key.Day);
 }
-std::string KeyText(const frontend::TutorialKey& key) {
+std::string KeyText(const data::TutorialKey& key) {
     return "ID=" + Quote(key.ID) + " Step=" + std::to_string(key.Step);
 }
 
@@ -104,6 +104,9 @@ std::optional<json> ParseRows(const std::string& table, const engine::TextAsset*
         document = json::parse(asset->Text());
     } catch (const json::parse_error& error) {
         Fail(table, "the text is not JSON (byte " + std::to_string(error.byte) + ")");
+        return std::nullopt;
+    } catch (const json::exception&) {
+        Fail(table, "the text is not JSON (a number out of range)");  // a throw here would end the game
         return std::nullopt;
     }
     if (!document.is_array()) {
@@ -215,17 +218,19 @@ bool DataArchiveLoader::LoadGameData() {
         {&DataArchiveLoader::LoadChooseCardData, [&] { gh.ChooseCardDataList.clear(); }},
     };
     std::size_t done = 0;
+    loadFailed_ = true;
     for (const Step& step : steps) {
         ++done;
         if (std::invoke(step.load, this)) continue;
         for (std::size_t j = 0; j < done; ++j) steps[j].undo();
         return false;
     }
-    return LoadPlayerArchive();
+    loadFailed_ = !LoadPlayerArchive();
+    return !loadFailed_;
 }
 
 std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
-    const std::vector<std::string> ids = platform::OskelAppUtil::Instance().GetSDKIDs();
+    const std::vector<std::string> ids = core::PlatformHooks::GetSDKIDs();
     engine::Log::Info("可加载计费文件+  Count:" + std::to_string(ids.size()));
     std::vector<std::string> names;
     for (const std::string& id : ids) {
@@ -247,11 +252,11 @@ std::vector<std::string> DataArchiveLoader::GetPaySdkIds() const {
 }
 
 std::string DataArchiveLoader::GetPayCfgRootPath1() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID();
+    return kPayRoot + core::PlatformHooks::GetSDKID();
 }
 
 std::string DataArchiveLoader::GetPayRootPath3rd() const {
-    return kPayRoot + platform::OskelAppUtil::Instance().GetSDKID3rd();
+    return kPayRoot + core::PlatformHooks::GetSDKID3rd();
 }
 
 bool DataArchiveLoader::LoadPropData() {
@@ -370,10 +375,10 @@ bool DataArchiveLoader::LoadTaskData() {
 }
 
 bool DataArchiveLoader::LoadTutorialData() {
-    return LoadKeyed<frontend::TutorialData>(
+    return LoadKeyed<data::TutorialData>(
         "Datas/bin_tutorials", "加载新手引导设定！+", Facade().TutorialDataDic,
-        [](frontend::TutorialData& r, const json& row) { r.SetData(row); },
-        [](const frontend::TutorialData& r) { return r.dataKey; });
+        [](data::TutorialData& r, const json& row) { r.SetData(row); },
+        [](const data::TutorialData& r) { return r.dataKey; });
 }
 
 bool DataArchiveLoader::LoadDailyPackData() {
@@ -395,10 +400,10 @@ bool DataArchiveLoader::LoadingStoryDialogData() {
 }
 
 bool DataArchiveLoader::LoadStoryDialogSpeakerData() {
-    return LoadKeyed<frontend::SpeakerData>(
+    return LoadKeyed<data::SpeakerData>(
         "Datas/bin_speakers", "加载剧情对话框人物索引设定！+", Facade().StoryDialogSpeakerDic,
-        [](frontend::SpeakerData& r, const json& row) { r.SetData(row); },
-        [](const frontend::SpeakerData& r) { return r.SpeakerID; });
+        [](data::SpeakerData& r, const json& row) { r.SetData(row); },
+        [](const data::SpeakerData& r) { return r.SpeakerID; });
 }
 
 bool DataArchiveLoader::LoadBillingData() {
@@ -444,7 +449,7 @@ bool DataArchiveLoader::LoadDungeonData() {
 
 void DataArchiveLoader::CountDungeonRounds(const DungeonData& record) {
     core::GameHelper& gh = Facade();
-    if (const std::shared_ptr<DungeonCountData> count = gh.GetDungeonCountData(record.dataKey.ID, false)) {
+    if (const std::shared_ptr<DungeonCountData> count = gh.GetDungeonCountData(record.dataKey.ID, core::OnMiss::Quiet)) {
         ++count->RoundCount;
         return;
     }

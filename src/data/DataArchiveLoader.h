@@ -2,7 +2,7 @@
 // Loads the configuration tables and the player archive, and writes the archive files.
 //
 // The configuration half reads the 31 tables in a fixed order into the facade's containers and
-// keeps no state of its own. A bad table (missing, not a JSON array of row objects, a repeated
+// keeps no state of its own but whether the last load failed (the exit code tells it). A bad table (missing, not a JSON array of row objects, a repeated
 // key, a dungeon's reward rows split apart) stops the load with one error line naming the table
 // and the reason; what the load had filled is cleared again, so the game never runs on half a
 // configuration.
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace archive {
 class ArchiveFiles;
@@ -27,8 +27,13 @@ class DungeonData;
 class DataArchiveLoader {
 public:
     /// The configuration tables in their fixed order, then the player archive; false when a
-    /// table stopped the load (its error is logged and the containers it had filled are empty).
+    /// table stopped the load (its error is logged and the containers it had filled are empty)
+    /// or the player archive could not be loaded safely.
     bool LoadGameData();
+    /// True once a LoadGameData call has failed and none has succeeded since.
+    bool LoadFailed() const { return loadFailed_; }
+    /// True when the last write of the main archive file (SaveArchiveToLocal) failed.
+    bool MainSaveFailed() const { return mainSaveFailed_; }
     /// The billing-table resource names, one per payment SDK id the host reports (names that
     /// would leave the resource root, and repeats, are refused and logged).
     std::vector<std::string> GetPaySdkIds() const;
@@ -42,7 +47,9 @@ public:
     // level starts and a cloud copy taken over at start-up. The file-level recovery (what is read,
     // what is moved aside) is ArchiveFiles'; this half turns sections into records and back.
 
-    /// The start-up load: cloud copy, main file, backup, or a new player; then the init pass.
+    /// The start-up load: cloud copy, main file, backup, a copy kept aside earlier, or a new
+    /// player; then the init pass. False, with nothing loaded, when an unreadable copy could not
+    /// be moved aside: the game must not save then.
     bool LoadPlayerArchive();
     /// Writes the main archive file.
     void SaveArchiveToLocal();
@@ -170,6 +177,8 @@ private:
 
     std::shared_ptr<archive::PlayerArchive> m_PlayerArchive;
     std::string localArchiveSimJson_;
+    bool loadFailed_ = false;
+    bool mainSaveFailed_ = false;
 };
 
 }  // namespace data

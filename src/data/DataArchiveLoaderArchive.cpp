@@ -2,16 +2,21 @@
 // defaults and the start-up load. Which copy is read, and what is moved aside when one fails,
 // is ArchiveFiles' business.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "src/archive/ArchiveFiles.h"
+#include "src/archive/ArchiveValue.h"
+#include "src/archive/CryptographyUtility.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/PlayerTotalData.h"
 #include "src/core/GameHelper.h"
@@ -84,6 +89,32 @@ const Section& SectionOf(const std::string& key) {
     return kSections[0];
 }
 
+bool IsKnownSection(const std::string& key) {
+    return std::any_of(kSections.begin(), kSections.end(), [&](const Section& s) { return key == s.key; });
+}
+
+std::string JoinKeys(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
+
+// A cloud or kept copy replaces the main file only when it is a whole archive: every section
+// this build knows that it holds is an array, and the role section holds a record. Sections of
+// a newer build are taken as they are.
+std::string CopyProblem(const json& root) {
+    std::vector<std::string> wrongType;
+    for (const Section& s : kSections) {
+        const auto it = root.find(s.key);
+        if (it != root.end() && !it->is_array()) wrongType.emplace_back(s.key);
+    }
+    if (!wrongType.empty()) return "sections that are not arrays: " + JoinKeys(wrongType);
+    const auto role = root.find(kSections[0].key);
+    if (role == root.end() || std::none_of(role->begin(), role->end(), [](const json& e) { return e.is_object(); }))
+        return "the role section holds no record";
+    return {};
+}
+
 // Keyed sections start empty and take every element; a repeated key keeps the later record.
 template <class R, class M, class KeyOf>
 void CacheKeyed(M& map, const json& array, const char* section, KeyOf keyOf,
@@ -114,14 +145,14 @@ void CacheSingle(const json& array, Set set) {
 template <class M>
 void KeyedToJson(ordered_json& root, const char* section, const M& map) {
     ordered_json array = ordered_json::array();
-    for (const auto& entry : map) array.push_back(ordered_json(entry.second->ToJson()));
+    for (const auto& entry : map) array.push_back(entry.second->ToJson());
     root[section] = std::move(array);
 }
 
 template <class R>
 void SingleToJson(ordered_json& root, const char* section, const std::shared_ptr<R>& record) {
     ordered_json array = ordered_json::array();
-    if (record != nullptr) array.push_back(ordered_json(record->ToJson()));
+    if (record != nullptr) array.push_back(record->ToJson());
     root[section] = std::move(array);
 }
 
@@ -158,7 +189,7 @@ void InstallTotalSource() {
     source.MercPowerOf = [](int slot) -> std::optional<float> {
         const auto& pa = core::GameHelper::Instance().PlayerArchive;
         if (!pa) return std::nullopt;
-        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), true);
+        const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), core::OnMiss::Quiet);
         if (merc == nullptr || !merc->Equip) return std::nullopt;
         merc->RecalculateTotals();
         return merc->TotalData().P0Power;
@@ -196,13 +227,19 @@ void DataArchiveLoader::NewPlayerArchive() {
 
 bool DataArchiveLoader::LoadPlayerArchive() {
     archive::ArchiveFiles files;
-    std::optional<json> stored = files.LoadWithRecovery();
+    files.SetCopyCheck(CopyProblem);
+    const archive::ArchiveFiles::Recovery stored = files.LoadWithRecovery();
+    // With an unreadable copy stuck in place, any save could destroy the player's progress:
+    // nothing is loaded, so nothing is saved.
+    if (stored.outcome == archive::ArchiveFiles::Outcome::Refused) {
+        Log::Error("The player archive is not loaded, and nothing will be saved this run; see the lines above");
+        return false;
+    }
     NewPlayerArchive();
-    if (stored) LoadArchiveSections(*stored);
+    if (stored.outcome == archive::ArchiveFiles::Outcome::Loaded) LoadArchiveSections(stored.archive);
     else LoadPlayerArchiveDataFirst();
     InitPlayerArchive();
     archive::ArchiveFiles::LogLoadDone();
-    // No archive failure stops the game: the worst case is a new player.
     return true;
 }
 
@@ -229,7 +266,7 @@ bool DataArchiveLoader::LocalArchiveValid(std::string_view name, std::string& te
 
 bool DataArchiveLoader::Load2DecryptArchive(std::string_view name, const std::string& text) {
     archive::ArchiveFiles files;
-    const archive::CipherResult plain = archive::ArchiveCipher().Decrypt(text);
+    const archive::CipherResult plain = archive::CryptographyUtility::Instance().Decrypt1ByOffset0(text);
     if (!plain.ok) {
         Log::Error("本地存档文件解密错误！" + plain.error + " file=" + files.PathOf(name));
         return false;
@@ -246,10 +283,15 @@ bool DataArchiveLoader::Load2DecryptArchive(std::string_view name, const std::st
 
 void DataArchiveLoader::LoadArchiveSections(const json& root) {
     if (m_PlayerArchive == nullptr) NewPlayerArchive();
+    std::vector<std::string> missing;
+    std::vector<std::string> wrongType;
     for (std::size_t index : kReadOrder) {
         const Section& section = kSections[index];
+        const archive::ArchiveValue::SectionScope scope(section.key);
         const auto it = root.is_object() ? root.find(section.key) : root.end();
         const bool present = it != root.end() && it->is_array();
+        if (it == root.end()) missing.emplace_back(section.key);
+        else if (!present) wrongType.emplace_back(section.key);
         // A keyed section the player emptied stays empty; a single record cannot be empty.
         if (!present || (section.singleRecord && it->empty())) {
             Log::Info(section.defaultFillLine);
@@ -258,6 +300,23 @@ void DataArchiveLoader::LoadArchiveSections(const json& root) {
         } else {
             (this->*section.cache)(*it);
         }
+    }
+    if (!missing.empty() || !wrongType.empty()) {
+        Log::Warning("The archive lacks " + std::to_string(missing.size()) + " section(s)" +
+                     (missing.empty() ? "" : " (" + JoinKeys(missing) + ")") + " and has " +
+                     std::to_string(wrongType.size()) + " of the wrong type" +
+                     (wrongType.empty() ? "" : " (" + JoinKeys(wrongType) + ")") + "; they come from their defaults");
+    }
+    // A newer build's sections travel on untouched, so reading its file here loses nothing.
+    json& unknown = m_PlayerArchive->UnknownSections();
+    unknown = json::object();
+    if (root.is_object()) {
+        for (const auto& [key, value] : root.items())
+            if (!IsKnownSection(key)) unknown[key] = value;
+    }
+    if (!unknown.empty()) {
+        Log::Info("The archive holds " + std::to_string(unknown.size()) +
+                  " section(s) this build does not know; they are kept as they are");
     }
     EnsureSingleRecords(*m_PlayerArchive);
 }
@@ -295,10 +354,13 @@ ordered_json DataArchiveLoader::ArchiveToJson() const {
     ordered_json root = ordered_json::object();
     if (m_PlayerArchive == nullptr) return root;
     for (const Section& section : kSections) (this->*section.toJson)(root);
+    for (const auto& [key, value] : m_PlayerArchive->UnknownSections().items()) root[key] = ordered_json(value);
     return root;
 }
 
-void DataArchiveLoader::SaveArchiveToLocal() { SaveArchiveToLocalInternal(archive::ArchiveFiles::kMainFile); }
+void DataArchiveLoader::SaveArchiveToLocal() {
+    mainSaveFailed_ = !SaveArchiveToLocalInternal(archive::ArchiveFiles::kMainFile);
+}
 
 void DataArchiveLoader::SaveArchiveBackupToLocal() { SaveArchiveToLocalInternal(archive::ArchiveFiles::kBackupFile); }
 
@@ -387,7 +449,7 @@ void DataArchiveLoader::CacheLevelData(const json& array) {
                                           [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheTutorialData(const json& array) {
-    CacheKeyed<frontend::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
+    CacheKeyed<archive::TutorialDataArchive>(m_PlayerArchive->TutorialDatas(), array, "Datas/bin_archive_tutorials",
                                               [](const auto& r) { return r.ID; });
 }
 void DataArchiveLoader::CacheDailyData(const json& array) {
@@ -412,7 +474,7 @@ void DataArchiveLoader::CacheDungeonRewardData(const json& array) {
                                                   [](const auto& r) { return r.dataKey; });
 }
 void DataArchiveLoader::CacheAnalyseData(const json& array) {
-    CacheKeyed<platform::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
+    CacheKeyed<archive::AnalyseDataArchive>(m_PlayerArchive->AnalyseDatas(), array, "Datas/bin_archive_analyse",
                                              [](const auto& r) { return r.ID; });
 }
 
@@ -420,12 +482,12 @@ namespace {
 // Parses a section text and caches it; a text that is no JSON array leaves the section unchanged.
 void Load2Cache(DataArchiveLoader& loader, const std::string& text, const char* section) {
     const Section& s = SectionOf(section);
-    const json node = json::parse(text, nullptr, false);
-    if (node.is_discarded() || !node.is_array()) {
+    const std::optional<json> node = engine::ParseJson(text);
+    if (!node || !node->is_array()) {
         Log::Info(s.emptyDefaultLine);
         return;
     }
-    (loader.*s.cache)(node);
+    (loader.*s.cache)(*node);
 }
 }  // namespace
 

@@ -84,7 +84,7 @@ std::shared_ptr<DungeonRewardData> DungeonRewardData::Clone(const DungeonRewardD
 }
 
 void DungeonRewardData::ResolveRandomBoxItem(const std::string& id, std::string& goodsID, int& amount) {
-    if (const auto box = core::GameHelper::Instance().GetRandomBoxData(id, false)) {
+    if (const auto box = core::GameHelper::Instance().GetRandomBoxData(id, core::OnMiss::Quiet)) {
         box->ResolveRandomBoxItem();
         goodsID = box->OpenedGoodsID;
         amount = box->Amount;

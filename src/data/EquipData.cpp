@@ -117,7 +117,7 @@ std::string EquipData::GetEquipTypeId(const std::string& category, int quality) 
 EquipUpMaterialData EquipData::GetUpgradeMaterial(const std::string& category, int level, int quality) {
     EquipUpMaterialData material;
     const int amount = quality == 1 ? level : level - 10 * (quality - 1);
-    material.Init(core::GameHelper::Instance().GetPropDataById(GetEquipTypeId(category, quality), true),
+    material.Init(core::GameHelper::Instance().GetPropDataById(GetEquipTypeId(category, quality), core::OnMiss::Log),
                   std::max(0, amount));
     return material;
 }

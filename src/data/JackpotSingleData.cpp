@@ -2,21 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Text.h"
-#include "src/data/TableRow.h"
+#include "src/data/Fields.h"
 
 namespace data {
 
-void JackpotSingleData::LoadData(const nlohmann::json& row) {
-    ID = GetText(row, "ID");
-    Name = GetText(row, "Name");
-    Rank = GetInt(row, "Rank");
-    ItemID = GetText(row, "ItemID");
-    ItemAmount = GetInt(row, "ItemAmount");
-}
+namespace {
 
-std::string JackpotSingleData::ToString() const {
-    return engine::Format("ID={0} Name={1} Rank={2} ItemID={3} ItemAmount={4}", ID, Name, Rank, ItemID, ItemAmount);
-}
+using R = JackpotSingleData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Name", &R::Name},
+    {"Rank", &R::Rank},
+    {"ItemID", &R::ItemID},
+    {"ItemAmount", &R::ItemAmount},
+};
+
+}  // namespace
+
+void JackpotSingleData::LoadData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
+
+std::string JackpotSingleData::ToString() const { return RowFields::Text(*this, kFields); }
 
 }  // namespace data

@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
-#include "src/battle/CondPass.h"
-#include "src/battle/CondStar.h"
+#include "src/data/CondPass.h"
+#include "src/data/CondStar.h"
 #include "src/core/Localize.h"
 #include "src/data/SplitText.h"
 #include "src/data/TableRow.h"
@@ -131,54 +131,54 @@ RoleType LevelData::KillTypeToRoleType(int killType) {
     return static_cast<RoleType>(killType + 7);
 }
 
-std::shared_ptr<battle::CondPass> LevelData::MakePassCondition() const {
+std::shared_ptr<data::CondPass> LevelData::MakePassCondition() const {
     return MakePassCondition(StarCondition1, StarCondition1Ar1, StarCondition1Ar2);
 }
 
-std::shared_ptr<battle::CondPass> LevelData::MakePassCondition(int kind, int count, int killType) {
-    auto cond = std::make_shared<battle::CondPass>();
+std::shared_ptr<data::CondPass> LevelData::MakePassCondition(int kind, int count, int killType) {
+    auto cond = std::make_shared<data::CondPass>();
     switch (kind) {
         case 3:
-            cond->condPassType = battle::CondPassType::KillNSpecailEnemy;
+            cond->condPassType = data::CondPassType::KillNSpecailEnemy;
             cond->killType = KillTypeToRoleType(killType);
             cond->killCount = count;
             break;
-        case 2: cond->condPassType = battle::CondPassType::KillAllBoss; break;
-        case 1: cond->condPassType = battle::CondPassType::KillAllEnemy; break;
+        case 2: cond->condPassType = data::CondPassType::KillAllBoss; break;
+        case 1: cond->condPassType = data::CondPassType::KillAllEnemy; break;
         default: break;  // an unknown kind passes by killing all enemies, as a new condition starts
     }
     cond->IsKillSpecial = cond->killType != RoleType::Identity;
     return cond;
 }
 
-std::shared_ptr<battle::CondStar> LevelData::GetStarCondition2() const {
+std::shared_ptr<data::CondStar> LevelData::GetStarCondition2() const {
     return MakeStarCondition(StarCondition2, StarCondition2Ar1, StarCondition2Ar2);
 }
 
-std::shared_ptr<battle::CondStar> LevelData::GetStarCondition3() const {
+std::shared_ptr<data::CondStar> LevelData::GetStarCondition3() const {
     return MakeStarCondition(StarCondition3, StarCondition3Ar1, StarCondition3Ar2);
 }
 
-std::shared_ptr<battle::CondStar> LevelData::MakeStarCondition(int kind, int first, int second) {
-    auto cond = std::make_shared<battle::CondStar>();
+std::shared_ptr<data::CondStar> LevelData::MakeStarCondition(int kind, int first, int second) {
+    auto cond = std::make_shared<data::CondStar>();
     switch (kind) {
         case 1:
         case 2:
         case 3:
-            cond->condStarType = static_cast<battle::CondStarType>(kind);
+            cond->condStarType = static_cast<data::CondStarType>(kind);
             cond->killCount = first;
             cond->killType = KillTypeToRoleType(second);
             break;
         case 4:
-            cond->condStarType = battle::CondStarType::Timer;
+            cond->condStarType = data::CondStarType::Timer;
             cond->timeCount = static_cast<float>(first);
             break;
         case 5:
-            cond->condStarType = battle::CondStarType::HpPercent;
+            cond->condStarType = data::CondStarType::HpPercent;
             cond->hpPercentCount = static_cast<float>(first);
             break;
         case 6:
-            cond->condStarType = battle::CondStarType::PropUse;
+            cond->condStarType = data::CondStarType::PropUse;
             cond->propCount = first;
             cond->propID = std::to_string(second);
             break;

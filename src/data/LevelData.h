@@ -11,12 +11,10 @@
 #include "src/data/RewardData.h"
 #include "src/data/RoleType.h"
 
-namespace battle {
+namespace data {
+
 class CondPass;
 class CondStar;
-}  // namespace battle
-
-namespace data {
 
 /// One row of "Datas/bin_levels".
 class LevelData {
@@ -171,15 +169,15 @@ public:
     bool HasUnlockCondition() const;
 
     /// A new pass condition from the StarCondition1 columns.
-    std::shared_ptr<battle::CondPass> MakePassCondition() const;
+    std::shared_ptr<data::CondPass> MakePassCondition() const;
     /// A new pass condition from a kind, a kill count and a kill type (1..9, else any).
-    static std::shared_ptr<battle::CondPass> MakePassCondition(int kind, int count, int killType);
+    static std::shared_ptr<data::CondPass> MakePassCondition(int kind, int count, int killType);
     /// A new star condition from the StarCondition2 columns.
-    std::shared_ptr<battle::CondStar> GetStarCondition2() const;
+    std::shared_ptr<data::CondStar> GetStarCondition2() const;
     /// A new star condition from the StarCondition3 columns.
-    std::shared_ptr<battle::CondStar> GetStarCondition3() const;
+    std::shared_ptr<data::CondStar> GetStarCondition3() const;
     /// A new star condition from a kind and its two arguments.
-    static std::shared_ptr<battle::CondStar> MakeStarCondition(int kind, int first, int second);
+    static std::shared_ptr<data::CondStar> MakeStarCondition(int kind, int first, int second);
     /// Kill type 1..9 names the enemy kinds EnemyVip..EnemyBox; anything else Identity.
     static data::RoleType KillTypeToRoleType(int killType);
 

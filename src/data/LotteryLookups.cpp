@@ -43,7 +43,7 @@ std::shared_ptr<JackpotAdvData> GetJackpotAdvData(int rank) {
 }
 
 std::pair<std::string, int> OpenJackpotPrize(const std::string& prizeId, int amount) {
-    const std::shared_ptr<RandomBoxData> box = core::GameHelper::Instance().GetRandomBoxData(prizeId, true);
+    const std::shared_ptr<RandomBoxData> box = core::GameHelper::Instance().GetRandomBoxData(prizeId, core::OnMiss::Log);
     if (box == nullptr) return {std::string(), 0};
     box->ResolveRandomBoxItem();
     const long long total = static_cast<long long>(amount) * box->Amount;

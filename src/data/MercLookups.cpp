@@ -7,12 +7,12 @@
 
 namespace data {
 
-std::shared_ptr<MercStarData> GetMercStarData(const std::string& id, bool notAllowNull) {
-    return MercStarData::GetData(id, notAllowNull);
+std::shared_ptr<MercStarData> GetMercStarData(const std::string& id, core::OnMiss onMiss) {
+    return MercStarData::GetData(id, onMiss);
 }
 
-std::shared_ptr<MercSkillData> GetMercSkillData(const MercData& merc, bool notAllowNull) {
-    return core::GameHelper::Instance().GetMercSkillData(merc.Skill, notAllowNull);
+std::shared_ptr<MercSkillData> GetMercSkillData(const MercData& merc, core::OnMiss onMiss) {
+    return core::GameHelper::Instance().GetMercSkillData(merc.Skill, onMiss);
 }
 
 }  // namespace data

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include "src/core/OnMiss.h"
 
 namespace data {
 
@@ -11,8 +12,8 @@ class MercSkillData;
 class MercStarData;
 
 /// The mercenary-star record of `id` (see MercStarData::GetData).
-std::shared_ptr<MercStarData> GetMercStarData(const std::string& id, bool notAllowNull);
-/// The skill row named by the mercenary's Skill; a miss logs only when `notAllowNull` is set.
-std::shared_ptr<MercSkillData> GetMercSkillData(const MercData& merc, bool notAllowNull);
+std::shared_ptr<MercStarData> GetMercStarData(const std::string& id, core::OnMiss onMiss);
+/// The skill row named by the mercenary's Skill; a miss logs unless `onMiss` is Quiet.
+std::shared_ptr<MercSkillData> GetMercSkillData(const MercData& merc, core::OnMiss onMiss);
 
 }  // namespace data

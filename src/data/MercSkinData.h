@@ -27,7 +27,8 @@ public:
     /// "ID=" id, " RoleType=" role type, then the archive entry's text form.
     std::string ToString() const override;
 
-    /// The archive's text-form hook (null: the entry is named only as present or absent).
+    /// The archive's text-form hook, installed by the mercenary archive at start (null: the
+    /// entry is named only as present or absent).
     static ArchiveTextFn ArchiveText;
 
 private:

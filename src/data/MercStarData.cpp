@@ -13,14 +13,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::shared_ptr<MercStarData> MercStarData::GetData(const std::string& id, bool notAllowNull) {
+std::shared_ptr<MercStarData> MercStarData::GetData(const std::string& id, core::OnMiss onMiss) {
     if (id.size() <= 2) return nullptr;
     const char tens = id[id.size() - 2];
     const char ones = id[id.size() - 1];
     // Exactly two digits: a sign or a blank in the star position is no star.
     if (!IsDigit(tens) || !IsDigit(ones)) return nullptr;
     const std::string baseId = id.substr(0, id.size() - 2);
-    std::shared_ptr<MercData> base = core::GameHelper::Instance().GetMercDataById(baseId, notAllowNull);
+    std::shared_ptr<MercData> base = core::GameHelper::Instance().GetMercDataById(baseId, onMiss);
     if (base == nullptr) return nullptr;
     auto record = std::make_shared<MercStarData>();
     record->MercID = id;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "src/core/OnMiss.h"
 
 namespace data {
 
@@ -21,8 +22,8 @@ public:
     std::shared_ptr<MercData> MercBaseData;
 
     /// A new record for `id`, or null when the id is too short, does not end in two digits or
-    /// names no base mercenary (logged by the facade when `notAllowNull` is set).
-    static std::shared_ptr<MercStarData> GetData(const std::string& id, bool notAllowNull);
+    /// names no base mercenary (logged by the facade unless `onMiss` is Quiet).
+    static std::shared_ptr<MercStarData> GetData(const std::string& id, core::OnMiss onMiss);
     /// The mercenary-star id of `baseId` at `star` (two digits); empty text for a star outside 0..99.
     static std::string MakeId(const std::string& baseId, int star);
 

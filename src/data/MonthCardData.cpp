@@ -3,22 +3,30 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/Text.h"
-#include "src/data/TableRow.h"
+#include "src/data/Fields.h"
 
 namespace data {
 
-void MonthCardData::LoadData(const nlohmann::json& row) {
-    DurationDays = GetInt(row, "DurationDays");
-    GiftID1 = GetText(row, "GiftID1");
-    GiftAmount1 = GetInt(row, "GiftAmount1");
-    GiftID2 = GetText(row, "GiftID2");
-    GiftAmount2 = GetInt(row, "GiftAmount2");
-    GiftID3 = GetText(row, "GiftID3");
-    GiftAmount3 = GetInt(row, "GiftAmount3");
-    GiftID4 = GetText(row, "GiftID4");
-    GiftAmount4 = GetInt(row, "GiftAmount4");
-}
+namespace {
+
+using R = MonthCardData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"DurationDays", &R::DurationDays},
+    {"GiftID1", &R::GiftID1},
+    {"GiftAmount1", &R::GiftAmount1},
+    {"GiftID2", &R::GiftID2},
+    {"GiftAmount2", &R::GiftAmount2},
+    {"GiftID3", &R::GiftID3},
+    {"GiftAmount3", &R::GiftAmount3},
+    {"GiftID4", &R::GiftID4},
+    {"GiftAmount4", &R::GiftAmount4},
+};
+
+}  // namespace
+
+void MonthCardData::LoadData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 const std::string& MonthCardData::GiftID(int index) const {
     static const std::string none;
@@ -48,10 +56,6 @@ int MonthCardData::DaysLeft(int cardsBought, int drawsMade) const {
     return static_cast<int>(std::clamp(left, 0LL, 2147483647LL));
 }
 
-std::string MonthCardData::ToString() const {
-    std::string text = engine::Format("DurationDays={0}", DurationDays);
-    for (int i = 1; i <= 4; ++i) text += engine::Format(" GiftID{0}={1} GiftAmount{0}={2}", i, GiftID(i), GiftAmount(i));
-    return text;
-}
+std::string MonthCardData::ToString() const { return RowFields::Text(*this, kFields); }
 
 }  // namespace data

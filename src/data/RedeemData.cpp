@@ -2,24 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Text.h"
-#include "src/data/TableRow.h"
+#include "src/data/Fields.h"
 
 namespace data {
 
-void RedeemData::SetData(const nlohmann::json& row) {
-    Code = GetText(row, "Code");
-    RewardType = GetText(row, "RewardType");
-    Amount = GetInt(row, "Amount");
-}
+namespace {
+
+using R = RedeemData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"Code", &R::Code},
+    {"RewardType", &R::RewardType},
+    {"Amount", &R::Amount},
+};
+
+}  // namespace
+
+void RedeemData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 void RedeemData::Init(std::string rewardType, int amount) {
     RewardType = std::move(rewardType);
     Amount = amount;
 }
 
-std::string RedeemData::ToString() const {
-    return engine::Format("Code={0} RewardType={1} Amount={2}", Code, RewardType, Amount);
-}
+std::string RedeemData::ToString() const { return RowFields::Text(*this, kFields); }
 
 }  // namespace data

@@ -3,29 +3,30 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/Text.h"
-#include "src/data/TableRow.h"
+#include "src/data/Fields.h"
 
 namespace data {
 namespace {
 
 int Value(RoleType type) { return static_cast<int>(type); }
 
+using R = RoleData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"Level", &R::Level},
+    {"Energy", &R::Energy},
+    {"Hp", &R::Hp},
+    {"Attack", &R::Attack},
+    {"Def", &R::Def},
+    {"NextExp", &R::NextExp},
+};
+
 }  // namespace
 
-void RoleData::SetData(const nlohmann::json& row) {
-    Level = GetInt(row, "Level");
-    Energy = GetInt(row, "Energy");
-    Hp = GetInt(row, "Hp");
-    Attack = GetInt(row, "Attack");
-    Def = GetInt(row, "Def");
-    NextExp = GetInt(row, "NextExp");
-}
+void RoleData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
-std::string RoleData::ToString() const {
-    return engine::Format("Level={0} Energy={1} Hp={2} Attack={3} Def={4} NextExp={5}", Level, Energy, Hp, Attack,
-                          Def, NextExp);
-}
+std::string RoleData::ToString() const { return RowFields::Text(*this, kFields); }
 
 bool RoleData::IsPlayerType(RoleType type) { return type == RoleType::Player; }
 bool RoleData::IsMercType(RoleType type) { return type == RoleType::Merc; }

@@ -2,18 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Text.h"
 #include "src/core/Localize.h"
-#include "src/data/TableRow.h"
+#include "src/data/Fields.h"
 
 namespace data {
 
-void WeaponFragmentData::SetData(const nlohmann::json& row) {
-    ID = GetText(row, "ID");
-    WeaponID = GetText(row, "WeaponID");
-    Sale = GetInt(row, "Sale");
-    Amount = GetInt(row, "Amount");
-}
+namespace {
+
+using R = WeaponFragmentData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"WeaponID", &R::WeaponID},
+    {"Sale", &R::Sale},
+    {"Amount", &R::Amount},
+};
+
+}  // namespace
+
+void WeaponFragmentData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 std::string WeaponFragmentData::SaleSourceText() const {
     switch (Sale) {
@@ -25,8 +33,6 @@ std::string WeaponFragmentData::SaleSourceText() const {
     }
 }
 
-std::string WeaponFragmentData::ToString() const {
-    return engine::Format("ID={0} WeaponID={1} Sale={2} Amount={3}", ID, WeaponID, Sale, Amount);
-}
+std::string WeaponFragmentData::ToString() const { return RowFields::Text(*this, kFields); }
 
 }  // namespace data

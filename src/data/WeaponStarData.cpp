@@ -14,7 +14,7 @@ void WeaponStarData::SetData(const nlohmann::json& row, int index) {
     WeaponID = GetText(row, "WeaponID" + n);
     Star = GetInt(row, "Star" + n);
     WeaponBaseID = GetText(row, "WeaponBaseID");
-    WeaponBaseData = core::GameHelper::Instance().GetWeaponBaseData(WeaponBaseID, true);
+    WeaponBaseData = core::GameHelper::Instance().GetWeaponBaseData(WeaponBaseID, core::OnMiss::Log);
 }
 
 std::string WeaponStarData::ToString() const {

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "src/core/EnumUtility.h"
 #include "src/platform/NativeMsgReceiver.h"
+#include "src/platform/OskelAppUtil.h"
 
 namespace platform {
 
@@ -55,6 +56,9 @@ void AdComponent::Init() {
     engine::Log::Info(engine::Format("模拟发送奖励：{0}", SimulatedRewards));
     engine::Log::Info(engine::Format("当前游戏发布平台：{0}", CurrentAppPlatform));
     engine::Log::Info(engine::Format("当前游戏运营平台：{0}", CurrentGamePlatformType));
+    // The start-up values are read here, once and in order (the analytics key, the host's game
+    // info, the screen), rather than by whichever caller happens to ask first.
+    OskelAppUtil::Instance();
     FindOrAddReceiver(*GetGameObject()->GetWorld());
     appType_ = AskAppType();
     if (CurrentGamePlatformType == GamePlatform::Hw && !engine::HostBridge::Current().CallVoid("Replenishment"))

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 
 namespace platform {
 namespace {
@@ -14,6 +15,13 @@ void Count(const std::string& line) {
     if (core::GameHelper::IsTestMode) return;
     engine::Log::Debug("analytics: " + line);
 }
+
+// The player archive counts its analytics through core's platform hooks.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    core::PlatformHooks::CountEventPassStar = &AnalyseUtil::CountEventPassStar;
+    core::PlatformHooks::SetUserLevel = &AnalyseUtil::SetUserLevel;
+    return true;
+}();
 }  // namespace
 
 void AnalyseUtil::Init(const std::string& appKey) { Key() = appKey; }

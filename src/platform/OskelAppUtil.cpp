@@ -8,6 +8,7 @@
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlatformHooks.h"
 #include "src/platform/AnalyseUtil.h"
 
 namespace platform {
@@ -16,6 +17,14 @@ std::unique_ptr<OskelAppUtil>& Slot() {
     static std::unique_ptr<OskelAppUtil> instance;
     return instance;
 }
+
+// The configuration loader asks the host's payment SDKs through core's platform hooks.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    core::PlatformHooks::GetSDKIDs = [] { return OskelAppUtil::Instance().GetSDKIDs(); };
+    core::PlatformHooks::GetSDKID = [] { return OskelAppUtil::Instance().GetSDKID(); };
+    core::PlatformHooks::GetSDKID3rd = [] { return OskelAppUtil::Instance().GetSDKID3rd(); };
+    return true;
+}();
 }  // namespace
 
 OskelAppUtil& OskelAppUtil::Instance() {
@@ -32,6 +41,8 @@ void OskelAppUtil::ResetForTests() { Slot().reset(); }
 
 void OskelAppUtil::InitGameInfo() {
     using core::GameHelper;
+    // The analytics key is a build setting: read it now, even when the facade is not made yet.
+    GameHelper::ApplyBuildSettings();
     AnalyseUtil::Init(GameHelper::StatisticalCode);
     engine::HostBridge& host = engine::HostBridge::Current();
     if (auto v = host.CallInt("GetVersionCode")) GameHelper::VersionCode = *v;

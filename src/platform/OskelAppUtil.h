@@ -8,12 +8,13 @@ namespace platform {
 
 class OskelAppUtil {
 public:
-    /// The single bridge; made (and `InitGameInfo` run) on first access.
+    /// The single bridge; made on first access, which the advert component's Init makes at
+    /// start: then `InitGameInfo`, then `InitScreen`.
     static OskelAppUtil& Instance();
     /// Drops the bridge so the next access makes a new one (tests only).
     static void ResetForTests();
 
-    /// Hands the analytics key to analytics and copies the host's facts into the facade.
+    /// Reads the build's analytics key, hands it to analytics and copies the host's facts into the facade.
     void InitGameInfo();
     /// Fills the facade's device metrics from the screen.
     void InitScreen();

@@ -56,7 +56,7 @@ int WeaponQuality::QueryLevelUpCoin(int level) {
 int WeaponQuality::QueryStarUpCoin(int star, int /*level*/) { return star * 1000; }
 
 int WeaponQuality::QueryStarUpDiamond(const data::WeaponStarData& record, int /*level*/) {
-    const auto price = core::GameHelper::Instance().GetWeaponStarUpPriceData(record.WeaponBaseID, true);
+    const auto price = core::GameHelper::Instance().GetWeaponStarUpPriceData(record.WeaponBaseID, core::OnMiss::Log);
     // Without a price row a star-up must not come free.
     if (price == nullptr) return kNoStarUpPrice;
     return price->GetStarPrice(record.Star);
@@ -75,7 +75,7 @@ int WeaponQuality::QueryStarUpMaterials(int star) {
 }
 
 std::string WeaponQuality::QueryMaterialWeaponID(const std::string& weaponId) {
-    const auto record = core::GameHelper::Instance().GetWeaponStarData(weaponId, true);
+    const auto record = core::GameHelper::Instance().GetWeaponStarData(weaponId, core::OnMiss::Log);
     if (record == nullptr) return weaponId;
     if (record->Star >= 6 && record->Star <= 8) return record->WeaponBaseID + "06";
     if (record->Star == 4 || record->Star == 5) return record->WeaponBaseID + "03";

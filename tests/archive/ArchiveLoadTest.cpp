@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,15 +21,13 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/data/DataArchiveLoader.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using engine::LogLevel;
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-constexpr const char* kKey = "k3y0fth1st3st0nly4rch1v3l04d3r00";
 
 const std::vector<std::string> kWriteOrder = {
     "Datas/bin_archive_role",      "Datas/bin_archive_mercenary",     "Datas/bin_archive_tasks",
@@ -50,38 +49,29 @@ void WriteDisk(const std::filesystem::path& p, const std::string& text) {
     out << text;
 }
 
-class ArchiveLoadTest : public testsupport::EngineFixture {
+class ArchiveLoadTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        core::GameHelper::ResetForTests();
+        GameFixture::SetUp();
         // A copy of the game's resources, so a test can change a table as a data update would.
-        std::filesystem::copy(LONGSHOT_RESOURCES_DIR, resources_.Path(), std::filesystem::copy_options::recursive);
-        MakeEngine();
-        Eng().GetSettings().LoadJson({{"archiveKey", kKey}});
-    }
-    void TearDown() override {
-        core::GameHelper::ResetForTests();
-        EngineFixture::TearDown();
+        UseGameResources();
+        MakeGame();
     }
 
     // A fresh start of the game over the same folders.
     archive::PlayerArchive& Start() {
-        core::GameHelper::ResetForTests();
         log_.Clear();
-        Eng().GetResources().Scan();
-        EXPECT_TRUE(Facade().DataArchiveLoader().LoadGameData()) << log_.Dump();
-        Facade().IsArchiveLoaded = true;
-        return *Facade().PlayerArchive;
+        EXPECT_TRUE(RestartGame()) << log_.Dump();
+        return Archive();
     }
-    static core::GameHelper& Facade() { return core::GameHelper::Instance(); }
     std::filesystem::path Main() const { return data_.Path() / "bin_local"; }
     ordered_json StoredMain() const {
-        const archive::CipherResult plain = archive::ArchiveCipher(kKey).Decrypt(ReadDisk(Main()));
+        const archive::CipherResult plain = archive::ArchiveCipher(testsupport::kTestArchiveKey).Decrypt(ReadDisk(Main()));
         EXPECT_TRUE(plain.ok) << plain.error;
         return ordered_json::parse(plain.text);
     }
     void StoreMain(const ordered_json& root) const {
-        WriteDisk(Main(), archive::ArchiveCipher(kKey).Encrypt(root.dump()).text);
+        WriteDisk(Main(), archive::ArchiveCipher(testsupport::kTestArchiveKey).Encrypt(root.dump()).text);
     }
     static json DefaultSection(const std::string& name) {
         std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/" + name + ".json");
@@ -218,9 +208,9 @@ TEST_F(ArchiveLoadTest, TheInitPassAddsRowsOfADataUpdateAndKeepsProgress) {
 
     archive::PlayerArchive& pa = Start();
     EXPECT_EQ(pa.LevelDatas().Count(), levels + 1);
-    ASSERT_NE(pa.GetLevelDataArchive("89999", false), nullptr);
-    EXPECT_FALSE(pa.GetLevelDataArchive("89999", false)->UnLock);
-    EXPECT_TRUE(pa.GetLevelDataArchive(passed, false)->Pass);
+    ASSERT_NE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet), nullptr);
+    EXPECT_FALSE(pa.GetLevelDataArchive("89999", core::OnMiss::Quiet)->UnLock);
+    EXPECT_TRUE(pa.GetLevelDataArchive(passed, core::OnMiss::Quiet)->Pass);
     EXPECT_EQ(pa.TaskDatas().Count(), tasks + 1);
     EXPECT_TRUE(pa.TaskDatas().ContainsKey("99999"));
 }
@@ -268,6 +258,187 @@ TEST_F(ArchiveLoadTest, TheSimulatedCloudReadOnlyReads) {
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "本地存档文件解密错误！"));
     EXPECT_EQ(loader.LocalArchiveSimJson(), previous);
     EXPECT_EQ(ReadDisk(Main()), "damaged");
+}
+
+// A cloud copy replaces the player only when it is a whole archive; the main file it replaces
+// is kept as the previous one.
+TEST_F(ArchiveLoadTest, HollowCloudCopiesNeverReplaceThePlayer) {
+    archive::PlayerArchive& first = Start();
+    first.RoleData()->NickName = "local";
+    Facade().SaveArchiveToLocal();
+    const ordered_json good = StoredMain();
+    const std::string mainStored = ReadDisk(Main());
+
+    const auto with = [&](const char* key, ordered_json value) {
+        ordered_json root = good;
+        root[key] = std::move(value);
+        return root;
+    };
+    ordered_json noRole = good;
+    noRole.erase("Datas/bin_archive_role");
+    ordered_json cloudPlayer = with("Datas/bin_archive_future", {{"kept", "as is"}});
+    cloudPlayer["Datas/bin_archive_role"][0]["NickName"] = "cloud";
+    struct Case {
+        std::string name;
+        std::string text;
+        bool replaces;
+    };
+    const std::vector<Case> cases = {
+        {"empty object", "{}", false},
+        {"no role section", noRole.dump(), false},
+        {"empty role section", with("Datas/bin_archive_role", ordered_json::array()).dump(), false},
+        {"role elements that are no records", with("Datas/bin_archive_role", {1, "x", nullptr}).dump(), false},
+        {"role section not an array", with("Datas/bin_archive_role", good["Datas/bin_archive_role"][0]).dump(), false},
+        {"a known section not an array", with("Datas/bin_archive_props", ordered_json::object()).dump(), false},
+        {"a whole archive with a section of a newer build", cloudPlayer.dump(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(data_.Path())) std::filesystem::remove_all(e.path());
+        WriteDisk(Main(), mainStored);
+        WriteDisk(data_.Path() / "bin_local_cloud", archive::ArchiveCipher(testsupport::kTestArchiveKey).Encrypt(c.text).text);
+        archive::PlayerArchive& pa = Start();
+        EXPECT_EQ(pa.RoleData()->NickName, c.replaces ? "cloud" : "local");
+        EXPECT_EQ(std::filesystem::exists(data_.Path() / "bin_local_cloud.bad"), !c.replaces);
+        EXPECT_FALSE(std::filesystem::exists(data_.Path() / "bin_local_cloud"));
+        if (c.replaces) {
+            EXPECT_EQ(ReadDisk(data_.Path() / "bin_local.prev"), mainStored);
+        } else {
+            EXPECT_EQ(ReadDisk(Main()), mainStored);
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, "/bin_local_cloud is no usable archive: ")) << log_.Dump();
+        }
+    }
+}
+
+// Sections of a newer build are written back exactly; what this build knows is in its order.
+TEST_F(ArchiveLoadTest, UnknownSectionsAreKeptAtTheNextSave) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    const ordered_json future = ordered_json::array({{{"ID", "7"}, {"Shape", {{"deep", ordered_json::array({1, 2.5, true})}}}}});
+    root["Datas/bin_archive_future"] = future;
+    root["Meta"] = {{"version", 3}, {"note", "a newer build"}};
+    StoreMain(root);
+
+    Start();
+    EXPECT_TRUE(log_.Contains(LogLevel::Info, "The archive holds 2 section(s) this build does not know"));
+    Facade().SaveArchiveToLocal();
+    const ordered_json saved = StoredMain();
+    EXPECT_EQ(saved["Datas/bin_archive_future"], future);
+    EXPECT_EQ(json(saved["Meta"]), json(root["Meta"]));
+    std::vector<std::string> keys;
+    for (const auto& item : saved.items()) keys.push_back(item.key());
+    ASSERT_EQ(keys.size(), kWriteOrder.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 17), kWriteOrder);
+
+    // A new player carries none of them.
+    std::filesystem::remove(Main());
+    Start();
+    Facade().SaveArchiveToLocal();
+    EXPECT_FALSE(StoredMain().contains("Meta"));
+}
+
+TEST_F(ArchiveLoadTest, MissingAndWrongTypedSectionsAreReportedInOneWarning) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    root.erase("Datas/bin_archive_vip");
+    root.erase("Datas/bin_archive_dungeon");
+    root["Datas/bin_archive_lottery"] = "not an array";
+    StoreMain(root);
+    Start();
+    int warnings = 0;
+    for (const engine::LogEntry& e : log_.Entries())
+        warnings += e.level == LogLevel::Warning && e.text.find("bin_archive_") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << log_.Dump();
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning,
+                              "The archive lacks 2 section(s) (Datas/bin_archive_dungeon, Datas/bin_archive_vip) and has 1 "
+                              "of the wrong type (Datas/bin_archive_lottery); they come from their defaults"))
+        << log_.Dump();
+
+    // A whole archive says nothing of the kind.
+    Facade().SaveArchiveToLocal();
+    Start();
+    EXPECT_FALSE(log_.Contains(LogLevel::Warning, "The archive lacks")) << log_.Dump();
+}
+
+// A value the reader cannot take is logged where it is, never what it is: the file is the
+// player's, and the value may be anything.
+TEST_F(ArchiveLoadTest, OutOfRangeValuesAreLoggedBySectionAndField) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    ordered_json root = StoredMain();
+    root["Datas/bin_archive_role"][0]["RoleLevel"] = "98765432109876543210";
+    root["Datas/bin_archive_role"][0]["Kill"] = "-98765432109876543210";
+    StoreMain(root);
+    Start();
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning,
+                              "Archive section \"Datas/bin_archive_role\", field \"RoleLevel\": the value is out of range"))
+        << log_.Dump();
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "field \"Kill\": the value is out of range"));
+    EXPECT_FALSE(LogHas("98765432109876543210")) << log_.Dump();
+}
+
+// Without a usable key no file is read, moved or written: the new player cannot be saved.
+TEST_F(ArchiveLoadTest, NoUsableKeyTouchesNoArchiveFile) {
+    Start();
+    Facade().SaveArchiveToLocal();
+    Facade().SaveArchiveBackupToLocal();
+    const std::string main = ReadDisk(Main());
+    for (const json& settings : {json::object(), json{{"archiveKey", 42}}, json{{"archiveKey", "short"}}}) {
+        SCOPED_TRACE(settings.dump());
+        Eng().GetSettings().LoadJson(settings);
+        archive::PlayerArchive& pa = Start();
+        EXPECT_TRUE(LogHas("首次读取玩家存档！+"));
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, "no usable archive key")) << log_.Dump();
+        pa.RoleData()->NickName = "nobody";
+        Facade().SaveArchiveToLocal();
+        Facade().SaveArchiveBackupToLocal();
+        EXPECT_TRUE(Facade().DataArchiveLoader().MainSaveFailed());
+        EXPECT_EQ(ReadDisk(Main()), main);
+        std::set<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(data_.Path())) files.insert(e.path().filename().string());
+        files.erase("prefs.json");
+        EXPECT_EQ(files, (std::set<std::string>{"bin_local", "bin_local_bk"}));
+    }
+    Eng().GetSettings().LoadJson({{"archiveKey", testsupport::kTestArchiveKey}});
+    EXPECT_FALSE(Start().RoleData()->NickName == "nobody");
+}
+
+// An unreadable copy that stays in place would be saved over: the load stops, nothing is saved.
+TEST_F(ArchiveLoadTest, AStuckUnreadableCopyStopsTheLoadAndNothingIsSaved) {
+    WriteDisk(Main(), "damaged");
+    std::filesystem::create_directory(data_.Path() / "bin_local.bad");
+    core::GameHelper::ResetForTests();
+    data::DataArchiveLoader& loader = Facade().DataArchiveLoader();
+    EXPECT_FALSE(loader.LoadGameData());
+    EXPECT_TRUE(loader.LoadFailed());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "The player archive is not loaded, and nothing will be saved")) << log_.Dump();
+    Facade().LoadGameArchive();
+    EXPECT_FALSE(Facade().IsArchiveLoaded);
+    Facade().SaveArchiveToLocal();
+    EXPECT_TRUE(LogHas("数据尚未加载，无法存档！"));
+    EXPECT_EQ(ReadDisk(Main()), "damaged");
+
+    std::filesystem::remove(data_.Path() / "bin_local.bad");
+    Start();
+    EXPECT_FALSE(Facade().DataArchiveLoader().LoadFailed());
+    EXPECT_EQ(ReadDisk(data_.Path() / "bin_local.bad"), "damaged");
+}
+
+TEST_F(ArchiveLoadTest, TheLastMainSaveTellsWhetherItFailed) {
+    Start();
+    data::DataArchiveLoader& loader = Facade().DataArchiveLoader();
+    EXPECT_FALSE(loader.MainSaveFailed());
+    std::filesystem::remove(Main());
+    std::filesystem::create_directory(Main());  // in the way of the write
+    Facade().SaveArchiveToLocal();
+    EXPECT_TRUE(loader.MainSaveFailed());
+    Facade().SaveArchiveBackupToLocal();  // the backup does not count
+    EXPECT_TRUE(loader.MainSaveFailed());
+    std::filesystem::remove(Main());
+    Facade().SaveArchiveToLocal();
+    EXPECT_FALSE(loader.MainSaveFailed());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
 #include "src/archive/ArchiveFiles.h"
-#include "src/archive/CloudArchiveEntry.h"
+#include "src/frontend/CloudArchiveEntry.h"
 #include "src/archive/GlobalCloudArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -40,7 +40,7 @@
 
 namespace {
 
-using archive::CloudArchiveEntry;
+using frontend::CloudArchiveEntry;
 using archive::GlobalCloudArchive;
 using core::LocalizationUtility;
 using engine::GameObject;

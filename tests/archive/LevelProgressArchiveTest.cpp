@@ -62,7 +62,7 @@ protected:
         Helper().LevelDataDic.Add(row->ID, row);
         return *row;
     }
-    LevelDataArchive& Record(int hard, int level) { return *archive_->GetLevelDataArchive(LevelId(hard, level), true); }
+    LevelDataArchive& Record(int hard, int level) { return *archive_->GetLevelDataArchive(LevelId(hard, level), core::OnMiss::Log); }
 
     void AddTask(const std::string& subId) {
         auto row = std::make_shared<data::TaskData>();
@@ -163,7 +163,7 @@ TEST_F(LevelProgressTest, TheRefreshStopsAtTheFirstLockedLevelOfADifficulty) {
     EXPECT_FALSE(Role().HardUnlockTip1);
     EXPECT_FALSE(Record(3, 1).UnLock);
     EXPECT_FALSE(Role().HardUnlockTip3);
-    EXPECT_EQ(archive_->GetLevelDataArchive(LevelId(3, 2), false), nullptr);
+    EXPECT_EQ(archive_->GetLevelDataArchive(LevelId(3, 2), core::OnMiss::Quiet), nullptr);
 }
 
 TEST_F(LevelProgressTest, APassWithoutACurrentLevelOrItsRecordNeverBreaks) {
@@ -175,7 +175,7 @@ TEST_F(LevelProgressTest, APassWithoutACurrentLevelOrItsRecordNeverBreaks) {
     // A row added to the table after the archive was made gets its record on its first pass.
     Helper().SelectNormalLevel(AddRowOnly(1, 1));
     archive_->RecordLevelPass(2);
-    const auto record = archive_->GetLevelDataArchive(LevelId(1, 1), false);
+    const auto record = archive_->GetLevelDataArchive(LevelId(1, 1), core::OnMiss::Quiet);
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->Pass);
     EXPECT_EQ(record->MaxStar, 2);

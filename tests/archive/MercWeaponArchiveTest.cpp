@@ -171,7 +171,7 @@ TEST(MercArchive, JsonRoundTripKeepsEveryField) {
     engine::LogCapture log;
     MercDataArchive back;
     back.SetData(node);
-    EXPECT_EQ(back.ToJson(), node);
+    EXPECT_EQ(json(back.ToJson()), node);
     EXPECT_FALSE(log.Contains(LogLevel::Info, "升级佣兵ID=")) << "a long id is never converted";
 }
 

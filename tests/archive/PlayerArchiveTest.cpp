@@ -222,11 +222,11 @@ TEST_F(PlayerArchiveTest, AddingAndFindingOwnedThings) {
     EXPECT_FALSE(first.empty());
     EXPECT_NE(first, second);
     EXPECT_FALSE(archive_->GetWeaponDataArchiveById(first)->Equip);
-    EXPECT_FALSE(archive_->GetMercDataArchive(second, false)->Equip);
+    EXPECT_FALSE(archive_->GetMercDataArchive(second, core::OnMiss::Log)->Equip);
 
     archive_->AddSkin("60003", 1);
     archive_->AddSkin("60003", 2);
-    EXPECT_EQ(archive_->GetSkinDataArchive("60003", false)->Amount, 3);
+    EXPECT_EQ(archive_->GetSkinDataArchive("60003", core::OnMiss::Log)->Amount, 3);
     EXPECT_EQ(archive_->SkinDatas().Count(), 1u);
 
     EXPECT_TRUE(archive_->HasWeapon("1100301", false));
@@ -261,10 +261,10 @@ TEST_F(PlayerArchiveTest, LookupMissesLogTheirMessage) {
     struct Case { const char* message; std::function<bool()> missing; };
     const std::vector<Case> cases = {
         {"未检索到武器存档！k", [&] { return archive_->GetWeaponDataArchiveById("k") == nullptr; }},
-        {"未检索到佣兵存档！k", [&] { return archive_->GetMercDataArchive("k", false) == nullptr; }},
-        {"未检索到皮肤存档！k", [&] { return archive_->GetSkinDataArchive("k", false) == nullptr; }},
-        {"未检索到关卡存档！k", [&] { return archive_->GetLevelDataArchive("k", true) == nullptr; }},
-        {"未检索到对话存档！k", [&] { return archive_->GetDailogueDataArchive("k", true) == nullptr; }},
+        {"未检索到佣兵存档！k", [&] { return archive_->GetMercDataArchive("k", core::OnMiss::Log) == nullptr; }},
+        {"未检索到皮肤存档！k", [&] { return archive_->GetSkinDataArchive("k", core::OnMiss::Log) == nullptr; }},
+        {"未检索到关卡存档！k", [&] { return archive_->GetLevelDataArchive("k", core::OnMiss::Log) == nullptr; }},
+        {"未检索到对话存档！k", [&] { return archive_->GetDailogueDataArchive("k", core::OnMiss::Log) == nullptr; }},
         {"未检索到任务存档！k", [&] { return archive_->GetTaskDataArchive("k") == nullptr; }},
         {"未检索到引导存档！k", [&] { return archive_->GetTutorialDataArchive("k") == nullptr; }},
     };
@@ -276,9 +276,9 @@ TEST_F(PlayerArchiveTest, LookupMissesLogTheirMessage) {
     }
     // The quiet forms say nothing.
     log_.Clear();
-    EXPECT_EQ(archive_->GetMercDataArchive("k", true), nullptr);
-    EXPECT_EQ(archive_->GetSkinDataArchive("k", true), nullptr);
-    EXPECT_EQ(archive_->GetLevelDataArchive("k", false), nullptr);
+    EXPECT_EQ(archive_->GetMercDataArchive("k", core::OnMiss::Quiet), nullptr);
+    EXPECT_EQ(archive_->GetSkinDataArchive("k", core::OnMiss::Quiet), nullptr);
+    EXPECT_EQ(archive_->GetLevelDataArchive("k", core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(archive_->FindRedeemDataArchive("k"), nullptr);
     EXPECT_EQ(log_.Entries().size(), 0u) << log_.Dump();
 }
@@ -288,6 +288,7 @@ TEST_F(PlayerArchiveTest, TaskProgressBySubIdAndItsResetPeriod) {
     TaskRow("3001", "1008", 1000, 1);
     TaskRow("3002", "1008", 600, 1);
     TaskRow("3003", "1007", 10, 1);
+    Clock().SetUtcNow(engine::DateTime::FromCivil(2026, 12, 30, 12));
     archive_->RoleData()->CachedNetTime = "2026-12-30";
     archive_->InitTaskDataArchive();
     ASSERT_EQ(archive_->TaskDatas().Count(), 3u);
@@ -320,6 +321,25 @@ TEST_F(PlayerArchiveTest, TaskProgressBySubIdAndItsResetPeriod) {
     EXPECT_EQ(archive_->GetTaskDataArchive("3001")->Amount, 501);
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Task 3002 has no task row")) << log_.Dump();
     EXPECT_EQ(raised, 5);
+}
+
+TEST_F(PlayerArchiveTest, FreshTaskRecordsStartOnTheDeviceDate) {
+    TaskRow("3101", "1011", 10, 3650);
+    TaskRow("3102", "1011", 10, 1);
+    // A new player: the cached network date is still the record's default.
+    ASSERT_EQ(archive_->RoleData()->CachedNetTime, "2016-02-01");
+    Clock().SetUtcNow(engine::DateTime::FromCivil(2026, 3, 4, 12));
+    archive_->InitTaskDataArchive();
+    EXPECT_EQ(archive_->GetTaskDataArchive("3101")->Time, "2026-03-04");
+    EXPECT_EQ(archive_->GetTaskDataArchive("3102")->Time, "2026-03-04");
+
+    // The first real network date, the same day, keeps the progress made so far.
+    archive_->GetTaskDataArchive("3101")->Amount = 4;
+    archive_->GetTaskDataArchive("3102")->Amount = 4;
+    archive_->RoleData()->CachedNetTime = "2026-03-04";
+    archive_->UpdateTaskInfo1("1011", 1);
+    EXPECT_EQ(archive_->GetTaskDataArchive("3101")->Amount, 5);
+    EXPECT_EQ(archive_->GetTaskDataArchive("3102")->Amount, 5);
 }
 
 TEST_F(PlayerArchiveTest, TheTaskStepAddsRowsEvenWhenTheCountsMatch) {

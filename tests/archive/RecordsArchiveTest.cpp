@@ -120,7 +120,7 @@ TEST(RecordsArchive, NewDungeonRecordStartsAtRoundOne) {
     archive::DungeonDataArchive dungeon;
     dungeon.LoadData(json{{"ID", "old"}, {"BestRound", "9"}, {"PassedTimes", "3"}});
     dungeon.SetData(count);
-    EXPECT_EQ(dungeon.ToJson(), (json{{"ID", "90002"}, {"UnLock", "False"}, {"FreeCount", "0"}, {"BestRound", "1"},
+    EXPECT_EQ(json(dungeon.ToJson()), (json{{"ID", "90002"}, {"UnLock", "False"}, {"FreeCount", "0"}, {"BestRound", "1"},
                                       {"LastRound", "1"}, {"DrawMaxRound", "0"}, {"PassedTimes", "0"}}));
 }
 
@@ -171,7 +171,7 @@ TEST(RecordsArchive, LevelPassFirstAndRepeated) {
     row.Level = 5;
     archive::LevelDataArchive level;
     level.Init(row, "2026-12-30");
-    EXPECT_EQ(level.ToJson(), (json{{"ID", "82105"}, {"Pass", "False"}, {"UnLock", "False"}, {"MaxStar", "0"},
+    EXPECT_EQ(json(level.ToJson()), (json{{"ID", "82105"}, {"Pass", "False"}, {"UnLock", "False"}, {"MaxStar", "0"},
                                     {"RakeCount", "0"}, {"RakeTime", "2026-12-30"}}));
 
     struct Pass { int stars; bool first; int maxStar; };
@@ -316,7 +316,7 @@ TEST(RecordsArchive, VipResetClearsOnlyDailyCounters) {
     vip.LoadData(json{{"Level", "2"}, {"Recharge", "3000"}, {"TodayBuyEnergy", "2"}, {"TodayRakeCard", "1"},
                       {"TodayRevive1", "1"}, {"TodayRevive2", "1"}, {"DrawLevel", "1"}});
     vip.Reset();
-    EXPECT_EQ(vip.ToJson(), (json{{"Level", "2"}, {"Recharge", "3000"}, {"TodayBuyEnergy", "0"}, {"TodayRakeCard", "0"},
+    EXPECT_EQ(json(vip.ToJson()), (json{{"Level", "2"}, {"Recharge", "3000"}, {"TodayBuyEnergy", "0"}, {"TodayRakeCard", "0"},
                                   {"TodayRevive1", "0"}, {"TodayRevive2", "0"}, {"DrawLevel", "1"}}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(RoleArchiveTest, DefaultResourceIsOneRoleOfDefaultsWithTheFirstDungeon) {
     expected.dungeonKey.ID = "89101";
     EXPECT_EQ(loaded.ToJson(), expected.ToJson());
     // Writing the resource back gives exactly the resource: every key present, same texts.
-    EXPECT_EQ(loaded.ToJson(), section[0]);
+    EXPECT_EQ(nlohmann::json(loaded.ToJson()), section[0]);
 
     loaded.DBSeqIDIncrement();
     EXPECT_EQ(loaded.DBSeqID, 10001);
@@ -143,14 +143,14 @@ TEST_F(RoleArchiveTest, RoundTripKeepsEveryValue) {
 
     RoleDataArchive b;
     b.LoadData(j);
-    EXPECT_EQ(b.ToJson(), j);
+    EXPECT_EQ(nlohmann::json(b.ToJson()), j);
     EXPECT_EQ(b.OpSensitive, 0.7f);
     EXPECT_EQ(b.dungeonKey, (data::DungeonKey{"89101", 3}));
     EXPECT_FALSE(log_.Contains(LogLevel::Warning, "Use default FreeHotDiamond"));
 
     // A copy carries the stored values but never the original's totals.
     RoleDataArchive c = b;
-    EXPECT_EQ(c.ToJson(), j);
+    EXPECT_EQ(nlohmann::json(c.ToJson()), j);
     EXPECT_EQ(c.TotalData().RoleArchive, &c);
 }
 
@@ -272,7 +272,7 @@ TEST_F(RoleArchiveTest, EquipmentLevelsByPieceId) {
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "得到未知类型装备信息！50006"));
     const nlohmann::json before = r.ToJson();
     r.AddEquipLevel("", 3);
-    EXPECT_EQ(r.ToJson(), before);
+    EXPECT_EQ(nlohmann::json(r.ToJson()), before);
     EXPECT_EQ(CountContaining(log_, LogLevel::Warning, "得到未知类型装备信息！"), 2);
 }
 

@@ -94,7 +94,7 @@ protected:
         archive_->InitMercDataArchiveData();
         // A slot can name a record that has since lost its fielded mark.
         for (const auto& [seqId, fielded] : fielded_)
-            archive_->GetMercDataArchive(seqId, false)->Equip = fielded;
+            archive_->GetMercDataArchive(seqId, core::OnMiss::Log)->Equip = fielded;
         log_.Clear();
     }
     static std::string SeqOf(const std::shared_ptr<WeaponDataArchive>& record) {
@@ -215,27 +215,27 @@ TEST_F(EquipQueriesTest, MercenarySlotsAndFieldedMercenaries) {
     EXPECT_EQ(fielded, (std::vector<std::string>{"20", "23"}));
     EXPECT_TRUE(Helper().HasFieldedMerc());
 
-    archive_->GetMercDataArchive("20", false)->Equip = false;
-    archive_->GetMercDataArchive("23", false)->Equip = false;
+    archive_->GetMercDataArchive("20", core::OnMiss::Log)->Equip = false;
+    archive_->GetMercDataArchive("23", core::OnMiss::Log)->Equip = false;
     EXPECT_TRUE(Helper().GetFieldedMercArchives().empty());
     EXPECT_FALSE(Helper().HasFieldedMerc());
 }
 
 TEST_F(EquipQueriesTest, MercenaryBaseRecordAndRemoval) {
-    const auto merc = archive_->GetMercDataArchive("24", false);
-    const auto base = Helper().GetMercData(*merc, true);
+    const auto merc = archive_->GetMercDataArchive("24", core::OnMiss::Log);
+    const auto base = Helper().GetMercData(*merc, core::OnMiss::Log);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->ID, "1001");
 
     MercDataArchive stranger;
     stranger.MercID = "999901";
-    EXPECT_EQ(Helper().GetMercData(stranger, false), nullptr);
+    EXPECT_EQ(Helper().GetMercData(stranger, core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << log_.Dump();
-    EXPECT_EQ(Helper().GetMercData(stranger, true), nullptr);
+    EXPECT_EQ(Helper().GetMercData(stranger, core::OnMiss::Log), nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "未检索到佣兵基本数据！9999"));
 
     Helper().RemoveMerc(*merc);
-    EXPECT_EQ(archive_->GetMercDataArchive("24", true), nullptr);
+    EXPECT_EQ(archive_->GetMercDataArchive("24", core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(archive_->MercDatas().Count(), 3u);
 }
 

@@ -240,6 +240,34 @@ TEST_F(EventPoolTest, DestroyedSubscribersAreNeverCalled) {
     EXPECT_EQ(ReferencePool::Acquire<PingArgs>(), e);
 }
 
+TEST_F(EventPoolTest, OwnerBoundLambdasAreDroppedWithTheirOwner) {
+    const int id = PingArgs::EventId();
+    Strings journal;
+    auto note = [&journal](std::string who) {
+        return [&journal, who](engine::Object*, const core::GlobalEventArgs& e) {
+            journal.push_back(who + " " + std::to_string(static_cast<const PingArgs&>(e).value));
+        };
+    };
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    const auto first = events_->Subscribe(id, *panel, note("first"));
+    const auto second = events_->Subscribe(id, *panel, note("second"));
+    const auto removed = events_->Subscribe(id, *recorder_, note("removed"));
+    EXPECT_FALSE(first == second) << "two lambdas of one owner are two handlers";
+    EXPECT_TRUE(events_->Check(id, first));
+    events_->Unsubscribe(id, removed);
+    EXPECT_FALSE(events_->Check(id, removed));
+    events_->FireNow(nullptr, Ping(1));
+    EXPECT_EQ(journal, (Strings{"first 1", "second 1"}));
+
+    events_->Fire(nullptr, Ping(2));  // still queued when the owner goes
+    World().Destroy(panel);
+    Step();
+    Update();
+    EXPECT_EQ(journal, (Strings{"first 1", "second 1"}));
+    EXPECT_FALSE(events_->Check(id, first)) << "dropped, not only skipped";
+    EXPECT_EQ(CountLines(engine::LogLevel::Error, "事件没有对应处理方法：" + std::to_string(id)), 1) << log_.Dump();
+}
+
 TEST_F(EventPoolTest, FireFromASecondThreadIsDispatchedOnTheMainThread) {
     constexpr int kEvents = 500;
     std::vector<int> values;

@@ -2,6 +2,10 @@
 // date, and the daily-gift lookups by week and day.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,24 +22,48 @@ using core::GameTime;
 using engine::DateTime;
 using engine::LogLevel;
 
+// A fixed zone east of UTC by that many minutes, in the POSIX form the C library reads without
+// a zone database: "<+0545>-5:45".
+std::string FixedZone(int offsetMinutes) {
+    const int a = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    const char sign = offsetMinutes < 0 ? '-' : '+';
+    char zone[32];
+    // POSIX counts west of UTC as positive, hence the flipped sign after the name.
+    std::snprintf(zone, sizeof zone, "<%c%02d%02d>%s%d:%02d", sign, a / 60, a % 60, offsetMinutes < 0 ? "" : "-",
+                  a / 60, a % 60);
+    return zone;
+}
+
+// Central European time: +01:00, and +02:00 from the last Sunday of March to the last of October.
+constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
 class GameTimeTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
         core::GameHelper::ResetForTests();
         MakeEngine();
         setting_ = engine::GameObject::Create("Settings")->AddComponent<core::GlobalSetting>();
     }
     void TearDown() override {
+        if (savedTz_) ::setenv("TZ", savedTz_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
         EngineFixture::TearDown();
         core::GameHelper::ResetForTests();
     }
+    void UseZone(const std::string& tz) {
+        ::setenv("TZ", tz.c_str(), 1);
+        ::tzset();
+    }
     void Use(bool utc, int offsetMinutes, DateTime utcNow) {
         setting_->IsTimeZoneUTC = utc;
-        Clock().SetLocalOffsetMinutes(offsetMinutes);
+        UseZone(FixedZone(offsetMinutes));
         Clock().SetUtcNow(utcNow);
     }
 
     core::GlobalSetting* setting_ = nullptr;
+    std::optional<std::string> savedTz_;
 };
 
 TEST_F(GameTimeTest, BothModesOverFixedTimeZones) {
@@ -66,6 +94,48 @@ TEST_F(GameTimeTest, BothModesOverFixedTimeZones) {
         // With a fixed offset both readings shift alike: Unix seconds in either mode.
         EXPECT_EQ(GameTime::XXTime(), utcNow.EpochSeconds());
     }
+}
+
+TEST_F(GameTimeTest, EachLocalMomentTakesTheOffsetOfItsOwnDate) {
+    struct Case {
+        const char* name;
+        DateTime utcNow;
+        DateTime summerBuilt;  // GetTime(2026, 7, 1, 0, 0, 0)
+        DateTime winterBuilt;  // GetTime(2026, 1, 1, 0, 0, 0)
+        DateTime now;          // GetDateTime()
+        long long xxTime;      // Unix seconds plus today's offset less that of 1970-01-01
+    };
+    const DateTime winter = DateTime::FromCivil(2026, 1, 15, 12);
+    const DateTime summer = DateTime::FromCivil(2026, 7, 15, 12);
+    // 2026-03-29 01:00 UTC the clocks go from 02:00 to 03:00.
+    const DateTime beforeChange = DateTime::FromCivil(2026, 3, 29, 0, 59, 59);
+    const DateTime afterChange = DateTime::FromCivil(2026, 3, 29, 1, 0, 0);
+    const std::vector<Case> cases = {
+        {"in winter", winter, DateTime::FromCivil(2026, 7, 1, 2), DateTime::FromCivil(2026, 1, 1, 1),
+         DateTime::FromCivil(2026, 1, 15, 13), winter.EpochSeconds()},
+        {"in summer", summer, DateTime::FromCivil(2026, 7, 1, 2), DateTime::FromCivil(2026, 1, 1, 1),
+         DateTime::FromCivil(2026, 7, 15, 14), summer.EpochSeconds() + 3600},
+        {"a second before the change", beforeChange, DateTime::FromCivil(2026, 7, 1, 2),
+         DateTime::FromCivil(2026, 1, 1, 1), DateTime::FromCivil(2026, 3, 29, 1, 59, 59), beforeChange.EpochSeconds()},
+        {"at the change", afterChange, DateTime::FromCivil(2026, 7, 1, 2), DateTime::FromCivil(2026, 1, 1, 1),
+         DateTime::FromCivil(2026, 3, 29, 3), afterChange.EpochSeconds() + 3600},
+    };
+    setting_->IsTimeZoneUTC = false;
+    UseZone(kCentralEurope);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock().SetUtcNow(c.utcNow);
+        EXPECT_EQ(GameTime::GetTime(2026, 7, 1, 0, 0, 0).ToText(), c.summerBuilt.ToText());
+        EXPECT_EQ(GameTime::GetTime(2026, 1, 1, 0, 0, 0).ToText(), c.winterBuilt.ToText());
+        EXPECT_EQ(GameTime::GetYearStart(1970).ToText(), "1970-01-01 01:00:00");
+        EXPECT_EQ(GameTime::GetDateTime().ToText(), c.now.ToText());
+        EXPECT_EQ(GameTime::XXTime(), c.xxTime);
+    }
+    // Universal mode ignores the zone altogether.
+    setting_->IsTimeZoneUTC = true;
+    Clock().SetUtcNow(summer);
+    EXPECT_EQ(GameTime::GetTime(2026, 7, 1, 0, 0, 0), DateTime::FromCivil(2026, 7, 1));
+    EXPECT_EQ(GameTime::XXTime(), summer.EpochSeconds());
 }
 
 TEST_F(GameTimeTest, XXTimeCountsWholeSecondsTruncatedTowardZeroIn64Bits) {

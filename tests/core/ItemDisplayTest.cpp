@@ -23,7 +23,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
-#include "src/frontend/TutorialKey.h"
+#include "src/data/TutorialKey.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/shop/WeaponQuality.h"
 #include "tests/support/EngineFixture.h"
@@ -183,7 +183,7 @@ TEST_F(ItemDisplayTest, AmountTextOfAKindOutsideTheList) {
 
 TEST_F(ItemDisplayTest, LookupMissMessages) {
     auto pa = std::make_shared<archive::PlayerArchive>();
-    pa->SetCurrentTutorialKey(frontend::TutorialKey{"7", 2});
+    pa->SetCurrentTutorialKey(data::TutorialKey{"7", 2});
     Helper().PlayerArchive = pa;
     data::MercData merc;
     merc.Skill = "S9";
@@ -191,61 +191,61 @@ TEST_F(ItemDisplayTest, LookupMissMessages) {
 
     struct Case {
         const char* name;
-        std::function<bool(bool flag)> missIsNull;
+        std::function<bool(core::OnMiss onMiss)> missIsNull;
         std::string message;
         LogLevel level;
         bool flagged;  // logs only when asked to
     };
     const std::vector<Case> cases = {
-        {"GetPropDataById", [&](bool f) { return !h.GetPropDataById("k", f); }, "未检索到道具！k", LogLevel::Error, true},
-        {"GetRandomBoxData", [&](bool f) { return !h.GetRandomBoxData("k", f); }, "未检索到道具箱！k", LogLevel::Error, true},
-        {"GetEquipData", [&](bool) { return !h.GetEquipData("k"); }, "未检索到主角装备数据！k", LogLevel::Info, false},
-        {"GetWeaponBaseData", [&](bool f) { return !h.GetWeaponBaseData("k", f); }, "未检索到武器基本数据！k",
+        {"GetPropDataById", [&](core::OnMiss f) { return !h.GetPropDataById("k", f); }, "未检索到道具！k", LogLevel::Error, true},
+        {"GetRandomBoxData", [&](core::OnMiss f) { return !h.GetRandomBoxData("k", f); }, "未检索到道具箱！k", LogLevel::Error, true},
+        {"GetEquipData", [&](core::OnMiss) { return !h.GetEquipData("k"); }, "未检索到主角装备数据！k", LogLevel::Info, false},
+        {"GetWeaponBaseData", [&](core::OnMiss f) { return !h.GetWeaponBaseData("k", f); }, "未检索到武器基本数据！k",
          LogLevel::Error, true},
-        {"GetWeaponStarData", [&](bool f) { return !h.GetWeaponStarData("k", f); }, "未检索到武器数据！k",
+        {"GetWeaponStarData", [&](core::OnMiss f) { return !h.GetWeaponStarData("k", f); }, "未检索到武器数据！k",
          LogLevel::Error, true},
-        {"GetWeaponStarUpPriceData", [&](bool f) { return !h.GetWeaponStarUpPriceData("k", f); },
+        {"GetWeaponStarUpPriceData", [&](core::OnMiss f) { return !h.GetWeaponStarUpPriceData("k", f); },
          "未检索到武器进阶价格数据！k", LogLevel::Error, true},
-        {"GetShopWeaponData", [&](bool f) { return !h.GetShopWeaponData("k", f); }, "未检索到武器商店数据！k",
+        {"GetShopWeaponData", [&](core::OnMiss f) { return !h.GetShopWeaponData("k", f); }, "未检索到武器商店数据！k",
          LogLevel::Warning, true},
-        {"GetWeaponFragmentDataById", [&](bool f) { return !h.GetWeaponFragmentDataById("k", f); },
+        {"GetWeaponFragmentDataById", [&](core::OnMiss f) { return !h.GetWeaponFragmentDataById("k", f); },
          "未检索到武器碎片数据！k", LogLevel::Error, true},
-        {"GetPlayerSkinDataById", [&](bool f) { return !h.GetPlayerSkinDataById("k", f); }, "未检索到角色数据！k",
+        {"GetPlayerSkinDataById", [&](core::OnMiss f) { return !h.GetPlayerSkinDataById("k", f); }, "未检索到角色数据！k",
          LogLevel::Error, true},
-        {"GetEnemySkinDataById", [&](bool) { return !h.GetEnemySkinDataById("k"); }, "未检索到角色数据！k",
+        {"GetEnemySkinDataById", [&](core::OnMiss) { return !h.GetEnemySkinDataById("k"); }, "未检索到角色数据！k",
          LogLevel::Error, false},
-        {"GetMercDataById", [&](bool f) { return !h.GetMercDataById("k", f); }, "未检索到佣兵基本数据！k",
+        {"GetMercDataById", [&](core::OnMiss f) { return !h.GetMercDataById("k", f); }, "未检索到佣兵基本数据！k",
          LogLevel::Error, true},
-        {"GetMercSkillData", [&](bool f) { return !h.GetMercSkillData("k", f); }, "未检索到佣兵技能数据！k",
+        {"GetMercSkillData", [&](core::OnMiss f) { return !h.GetMercSkillData("k", f); }, "未检索到佣兵技能数据！k",
          LogLevel::Error, true},
-        {"GetMercSkillData(merc)", [&](bool f) { return !h.GetMercSkillData(merc, f); }, "未检索到佣兵技能数据！S9",
+        {"GetMercSkillData(merc)", [&](core::OnMiss f) { return !h.GetMercSkillData(merc, f); }, "未检索到佣兵技能数据！S9",
          LogLevel::Error, true},
-        {"GetMercStarData", [&](bool f) { return !h.GetMercStarData("998801", f); }, "未检索到佣兵基本数据！9988",
+        {"GetMercStarData", [&](core::OnMiss f) { return !h.GetMercStarData("998801", f); }, "未检索到佣兵基本数据！9988",
          LogLevel::Error, true},
-        {"GetTaskDataById", [&](bool) { return !h.GetTaskDataById("k"); }, "未检索到任务数据！k", LogLevel::Warning,
+        {"GetTaskDataById", [&](core::OnMiss) { return !h.GetTaskDataById("k"); }, "未检索到任务数据！k", LogLevel::Warning,
          false},
-        {"GetTutorialData", [&](bool f) { return !h.GetTutorialData(frontend::TutorialKey{"k", 1}, f); },
+        {"GetTutorialData", [&](core::OnMiss f) { return !h.GetTutorialData(data::TutorialKey{"k", 1}, f); },
          "未检索到新手引导数据！k 1", LogLevel::Warning, true},
-        {"GetCurrentTutorialData", [&](bool) { return !h.GetCurrentTutorialData(); }, "未检索到新手引导数据！7 2",
+        {"GetCurrentTutorialData", [&](core::OnMiss) { return !h.GetCurrentTutorialData(); }, "未检索到新手引导数据！7 2",
          LogLevel::Warning, false},
-        {"GetDailogueData", [&](bool) { return !h.GetDailogueData("k"); }, "未检索到剧情对话框数据！k", LogLevel::Error,
+        {"GetDailogueData", [&](core::OnMiss) { return !h.GetDailogueData("k"); }, "未检索到剧情对话框数据！k", LogLevel::Error,
          false},
-        {"GetSpeakerData", [&](bool) { return !h.GetSpeakerData("k"); }, "未检索到剧情对话框数据！k", LogLevel::Error,
+        {"GetSpeakerData", [&](core::OnMiss) { return !h.GetSpeakerData("k"); }, "未检索到剧情对话框数据！k", LogLevel::Error,
          false},
-        {"GetDungeonCountData", [&](bool f) { return !h.GetDungeonCountData("k", f); }, "未检索到副本波数数据！k",
+        {"GetDungeonCountData", [&](core::OnMiss f) { return !h.GetDungeonCountData("k", f); }, "未检索到副本波数数据！k",
          LogLevel::Warning, true},
-        {"GetDungeonRewardList", [&](bool) { return !h.GetDungeonRewardList("k"); }, "未检索到副本奖励数据！k",
+        {"GetDungeonRewardList", [&](core::OnMiss) { return !h.GetDungeonRewardList("k"); }, "未检索到副本奖励数据！k",
          LogLevel::Warning, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.flagged) {
             log_.Clear();
-            EXPECT_TRUE(c.missIsNull(false));
+            EXPECT_TRUE(c.missIsNull(core::OnMiss::Quiet));
             EXPECT_EQ(log_.CountAtLeast(LogLevel::Info), 0) << "silent without the flag\n" << log_.Dump();
         }
         log_.Clear();
-        EXPECT_TRUE(c.missIsNull(true));
+        EXPECT_TRUE(c.missIsNull(core::OnMiss::Log));
         const auto entries = log_.Entries();
         ASSERT_EQ(entries.size(), 1u) << log_.Dump();
         EXPECT_EQ(entries[0].level, c.level);

@@ -164,16 +164,16 @@ TEST_F(LevelSelectionTest, ALevelWithoutARecordGetsALockedOneFirst) {
 
     EXPECT_FALSE(Helper().IsLevelUnlocked(*first));
     EXPECT_FALSE(Helper().IsLevelUnlocked(*second));
-    ASSERT_NE(archive_->GetLevelDataArchive("81101", false), nullptr);
-    EXPECT_FALSE(archive_->GetLevelDataArchive("81101", false)->UnLock);
-    ASSERT_NE(archive_->GetLevelDataArchive("81102", false), nullptr);
+    ASSERT_NE(archive_->GetLevelDataArchive("81101", core::OnMiss::Quiet), nullptr);
+    EXPECT_FALSE(archive_->GetLevelDataArchive("81101", core::OnMiss::Quiet)->UnLock);
+    ASSERT_NE(archive_->GetLevelDataArchive("81102", core::OnMiss::Quiet), nullptr);
 
     Helper().UnlockLevel("81103");  // not a level at all
-    EXPECT_EQ(archive_->GetLevelDataArchive("81103", false), nullptr);
+    EXPECT_EQ(archive_->GetLevelDataArchive("81103", core::OnMiss::Quiet), nullptr);
     AddRow("81103", 1, 3);
     Helper().UnlockLevel("81103");
-    ASSERT_NE(archive_->GetLevelDataArchive("81103", false), nullptr);
-    EXPECT_TRUE(archive_->GetLevelDataArchive("81103", false)->UnLock);
+    ASSERT_NE(archive_->GetLevelDataArchive("81103", core::OnMiss::Quiet), nullptr);
+    EXPECT_TRUE(archive_->GetLevelDataArchive("81103", core::OnMiss::Quiet)->UnLock);
 }
 
 // ---------------------------------------------------------------- lookups and selection
@@ -183,12 +183,12 @@ TEST_F(LevelSelectionTest, GetLevelDataFindsTheFirstMatchInTableOrder) {
     const auto first = AddRow("82999", 2, 5);
     AddRow("82105", 2, 5);
 
-    EXPECT_EQ(Helper().GetLevelData(2, 5, true), first);
+    EXPECT_EQ(Helper().GetLevelData(2, 5, core::OnMiss::Log), first);
     EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
 
-    EXPECT_EQ(Helper().GetLevelData(2, 6, false), nullptr);
+    EXPECT_EQ(Helper().GetLevelData(2, 6, core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
-    EXPECT_EQ(Helper().GetLevelData(3, 5, true), nullptr);
+    EXPECT_EQ(Helper().GetLevelData(3, 5, core::OnMiss::Log), nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Warning, "未找到对应关卡hard=3 level=5"));
 
     EXPECT_EQ(Helper().GetLevelDataById("nope"), nullptr);
@@ -248,10 +248,10 @@ TEST_F(LevelSelectionTest, NextLevelIsSelectedOnlyWhenItExistsAndIsUnlocked) {
     EXPECT_FALSE(Helper().SelectNextLevel());
     EXPECT_EQ(Role().SelectLevelID1, "81101");
 
-    archive_->GetLevelDataArchive("81101", false)->Pass = true;
+    archive_->GetLevelDataArchive("81101", core::OnMiss::Quiet)->Pass = true;
     EXPECT_TRUE(Helper().SelectNextLevel());
     EXPECT_EQ(Role().SelectLevelID1, "81102");
-    EXPECT_TRUE(archive_->GetLevelDataArchive("81102", false)->UnLock);
+    EXPECT_TRUE(archive_->GetLevelDataArchive("81102", core::OnMiss::Quiet)->UnLock);
 
     EXPECT_FALSE(Helper().TryGetNextLevel(next)) << "the last level";
     EXPECT_EQ(next, nullptr);

@@ -2,6 +2,7 @@
 // choice at start, framework forms and the game's text lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/DesktopHost.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -28,6 +30,7 @@
 #include "src/core/EnumUtility.h"
 #include "src/core/FrameworkForm.h"
 #include "src/core/GameEntry.h"
+#include "src/core/GameHelper.h"
 #include "src/core/LangData.h"
 #include "src/core/LocalizationComponent.h"
 #include "src/core/LocalizationExtension.h"
@@ -36,6 +39,7 @@
 #include "src/core/SettingComponent.h"
 #include "src/core/XmlLocalizationHelper.h"
 #include "src/platform/AdComponent.h"
+#include "src/platform/AnalyseUtil.h"
 #include "src/platform/NativeMsgReceiver.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -215,7 +219,8 @@ TEST_F(LocalizationManagerTest, PlainParserReadsTabRowsAndBoundedBytePairs) {
 
     const std::string badRows = "x\tC\tx\tc\nonly\tthree\tcolumns";
     EXPECT_FALSE(manager_->ParseDictionary(badRows));
-    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Can not parse dictionary '" + badRows + "'."));
+    // The log escapes the row's control characters.
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Can not parse dictionary 'x\\tC\\tx\\tc\\nonly\\tthree\\tcolumns'."));
     EXPECT_EQ(manager_->GetString("C"), "c");
     EXPECT_FALSE(manager_->ParseDictionary(std::string("x\tA\tx\tagain")));
     EXPECT_TRUE(log_.Contains(LogLevel::Warning,
@@ -263,6 +268,25 @@ TEST_F(LocalizationManagerTest, ShippedDictionariesParseAndHoldTheSameKeys) {
     EXPECT_EQ(keys[0], keys[1]);
     EXPECT_EQ(keys[0].size(), 4u);
     EXPECT_EQ(manager_->GetString("Custom.Test3", "Ada"), "Welcome, Ada!");
+}
+
+TEST_F(LocalizationManagerTest, ShippedDictionariesHoldTheTextsTheGameNames) {
+    // Texts named by the facade's unlock levels and by the item display of a fragment.
+    const std::vector<std::string> keys = {"TIP_UNLOCK_DUNGEON", "TIP_UNLOCK_UNCHARTED", "TIP_FRAGMENT"};
+    for (Language language : {Language::ChineseSimplified, Language::English}) {
+        const std::string name = core::EnumUtility::EnumConvertToString(language).value();
+        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/Localization/" + name + "/Dictionaries/Default.xml");
+        ASSERT_TRUE(in) << name;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        manager_->RemoveAllRawStrings();
+        manager_->SetLanguage(language);
+        ASSERT_TRUE(manager_->ParseDictionary(text));
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(name + " " + key);
+            EXPECT_TRUE(manager_->HasRawString(key));
+            EXPECT_NE(manager_->GetString(key, 20).find("20"), std::string::npos) << "the text takes its value";
+        }
+    }
 }
 
 // ---------------------------------------------------------------- device language
@@ -340,7 +364,18 @@ TEST_F(DeviceLocaleTest, SettingThenDeviceOverrideThenLcAllLcMessagesLang) {
 // A component centre like the entry scene's, over a resource folder with both dictionaries.
 class LocalizationStartTest : public testsupport::EngineFixture {
 protected:
+    // The centre's start reads the process-wide start-up values; each test begins without them.
+    static void ForgetStartUpValues() {
+        core::GameHelper::ResetForTests();
+        platform::OskelAppUtil::ResetForTests();
+        platform::AnalyseUtil::Init("");
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        ForgetStartUpValues();
+    }
     void SetUp() override {
+        ForgetStartUpValues();
         WriteResource("Localization/English/Dictionaries/Default.xml",
                       R"(<Dictionaries><Dictionary Language="English"><String Key="Hello" Value="Hello" />)"
                       R"(<String Key="Form.Title" Value="Line one|Line two" /></Dictionary></Dictionaries>)");
@@ -453,6 +488,45 @@ TEST_F(LocalizationStartTest, LanguageChoiceMatrix) {
         // Start only reads the stored choice.
         EXPECT_EQ(Eng().GetPrefs().HasKey("App_Language5"), c.stored.has_value());
     }
+}
+
+TEST_F(LocalizationStartTest, TheStartUpValuesAreReadWhenTheCentreStartsInOrder) {
+    Restart();
+    Eng().GetSettings().LoadJson(nlohmann::json{{"analyticsAppKey", "K0123456789ABCDEFGHI"}});
+    host_->SetAnswer("GetVersionCode", engine::HostAnswer::Int(321));
+    host_->SetAnswer("GetChannelId", engine::HostAnswer::Text("c7"));
+    engine::Screen::SetSize(1920, 1080);
+    BuildCentre(false, Language::Unspecified);
+    EXPECT_EQ(core::GameHelper::X, 0) << "nothing is read before the centre starts";
+    Step();
+
+    // Read at start, before anyone asked: the build's analytics key, the host's facts, the screen.
+    EXPECT_EQ(core::GameHelper::StatisticalCode, "K0123456789ABCDEFGHI");
+    EXPECT_TRUE(platform::AnalyseUtil::HasKey());
+    EXPECT_EQ(core::GameHelper::VersionCode, 321);
+    EXPECT_EQ(core::GameHelper::ChannelId, "c7");
+    EXPECT_EQ(core::GameHelper::X, 1920);
+    EXPECT_EQ(core::GameHelper::Y, 1080);
+    EXPECT_NEAR(core::GameHelper::LengthXY, 9.18f, 0.005f);
+    std::vector<std::string> asked;
+    for (const engine::HostCall& call : host_->Calls()) asked.push_back(call.method);
+    // The host's game info comes first, before the advert set-up asks the host anything.
+    asked.resize(std::min<std::size_t>(asked.size(), 4));
+    EXPECT_EQ(asked, (std::vector<std::string>{"GetVersionCode", "GetChannelId", "GetOperatorType", "GetAppType"}));
+}
+
+TEST_F(LocalizationStartTest, AMissingGameTextWarnsOncePerKey) {
+    Restart();
+    BuildCentre(false, Language::English);
+    Step();
+    log_.Clear();
+    EXPECT_EQ(core::LocalizationUtility::GetValue4("Hello"), "Hello");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(core::LocalizationUtility::GetValue4("TIP_NOT_THERE"), "TIP_NOT_THERE");
+        EXPECT_EQ(core::LocalizationUtility::GetValue("TIP_NOR_THIS"), "TIP_NOR_THIS");
+    }
+    EXPECT_EQ(Lines(log_, LogLevel::Warning),
+              (std::vector<std::string>{"No text for key TIP_NOT_THERE", "No text for key TIP_NOR_THIS"}));
 }
 
 TEST_F(LocalizationStartTest, ChangeLanguageStoresReloadsAndSurvivesARestart) {

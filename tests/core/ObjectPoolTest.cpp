@@ -1,12 +1,15 @@
 // The reuse pool: oldest free object first, placement of new and reused objects, foreign and
-// repeated releases, free objects destroyed behind the pool's back, and the pool roots of the
-// battle's pool manager.
+// repeated releases, free objects destroyed behind the pool's back, template assets through
+// their prototypes, and the pool roots of the battle's pool manager.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Prototypes.h"
+#include "engine/Resources.h"
+#include "engine/TemplateRef.h"
 #include "engine/Transform.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/core/ObjectPool.h"
@@ -206,6 +209,52 @@ TEST_F(ObjectPoolTest, SpawnUIPlacesNewElementsInTheParentsLayer) {
     EXPECT_EQ(text->GetParent(), other);
     EXPECT_TRUE(text->ActiveSelf());
     EXPECT_EQ(text->GetTransform()->GetLocalScale(), Vec3(2, 2, 2));
+}
+
+TEST_F(ObjectPoolTest, ATemplateAssetSpawnsThroughItsPrototypeHoweverItIsNamed) {
+    WriteResource("Widgets/Prefab_Spark.prefab.json",
+                  R"({"name": "Prefab_Spark", "active": false, "scale": [3, 3, 3], "children": [{"name": "Glow"}]})");
+    const engine::Template* spark = Eng().GetResources().Load<engine::Template>("Widgets/Prefab_Spark");
+    ASSERT_NE(spark, nullptr);
+    GameObject* panel = GameObject::Create("PanelBattleHp");
+    panel->SetLayer(5);
+
+    GameObject* a = pool_.Spawn(*spark, Vec3(1, 2, 3), Quat::Identity());
+    GameObject* b = pool_.Spawn(engine::TemplateRef{"Widgets/Prefab_Spark", spark});
+    GameObject* c = pool_.SpawnUI(panel, spark);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(pool_.GoList1(), (Objects{a, b, c}));
+    for (GameObject* o : {a, b, c}) {
+        EXPECT_EQ(o->GetName(), "Prefab_Spark");
+        EXPECT_TRUE(o->ActiveInHierarchy());
+        EXPECT_EQ(o->GetTransform()->GetLocalScale(), Vec3(3, 3, 3));
+        EXPECT_NE(o->FindChild("Glow"), nullptr);
+    }
+    EXPECT_EQ(a->GetParent(), manager_->GetPoolRoot(pool_));
+    EXPECT_EQ(a->GetTransform()->GetPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(c->GetParent(), panel);
+    EXPECT_EQ(c->GetLayer(), 5);
+
+    // The pool's clones come from the one prototype, which stays out of the pool and asleep.
+    GameObject* prototype = engine::Prototypes::Get(*spark);
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_FALSE(prototype->ActiveInHierarchy());
+    EXPECT_EQ(prototype->GetTransform()->GetLocalScale(), Vec3(3, 3, 3));
+
+    // The template and its prototype are one original: a release serves either form.
+    pool_.Release(b);
+    EXPECT_EQ(pool_.Spawn(prototype), b);
+    pool_.Release(a);
+    EXPECT_EQ(pool_.Spawn(*spark), a);
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << log_.Dump();
+
+    EXPECT_EQ(pool_.Spawn(static_cast<const engine::Template*>(nullptr)), nullptr);
+    EXPECT_EQ(pool_.SpawnUI(panel, engine::TemplateRef{}), nullptr);
+    EXPECT_TRUE(HasLine(LogLevel::Error, "ObjectPool ReusePool: no template to spawn from.")) << log_.Dump();
+    EXPECT_TRUE(HasLine(LogLevel::Error, "Prototypes: the template field names no template.")) << log_.Dump();
+    EXPECT_EQ(pool_.GoList1().size(), 3u);
 }
 
 TEST_F(ObjectPoolTest, PoolRootsAreOnePerNameUnderReusePools) {

@@ -19,6 +19,7 @@
 #include "src/data/MercData.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/data/PropData.h"
+#include "src/data/RandomBoxData.h"
 #include "src/data/RewardData.h"
 #include "src/data/RoleData.h"
 #include "src/data/WeaponData.h"
@@ -143,7 +144,7 @@ protected:
                       {"weapons", static_cast<int>(archive_->WeaponDatas().Count())},
                       {"mercs", static_cast<int>(archive_->MercDatas().Count())},
                       {"skinRecords", static_cast<int>(archive_->SkinDatas().Count())}};
-        const auto skin = archive_->GetSkinDataArchive(kSkin, true);
+        const auto skin = archive_->GetSkinDataArchive(kSkin, core::OnMiss::Quiet);
         c["skin"] = skin != nullptr ? skin->Amount : 0;
         return c;
     }
@@ -428,6 +429,64 @@ TEST_F(RewardDispatchTest, BuyWithCurrencyRefusesOtherPriceIdsAndNegativeValues)
         EXPECT_EQ(Stored("63002"), 100);
         EXPECT_EQ(Stored("63003"), 100);
         EXPECT_EQ(Stored("61001"), 0);
+    }
+}
+
+TEST_F(RewardDispatchTest, BuyWithCurrencySpendsNothingOnGoodsThatCannotArrive) {
+    // A box is opened by its callers first; the dispatch itself grants no box.
+    auto box = std::make_shared<data::RandomBoxData>();
+    box->ID = "79001";
+    Helper().RandomBoxDataDic.Add(box->ID, box);
+    Helper().AddPropAmount("63002", 100, ObtainMethodType2::TaskReward);
+    Helper().AddPropAmount("63003", 100, ObtainMethodType2::TaskReward);
+    struct Case {
+        const char* name;
+        std::string goodsId;
+        bool withRole;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"an id that names nothing", "55555", true, "no prop, fragment, weapon, skin or mercenary"},
+        {"a random box", "79001", true, "no prop, fragment, weapon, skin or mercenary"},
+        {"a weapon without a role record", kWeapon, false, "no role record"},
+        {"a mercenary without a role record", kMerc, false, "no role record"},
+    };
+    const std::shared_ptr<archive::RoleDataArchive> role = archive_->RoleData();
+    for (const Case& c : cases) {
+        for (const char* price : {"63002", "63003"}) {
+            SCOPED_TRACE(std::string(c.name) + ", paid in " + price);
+            archive_->SetRoleData(c.withRole ? role : nullptr);
+            events_.clear();
+            log_.Clear();
+            std::string seqId = "stale";
+            EXPECT_FALSE(Helper().BuyWithCurrency(ObtainMethodType::ShopBuy, price, 10, c.goodsId, 1, seqId));
+            EXPECT_EQ(seqId, "");
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, c.goodsId + " cannot be granted")) << log_.Dump();
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, c.reason)) << log_.Dump();
+            EXPECT_EQ(Stored("63002"), 100);
+            EXPECT_EQ(Stored("63003"), 100);
+            EXPECT_TRUE(events_.empty());
+            EXPECT_TRUE(Analytics().empty());
+            EXPECT_EQ(archive_->WeaponDatas().Count(), 0u);
+            EXPECT_EQ(archive_->MercDatas().Count(), 0u);
+        }
+    }
+}
+
+TEST_F(RewardDispatchTest, AWeaponOrMercenaryWithoutARecordIsNoSuccess) {
+    archive_->SetRoleData(nullptr);  // no counter: no sequence id for a new record
+    for (const char* id : {kWeapon, kMerc}) {
+        SCOPED_TRACE(id);
+        events_.clear();
+        log_.Clear();
+        std::string seqId = "stale";
+        Helper().GetReward(id, 1, 1, ObtainMethodType2::GateReward, seqId);
+        EXPECT_EQ(seqId, "");
+        EXPECT_TRUE(events_.empty());
+        EXPECT_TRUE(Analytics().empty());
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, std::string(id) + " could not be added")) << log_.Dump();
+        EXPECT_EQ(archive_->WeaponDatas().Count(), 0u);
+        EXPECT_EQ(archive_->MercDatas().Count(), 0u);
     }
 }
 

@@ -14,33 +14,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/DesktopHost.h"
 #include "engine/GameObject.h"
-#include "engine/HostBridge.h"
-#include "engine/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/Widget.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "src/core/AutoBuildData.h"
 #include "src/core/BinaryStream.h"
-#include "src/core/Demo_Ad.h"
-#include "src/core/Demo_MenuForm.h"
-#include "src/core/Demo_SelectForm.h"
-#include "src/core/Demo_SettingForm.h"
-#include "src/core/Demo_Setting.h"
-#include "src/core/EventArgsTest.h"
-#include "src/core/EventComponent.h"
-#include "src/core/EventTestMain.h"
-#include "src/core/GameEntry.h"
 #include "src/core/DefaultSetting.h"
 #include "src/core/DefaultSettingHelper.h"
 #include "src/core/DefaultSettingSerializer.h"
 #include "src/core/PlayerPrefsSettingHelper.h"
 #include "src/core/SettingComponent.h"
 #include "src/core/SettingManager.h"
-#include "src/core/SettingTestObj.h"
 #include "src/core/VersionedSerializer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -260,7 +244,7 @@ TEST_F(SettingTest, DamagedSettingsFilesStopLoading) {
         {"foreign header", Bytes({'G', 'F', 'X', 0, 0}), "header is invalid",
          "Header is invalid, need 'GFS', current 'GFX'."},
         {"non-ASCII header", Bytes({0xE9, 0, 'S', 0, 0}), "header is invalid",
-         "Header is invalid, need 'GFS', current '" + Bytes({0xC3, 0xA9, 0, 'S'}) + "'."},
+         "Header is invalid, need 'GFS', current '" + Bytes({0xC3, 0xA9}) + "\\x00S'."},  // the log escapes NUL
         {"empty file", "", "unexpected end of data", ""},
         {"cut in header", "GF", "unexpected end of data", ""},
         {"unknown version", Bytes({'G', 'F', 'S', 7, 0}), "unknown version", "Deserialize callback '7' is not exist."},
@@ -425,157 +409,6 @@ TEST(AutoBuildDataTest, TextFormListsEveryFieldInOrder) {
         SCOPED_TRACE(fragment);
         EXPECT_NE(text.find(fragment), std::string::npos) << text;
     }
-}
-
-// --- The framework samples ------------------------------------------------------------------
-
-class SettingSamplesTest : public SettingTest {
-protected:
-    void SetUp() override {
-        SettingTest::SetUp();
-        host_ = std::make_shared<engine::DesktopHost>();
-        engine::HostBridge::Install(Eng(), host_);
-        // A component centre with the two services the samples use.
-        engine::GameObject* root = engine::GameObject::Create("Framework Root");
-        engine::GameObject::Create("Event", root)->AddComponent<core::EventComponent>();
-        engine::GameObject::Create("Setting", root)->AddComponent<core::SettingComponent>();
-        root->AddComponent<core::GameEntry>();
-        Step();
-    }
-
-    std::shared_ptr<engine::DesktopHost> host_;
-};
-
-TEST_F(SettingSamplesTest, SettingSampleLogsEachKind) {
-    auto* demo = engine::GameObject::Create("Demo")->AddComponent<core::Demo_Setting>();
-    Step();  // Start makes the default object
-    struct Case {
-        const char* name;
-        std::function<void()> run;
-        const char* line;
-    };
-    const std::vector<Case> cases = {
-        {"object before set", [&] { demo->GetObject(); }, "获取到的 Object 为：Name is :Demo,Age is:18"},
-        {"set int", [&] { demo->SetInt(); }, "设置 Int 为：100"},
-        {"get int", [&] { demo->GetInt(); }, "获取到的 Int 为：100"},
-        {"set bool", [&] { demo->SetBool(); }, "设置 Bool 为：True"},
-        {"get bool", [&] { demo->GetBool(); }, "获取到的 Bool 为：True"},
-        {"set float", [&] { demo->SetFloat(); }, "设置 Float 为：3.14"},
-        {"get float", [&] { demo->GetFloat(); }, "获取到的 Float 为：3.14"},
-        {"set string", [&] { demo->SetString(); }, "设置 String 为：Hello 设置"},
-        {"get string", [&] { demo->GetString(); }, "获取到的 String 为：Hello 设置"},
-        {"set object", [&] { demo->SetObject(); }, "设置 Object 为：Name is :Demo,Age is:18"},
-        {"remove one", [&] { demo->RemoveSetting(); }, "删除 key为Test Int的 值"},
-        {"int after removal", [&] { demo->GetInt(); }, "获取到的 Int 为：0"},
-        {"remove all", [&] { demo->RemoveAllSettings(); }, "删除所有配置."},
-        {"bool after clearing", [&] { demo->GetBool(); }, "获取到的 Bool 为：False"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        log_.Clear();
-        c.run();
-        EXPECT_TRUE(log_.Contains(LogLevel::Info, c.line)) << log_.Dump();
-    }
-    // The keys drive the same operations.
-    log_.Clear();
-    engine::Input::FeedKeyTap(engine::KeyCode::Alpha6);
-    Step();
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "设置 Int 为：100"));
-    EXPECT_EQ(core::GameEntry::Setting()->GetInt("Test Int"), 100);
-    EXPECT_EQ(core::SettingTestObj("A", 2).ToString(), "Name is :A,Age is:2");
-}
-
-TEST_F(SettingSamplesTest, EventSampleFiresAndHearsItsEvent) {
-    engine::GameObject::Create("Events")->AddComponent<core::EventTestMain>();
-    Step();  // Start subscribes
-    engine::Input::FeedKeyTap(engine::KeyCode::Space);
-    Step();  // fired, queued
-    Step();  // dispatched by the event component
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "EventTest"));
-
-    // Another argument class under the same id is not the sample's.
-    struct Stranger : core::GlobalEventArgs {
-        int Id() const override { return core::EventArgsTest::EventId(); }
-        void Clear() override {}
-    };
-    core::GameEntry::Event()->FireNow(nullptr, std::make_shared<Stranger>());
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Args is null"));
-}
-
-TEST_F(SettingSamplesTest, AdvertSampleCallsTheHost) {
-    engine::GameObject::Create("Ads")->AddComponent<core::Demo_Ad>();
-    Step();
-    auto press = [&](engine::KeyCode key) {
-        host_->ClearCalls();
-        engine::Input::FeedKeyTap(key);
-        Step();
-        std::vector<std::string> calls;
-        for (const engine::HostCall& call : host_->Calls()) {
-            std::string text = call.method;
-            for (const engine::HostArg& arg : call.args) text += " " + engine::HostArgText(arg);
-            calls.push_back(text);
-        }
-        return calls;
-    };
-    using V = std::vector<std::string>;
-    EXPECT_EQ(press(engine::KeyCode::P), (V{"Pay 10 6001"}));
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "支付"));
-    EXPECT_EQ(press(engine::KeyCode::R), (V{"ShowRewardedVideoAd", "ShowRewardedVideoAd 20"}));
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "播放解锁第20关视频"));
-    EXPECT_EQ(press(engine::KeyCode::O), (V{"IsFreeApp", "ShowFullScreenAd", "ShowFullScreenAd 6004"}));
-    host_->SetAnswer("IsFreeApp", engine::HostAnswer::Int(1));
-    EXPECT_EQ(press(engine::KeyCode::O), (V{"IsFreeApp", "ShowInterstitialAd", "ShowInterstitialAd 6004", "ShowBannerAd",
-                                           "ShowBannerAd 6004"}));
-    EXPECT_EQ(press(engine::KeyCode::Q), (V{"Quit 0"}));
-}
-
-TEST_F(SettingSamplesTest, FormsSwitchAndTheLanguageHintFollowsTheChoice) {
-    auto button = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::ui::Button>(); };
-    engine::GameObject* menuObject = engine::GameObject::Create("Menu");
-    engine::GameObject* selectObject = engine::GameObject::Create("Select");
-    engine::GameObject* settingObject = engine::GameObject::Create("Settings");
-    selectObject->SetActive(false);
-    auto* menu = menuObject->AddComponent<core::Demo_MenuForm>();
-    menu->startButton = button("Start");
-    menu->quitButton = button("Quit");
-    menu->selectForm = selectObject;
-    auto* select = selectObject->AddComponent<core::Demo_SelectForm>();
-    select->backButton = button("Back");
-    select->menuForm = menuObject;
-
-    auto* form = settingObject->AddComponent<core::Demo_SettingForm>();
-    auto* english = engine::GameObject::Create("English", settingObject)->AddComponent<engine::ui::Toggle>();
-    engine::GameObject* hintObject = engine::GameObject::Create("Hint", settingObject);
-    form->englishToggle = english;
-    form->hint = hintObject->AddComponent<engine::ui::Widget>();
-    form->submitButton = button("Submit");
-    Step();
-
-    menu->startButton->Click();
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "开始游戏"));
-    EXPECT_FALSE(menuObject->ActiveSelf());
-    EXPECT_TRUE(selectObject->ActiveSelf());
-    Step();  // the select form starts and binds its buttons
-    select->backButton->Click();
-    EXPECT_TRUE(menuObject->ActiveSelf());
-    EXPECT_FALSE(selectObject->ActiveSelf());
-    host_->ClearCalls();
-    menu->quitButton->Click();
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "退出游戏"));
-    EXPECT_EQ(host_->CallCount("Quit"), 1);
-
-    // No language is set here: the choice matches until English is picked.
-    Step();
-    EXPECT_FALSE(hintObject->ActiveSelf());
-    english->Set(true);
-    EXPECT_EQ(form->GetSelectedLanguage(), core::Language::English);
-    Step();
-    EXPECT_TRUE(hintObject->ActiveSelf());
-    const float alpha = form->hint->Alpha();
-    EXPECT_GE(alpha, 0.0f);
-    EXPECT_LE(alpha, 1.0f);
-    form->submitButton->Click();
-    EXPECT_FALSE(settingObject->ActiveSelf());
 }
 
 }  // namespace

@@ -1,19 +1,32 @@
-// Start-up: the component centre, the facade's data load and save guards, and the entry
-// scene's data loader with its exit dialog.
+// Start-up: the component centre, the facade's data load and save guards; the entry scene's
+// exit dialog is played in EntrySceneTest.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/TemplateReader.h"
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
+#include "src/frontend/CloudArchiveEntry.h"
+#include "src/archive/GlobalCloudArchive.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/TaskDataArchive.h"
 #include "src/core/BaseComponent.h"
 #include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GlobalComponent.h"
+#include "src/core/GlobalSetting.h"
+#include "src/core/LocalizationUtility.h"
+#include "src/core/OutLog.h"
+#include "src/frontend/EntryUIController.h"
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -90,6 +103,96 @@ TEST_F(Startup, TheEntrySceneRegistersTheSixComponentsInOrder) {
     EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << log_.Dump();
 }
 
+TEST_F(Startup, ThePersistentRootsStartWithTheEntrySceneAllSwitchesOff) {
+    Boot();
+    engine::GameObject* global = Obj("Global");
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->GetScene(), World().PersistentScene());
+    ASSERT_NE(core::GlobalComponent::Instance(), nullptr);
+    EXPECT_EQ(core::GlobalComponent::Instance()->GetGameObject(), global);
+    ASSERT_NE(core::OutLog::Instance(), nullptr);
+    EXPECT_EQ(core::OutLog::Instance()->GetGameObject(), global);
+    EXPECT_FALSE(core::OutLog::Instance()->GetWriteToFile());
+    ASSERT_NE(archive::GlobalCloudArchive::Instance(), nullptr);
+    EXPECT_EQ(archive::GlobalCloudArchive::Instance()->GetGameObject(), global);
+    EXPECT_EQ(archive::GlobalCloudArchive::Instance()->GetArchiveOpType(), archive::GlobalCloudArchive::ArchiveOpType::Invalid);
+
+    const core::GlobalSetting* s = core::GlobalSetting::Instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetGameObject(), global);
+    for (const bool on : {s->demoMode, s->CheckByPhoneTime, s->IsTimeZoneUTC, s->IsTestBulletTime, s->IsUnlockLevelMap,
+                          s->IsForceFullStar, s->ConnTestServer, s->DisableRankCache, s->TestNetDayChange,
+                          s->IsDisableTutorial})
+        EXPECT_FALSE(on);
+    EXPECT_EQ(s->AddExpToRole, 1);
+    EXPECT_EQ(s->LatestDungeonRound, -1);
+    EXPECT_EQ(s->RebateInterval, -1);
+    EXPECT_FALSE(GameHelper::IsTestMode);
+
+    std::vector<std::string> lines;
+    const std::vector<std::string> wanted = {"实例化 GlobalComponent", "实例化 GlobalSetting", "实例化 OutLog",
+                                             "OutLog is start",        "实例化 GlobalCloudArchive", "OutLog start func.",
+                                             "加载云存档跨平台逻辑"};
+    for (const auto& e : log_.Entries())
+        if (std::find(wanted.begin(), wanted.end(), e.text) != wanted.end()) lines.push_back(e.text);
+    EXPECT_EQ(lines, wanted);
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << log_.Dump();
+    EXPECT_TRUE(core::OutLog::ScreenLines().empty());
+}
+
+TEST_F(Startup, ThePersistentRootsOutliveSceneLoadsAndLaterCopiesGo) {
+    Boot();
+    engine::GameObject* global = Obj("Global");
+    ASSERT_NE(global, nullptr);
+    ASSERT_TRUE(Eng().GetScenes().LoadNow("Menu"));
+    Step(1, 0.02f);
+    EXPECT_EQ(Obj("Global"), global);
+
+    ASSERT_TRUE(Eng().GetScenes().LoadNow("Scene_Entry"));
+    Step(1, 0.02f);
+    int copies = 0;
+    for (engine::GameObject* root : World().AllRoots()) copies += root->GetName() == "Global";
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(core::GlobalComponent::Instance()->GetGameObject(), global);
+    EXPECT_EQ(core::GlobalSetting::Instance()->GetGameObject(), global);
+    EXPECT_EQ(core::OutLog::Instance()->GetGameObject(), global);
+    EXPECT_EQ(archive::GlobalCloudArchive::Instance()->GetGameObject(), global);
+    EXPECT_EQ(Count("跳过二次实例化！GlobalComponent"), 1);
+}
+
+TEST_F(Startup, TheCloudEntryRunsOnTheEntrySceneRoots) {
+    Boot();
+    // Until a menu carries the entry, it is put on the running scene here.
+    engine::GameObject* root = Obj("UI Root");
+    ASSERT_NE(root, nullptr);
+    auto* controller = root->AddComponent<frontend::EntryUIController>();
+    auto load = [&](const char* name) {
+        return engine::Instantiate(*Eng().GetResources().Load<engine::Template>(name), root);
+    };
+    controller->confirmDialog = load("UI/ConfirmDialog")->GetComponent<frontend::ConfirmDialog>();
+    auto* entry = load("UI/CloudArchiveEntry")->GetComponent<frontend::CloudArchiveEntry>();
+    ASSERT_NE(entry, nullptr);
+    entry->entryController = controller;
+    Step(1, 0.02f);
+    const auto task = [] {
+        const auto* t = GameHelper::Instance().PlayerArchive->TaskDatas().Find(frontend::CloudArchiveEntry::kCloudSaveTaskId);
+        return t != nullptr ? (*t)->Amount : -1;
+    };
+    const int before = task();
+    ASSERT_GE(before, 0);
+
+    Click("UI Root/CloudArchiveEntry/BtnSave");
+    Step(1, 0.02f);  // the dialog binds its buttons when it shows
+    Click("UI Root/ConfirmDialog/BtnOk");
+    Step(1, 0.02f);  // the desktop sign-in answers on the next frame
+    EXPECT_EQ(Count("OnSaveArchiveDone"), 1) << log_.Dump();
+    EXPECT_EQ(controller->confirmDialog->content->GetComponent<engine::ui::Label>()->text,
+              core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"));
+    EXPECT_NE(core::LocalizationUtility::GetValue4("TIP_CLOUD_SAVE_SAVE_DONE"), "TIP_CLOUD_SAVE_SAVE_DONE");
+    EXPECT_EQ(task(), before + 1);
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Error), 0) << log_.Dump();
+}
+
 TEST_F(Startup, ShortNameClashRaisesATypeErrorAndADeadEntryGivesWay) {
     Boot();
     engine::GameObject* centre = Obj("Framework Root");
@@ -164,6 +267,26 @@ TEST_F(Startup, LoadRaisesTheFourteenEventsInOrderEveryTime) {
     EXPECT_EQ(Count("==========加载数据=========="), 1);
 }
 
+TEST_F(Startup, ResetForTestsPutsTheStaticSettingsBack) {
+    GameHelper::StatisticalCode = "SET";
+    GameHelper::VersionCode = 7;
+    GameHelper::gameUIType = core::GameUIType::Main;
+    GameHelper::IsTestMode = true;
+    GameHelper::LargeScreenInches = 1;
+    GameHelper::X = 1920;
+    GameHelper::LengthXY = 9;
+    GameHelper::GAME_MAIN_URL = "set";
+    GameHelper::ResetForTests();
+    EXPECT_EQ(GameHelper::StatisticalCode, "");
+    EXPECT_EQ(GameHelper::VersionCode, 100);
+    EXPECT_EQ(GameHelper::gameUIType, core::GameUIType::Login);
+    EXPECT_FALSE(GameHelper::IsTestMode);
+    EXPECT_EQ(GameHelper::LargeScreenInches, 4.656448f);
+    EXPECT_EQ(GameHelper::X, 0);
+    EXPECT_EQ(GameHelper::LengthXY, 0);
+    EXPECT_EQ(GameHelper::GAME_MAIN_URL, "");
+}
+
 TEST_F(Startup, SavesAreRefusedUntilTheLoadHasCompleted) {
     GameHelper& g = GameHelper::Instance();
     g.SaveArchiveToLocal();
@@ -180,51 +303,27 @@ TEST_F(Startup, SavesAreRefusedUntilTheLoadHasCompleted) {
     EXPECT_EQ(Count("保存备用存档-"), 1);
 }
 
-TEST_F(Startup, BackKeyDialogAndBackgroundSaves) {
+TEST_F(Startup, ADestroyedLoaderIsNeverCalledByTheExitDialog) {
     Boot();
-    engine::GameObject* dialog = Obj("UI Root/ExitDialog");
+    engine::GameObject* dialogObject = Obj("UI Root/ExitDialog");
+    ASSERT_NE(dialogObject, nullptr);
+    auto* dialog = dialogObject->GetComponent<frontend::ExitDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
+    EXPECT_EQ(dialog->OnExitBtnClick.Count(), 1u);
+    World().Destroy(Obj("DataLoader"));
     Step(1, 0.02f);
-    EXPECT_EQ(Count("点击退出！"), 1);
-    EXPECT_TRUE(dialog->ActiveSelf());
+    EXPECT_EQ(dialog->OnExitBtnClick.Count(), 0u);
+    EXPECT_EQ(dialog->OnContinueBtnClick.Count(), 0u);
+    EXPECT_EQ(dialog->OnCloseBtnClick.Count(), 0u);
+
+    dialogObject->SetActive(true);
     Step(1, 0.02f);  // the dialog binds its buttons when it starts
-    Click("UI Root/ExitDialog/BtnContinue");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    EXPECT_TRUE(dialog->ActiveSelf());
-    Click("UI Root/ExitDialog/BtnClose");
-    EXPECT_FALSE(dialog->ActiveSelf());
-
-    // Going to the background saves once per transition.
-    Eng().SetApplicationPaused(true);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台+"), 1);
-    EXPECT_EQ(Count("保存存档+"), 1);
-    Eng().SetApplicationPaused(false);
-    Eng().SetApplicationPaused(true);
-    EXPECT_EQ(Count("进入后台-"), 2);
-
-    engine::Input::FeedKeyTap(engine::KeyCode::Escape);
-    Step(1, 0.02f);
-    const int savesBefore = Count("保存存档+");
+    log_.Clear();
     Click("UI Root/ExitDialog/BtnExit");
-    EXPECT_EQ(Count("保存存档+"), savesBefore + 1);
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Exit Game"));
-    EXPECT_EQ(engine::Device::Current().QuitCount(), 1);
-    EXPECT_TRUE(Eng().QuitRequested());
-    // The save came before the quit.
-    const auto entries = log_.Entries();
-    std::size_t save = 0, quit = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].text == "保存存档+") save = i;
-        if (entries[i].text == "Exit Game") quit = i;
-    }
-    EXPECT_LT(save, quit);
+    Click("UI Root/ExitDialog/BtnContinue");
+    EXPECT_EQ(Count("保存存档+"), 0);
+    EXPECT_EQ(engine::Device::Current().QuitCount(), 0);
+    EXPECT_TRUE(dialogObject->ActiveSelf()) << "nobody is left to hide it";
 }
 
 TEST_F(Startup, GameSpeedPauseAndResume) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/RenderStubs.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "src/core/TexUVAnimation.h"
 #include "src/core/TimeDestroyer.h"

@@ -181,7 +181,7 @@ TEST_F(WeaponSlotRepairTest, BrokenSlotsGetTheirStartingWeapon) {
         EXPECT_EQ(info.front(), "验证武器存档信息！+");
         EXPECT_EQ(info.back(), "验证武器存档信息！-");
         if (!c.mercWeapon.empty()) {
-            const auto merc = pa->GetMercDataArchive("m1", false);
+            const auto merc = pa->GetMercDataArchive("m1", core::OnMiss::Log);
             EXPECT_TRUE(merc->WeaponEquip);
             EXPECT_EQ(merc->WeaponSeqID, c.mercWeapon);
             EXPECT_EQ(pa->MercSeqID1(), "m1");

@@ -86,7 +86,7 @@ TEST(DailyTables, DialogueLinesLeaveOutEmptyLines) {
     EXPECT_EQ(dialogue.SpeakerID(7), "");
     EXPECT_EQ(dialogue.Content(0), "");
 
-    dialogue.SetDBContent(3, "STORY_81101_3");
+    dialogue.DBContent3("STORY_81101_3");
     EXPECT_EQ(dialogue.mContent3, "STORY_81101_3");
     EXPECT_EQ(dialogue.Lines().size(), 4u);
     const std::string text = dialogue.ToString();

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
-#include "src/battle/CondPass.h"
-#include "src/battle/CondStar.h"
+#include "src/data/CondPass.h"
+#include "src/data/CondStar.h"
 #include "src/core/Localize.h"
 #include "src/data/LevelData.h"
 #include "src/data/RoleData.h"
@@ -21,8 +21,8 @@
 
 namespace {
 
-using battle::CondPassType;
-using battle::CondStarType;
+using data::CondPassType;
+using data::CondStarType;
 using data::LevelData;
 using data::RoleType;
 using nlohmann::json;

@@ -202,10 +202,10 @@ TEST_F(LoaderTest, SampleDataLoadsEveryTableInOrder) {
     // Cross-table links the game relies on.
     for (const char* starId : {"1100301", "2100801", "3100101", "4100101"}) {
         SCOPED_TRACE(starId);
-        const auto star = gh.GetWeaponStarData(starId, true);
+        const auto star = gh.GetWeaponStarData(starId, core::OnMiss::Log);
         ASSERT_NE(star, nullptr);
         EXPECT_NE(star->WeaponBaseData, nullptr);
-        EXPECT_EQ(star->WeaponBaseData.get(), gh.GetWeaponBaseData(star->WeaponBaseID, false).get());
+        EXPECT_EQ(star->WeaponBaseData.get(), gh.GetWeaponBaseData(star->WeaponBaseID, core::OnMiss::Quiet).get());
     }
     for (const char* levelId : {"81101", "82101", "83101", "84201"}) EXPECT_NE(gh.LevelDataDic.Find(levelId), nullptr) << levelId;
     for (const char* propId : {"61001", "61002", "62001", "62002", "62003", "63001", "63004", "66101", "66103", "99999996"})
@@ -268,8 +268,8 @@ TEST_F(LoaderTest, DerivedContainersAndRowOrder) {
     EXPECT_NE(gh.RoleDataDic.Find(1), nullptr);  // a text cell reads as the integer key
     EXPECT_NE(gh.RoleDataDic.Find(2), nullptr);
 
-    EXPECT_EQ(gh.GetDungeonCountData("1", true)->RoundCount, 3);
-    EXPECT_EQ(gh.GetDungeonCountData("2", true)->RoundCount, 1);
+    EXPECT_EQ(gh.GetDungeonCountData("1", core::OnMiss::Log)->RoundCount, 3);
+    EXPECT_EQ(gh.GetDungeonCountData("2", core::OnMiss::Log)->RoundCount, 1);
     EXPECT_EQ(gh.ReplicaDic.Find(data::DungeonKey{"1", 3}) ? (*gh.ReplicaDic.Find(data::DungeonKey{"1", 3}))->LevelID : "",
               "L3");
 
@@ -301,9 +301,9 @@ TEST_F(LoaderTest, StarRowWithoutItsWeaponStillLoads) {
     ASSERT_TRUE(LoadTables()) << log_.Dump();
     const GameHelper& gh = Facade();
     EXPECT_EQ(gh.WeaponStarDataDic.Count(), 20u);
-    EXPECT_EQ(gh.GetWeaponStarData("1100310", true)->Star, 10);
-    EXPECT_EQ(gh.GetWeaponStarData("1100301", true)->WeaponBaseData.get(), gh.GetWeaponBaseData("11003", true).get());
-    EXPECT_EQ(gh.GetWeaponStarData("9999901", true)->WeaponBaseData, nullptr);
+    EXPECT_EQ(gh.GetWeaponStarData("1100310", core::OnMiss::Log)->Star, 10);
+    EXPECT_EQ(gh.GetWeaponStarData("1100301", core::OnMiss::Log)->WeaponBaseData.get(), gh.GetWeaponBaseData("11003", core::OnMiss::Log).get());
+    EXPECT_EQ(gh.GetWeaponStarData("9999901", core::OnMiss::Log)->WeaponBaseData, nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "未检索到武器基本数据！99999"));
 }
 
@@ -492,7 +492,7 @@ TEST_F(LoaderTest, AfterAFailedLoadTheNextLoadStartsClean) {
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(gh.IsArchiveLoaded);
     EXPECT_TRUE(HasInfo("==========加载数据=========="));
-    EXPECT_EQ(gh.GetDungeonCountData("1", true)->RoundCount, 2);  // not counted twice
+    EXPECT_EQ(gh.GetDungeonCountData("1", core::OnMiss::Log)->RoundCount, 2);  // not counted twice
     EXPECT_EQ(gh.DungeonRewardListDic.Count(), 1u);
 }
 

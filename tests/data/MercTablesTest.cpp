@@ -171,7 +171,7 @@ TEST_F(MercTables, MercenaryStarIds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const auto star = data::GetMercStarData(c.id, false);
+        const auto star = data::GetMercStarData(c.id, core::OnMiss::Quiet);
         ASSERT_EQ(star != nullptr, c.found);
         if (!star) continue;
         EXPECT_EQ(star->MercID, c.id);
@@ -182,20 +182,20 @@ TEST_F(MercTables, MercenaryStarIds) {
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0) << log_.Dump();
 
     // Each call makes a new record.
-    EXPECT_NE(data::GetMercStarData("100101", false), data::GetMercStarData("100101", false));
+    EXPECT_NE(data::GetMercStarData("100101", core::OnMiss::Quiet), data::GetMercStarData("100101", core::OnMiss::Quiet));
 
-    const auto text = data::MercStarData::GetData("100102", false)->ToString();
+    const auto text = data::MercStarData::GetData("100102", core::OnMiss::Quiet)->ToString();
     EXPECT_EQ(text.rfind("MercID=100102 Star=2 MercBaseID=1001 ID=1001", 0), 0u) << text;
 }
 
 TEST_F(MercTables, AMissingBaseLogsOnlyWhenAsked) {
-    EXPECT_EQ(data::MercStarData::GetData("100201", false), nullptr);
+    EXPECT_EQ(data::MercStarData::GetData("100201", core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0);
-    EXPECT_EQ(data::MercStarData::GetData("100201", true), nullptr);
+    EXPECT_EQ(data::MercStarData::GetData("100201", core::OnMiss::Log), nullptr);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "未检索到佣兵基本数据！1002")) << log_.Dump();
     // An id that is no star id never reaches the lookup.
     log_.Clear();
-    EXPECT_EQ(data::MercStarData::GetData("12", true), nullptr);
+    EXPECT_EQ(data::MercStarData::GetData("12", core::OnMiss::Log), nullptr);
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0);
 }
 
@@ -205,7 +205,7 @@ TEST_F(MercTables, StarIdsAreMadeWithTwoDigits) {
     EXPECT_EQ(data::MercStarData::MakeId("1001", 100), "");
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "two digits")) << log_.Dump();
     AddMerc({{"ID", "2002"}});
-    const auto star = data::MercStarData::GetData(data::MercStarData::MakeId("2002", 7), false);
+    const auto star = data::MercStarData::GetData(data::MercStarData::MakeId("2002", 7), core::OnMiss::Quiet);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->Star, 7);
 }
@@ -237,20 +237,35 @@ TEST_F(MercTables, TheMercenarysSkillIsFoundByItsSkillColumn) {
                      {"EffectParam1", 200}, {"EffectParam2", 5}, {"SkillDes", "MERC_SKILL_301"}, {"Icon", "Skill01"}});
     core::GameHelper::Instance().MercSkillDataDic.Add(skill->ID, skill);
     const auto merc = AddMerc({{"ID", "1001"}, {"Skill", "301"}});
-    EXPECT_EQ(data::GetMercSkillData(*merc, true), skill);
+    EXPECT_EQ(data::GetMercSkillData(*merc, core::OnMiss::Log), skill);
     EXPECT_EQ(skill->SkillDes(), core::Localize("MERC_SKILL_301"));
     EXPECT_NE(skill->ToString().find("CD=12 HoldID=2 CondID=1 CondParam=30 EffectID=4"), std::string::npos);
 
     const auto other = AddMerc({{"ID", "1002"}, {"Skill", "999"}});
-    EXPECT_EQ(data::GetMercSkillData(*other, false), nullptr);
+    EXPECT_EQ(data::GetMercSkillData(*other, core::OnMiss::Quiet), nullptr);
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0);
-    EXPECT_EQ(data::GetMercSkillData(*other, true), nullptr);
+    EXPECT_EQ(data::GetMercSkillData(*other, core::OnMiss::Log), nullptr);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "未检索到佣兵技能数据！999")) << log_.Dump();
 }
 
 std::string FakeArchiveText(const archive::MercDataArchive&) { return "SeqID=10001"; }
 
+// Sets the skin record's archive hook for one test and puts the installed one back after it.
+class ArchiveTextHook {
+public:
+    explicit ArchiveTextHook(data::MercSkinData::ArchiveTextFn hook) : saved_(data::MercSkinData::ArchiveText) {
+        data::MercSkinData::ArchiveText = hook;
+    }
+    ~ArchiveTextHook() { data::MercSkinData::ArchiveText = saved_; }
+    ArchiveTextHook(const ArchiveTextHook&) = delete;
+    ArchiveTextHook& operator=(const ArchiveTextHook&) = delete;
+
+private:
+    data::MercSkinData::ArchiveTextFn saved_;
+};
+
 TEST_F(MercTables, AMercenarySkinIsAMercRoleWithItsArchive) {
+    ArchiveTextHook noHook(nullptr);
     data::MercSkinData skin;
     EXPECT_EQ(skin.RoleType, data::RoleType::Merc);
     EXPECT_EQ(skin.SubType, 0);
@@ -264,9 +279,8 @@ TEST_F(MercTables, AMercenarySkinIsAMercRoleWithItsArchive) {
     skin.SetMercArchive(entry);
     EXPECT_EQ(skin.MercArchive(), entry);
     EXPECT_EQ(base.ToString(), "ID=100101 RoleType=Merc MercArchive=set");
-    data::MercSkinData::ArchiveText = &FakeArchiveText;
+    ArchiveTextHook fake(&FakeArchiveText);
     EXPECT_EQ(base.ToString(), "ID=100101 RoleType=Merc SeqID=10001");
-    data::MercSkinData::ArchiveText = nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "engine/DesktopHost.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/HostBridge.h"
 #include "engine/Input.h"
@@ -18,6 +17,7 @@
 #include "engine/WebRequest.h"
 #include "engine/World.h"
 #include "engine/testing/Driver.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -37,6 +37,17 @@ protected:
 };
 
 LS_REGISTER_COMPONENT(BackKeyCloser, "tests.drivertest.BackKeyCloser") {}
+
+class FixedStepCounter : public engine::Behaviour {
+    LS_COMPONENT(FixedStepCounter, engine::Behaviour)
+public:
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+
+LS_REGISTER_COMPONENT(FixedStepCounter, "tests.drivertest.FixedStepCounter") {}
 
 namespace {
 
@@ -204,6 +215,27 @@ TEST_F(DriverTest, StepsKeysAndTheFakedWorldAround) {
     EXPECT_EQ(engine::WebRequest::GetTransport(d.GetEngine()).get(), &d.GetTransport());
     EXPECT_EQ(&engine::HostBridge::Of(d.GetEngine()), &d.GetHost());
     EXPECT_TRUE(std::filesystem::is_directory(d.DataDir()));
+}
+
+TEST(DriverTime, LongFramesRunEveryFixedStepUnlessTheOptionsCapThem) {
+    struct Case {
+        int cap;
+        int steps;  // in one second of 0.25 s frames
+        bool warned;
+    };
+    for (const Case& c : {Case{0, 50, false}, Case{8, 32, true}}) {
+        SCOPED_TRACE("cap " + std::to_string(c.cap));
+        engine::testing::DriverOptions options;
+        options.resourcesDir = LONGSHOT_RESOURCES_DIR;
+        options.maxFixedStepsPerFrame = c.cap;
+        Driver d(options);
+        auto* counter = engine::GameObject::Create("Counter")->AddComponent<FixedStepCounter>();
+        d.Step(1);  // starts the counter
+        const int before = counter->steps;
+        d.StepSeconds(1.0f, 0.25f);
+        EXPECT_EQ(counter->steps - before, c.steps);
+        EXPECT_EQ(d.GetLog().Contains(engine::LogLevel::Warning, "Fixed steps fell behind"), c.warned);
+    }
 }
 
 TEST(DriverLifetime, RemovesItsDataFolder) {

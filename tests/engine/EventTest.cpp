@@ -100,7 +100,32 @@ TEST_F(EventOwners, DuplicatesLastMatchRemovalAndDeadOwners) {
     out.clear();
     ev.Raise(4);
     EXPECT_TRUE(out.empty());
+    EXPECT_EQ(ev.Count(), 0u);  // dropped with their owner
+}
+
+TEST_F(EventOwners, OwnerBoundLambdasAreSkippedAndDroppedWithTheirOwner) {
+    std::vector<std::string> out;
+    auto* l = GameObject::Create("L")->AddComponent<Listener>();
+    GameObject* keeper = GameObject::Create("Keeper");
+    Event<int> ev;
+    ev.Add(*l, [&](int v) { out.push_back("component " + std::to_string(v)); });
+    ev.Add(*l->GetGameObject(), [&](int v) { out.push_back("object " + std::to_string(v)); });
+    const Connection early = ev.Add(*l, [&](int v) { out.push_back("removed " + std::to_string(v)); });
+    ev.Add(*keeper, [&](int v) { out.push_back("keeper " + std::to_string(v)); });
+    ev.Add([&](int v) { out.push_back("bare " + std::to_string(v)); });
+    EXPECT_TRUE(ev.Remove(early));
+    ev.Raise(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"component 1", "object 1", "keeper 1", "bare 1"}));
+
+    World().Destroy(l->GetGameObject());
+    out.clear();
+    ev.Raise(2);  // pending destruction: still called, as the member form
+    EXPECT_EQ(out.size(), 4u);
+    Step();
     EXPECT_EQ(ev.Count(), 2u);
+    out.clear();
+    ev.Raise(3);
+    EXPECT_EQ(out, (std::vector<std::string>{"keeper 3", "bare 3"}));
 }
 
 TEST(Callback, HoldsOneHandler) {

@@ -100,6 +100,7 @@ TEST_F(Frame, FixedStepsPerDeltaAndScale) {
         {0.25f, 0, {0, 0}},
         {1.0f, 1, {8, 8}},  // capped, the excess dropped
     };
+    Time::SetMaxFixedStepsPerFrame(8);  // the engine's own cap; the fixture runs every step
     for (const auto& c : cases) {
         SCOPED_TRACE("dt " + std::to_string(c.dt) + " scale " + std::to_string(c.scale));
         GameObject* o = GameObject::Create("P");
@@ -134,8 +135,78 @@ TEST_F(Frame, TimeValues) {
     EXPECT_EQ(Time::UnscaledDeltaTime(), 0.25f);
     EXPECT_EQ(Time::GetTime(), 0.625);
     EXPECT_EQ(Time::UnscaledTime(), 0.75);
-    EXPECT_EQ(Time::SmoothDeltaTime(), 0.8f * 0.5f + 0.2f * 0.25f);
+    EXPECT_EQ(Time::SmoothDeltaTime(), 0.8f * 0.5f + 0.2f * 0.125f);
     EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST_F(Frame, SmoothDeltaTimeSlowsInBulletTimeAndStopsInAPause) {
+    MakeEngine();
+    Time::SetTimeScale(0.5f);
+    Step(1, 0.25f);
+    EXPECT_EQ(Time::SmoothDeltaTime(), 0.125f);  // the first frame takes its own scaled delta
+    Time::SetTimeScale(0.2f);
+    Step(1, 0.25f);
+    EXPECT_EQ(Time::SmoothDeltaTime(), 0.8f * 0.125f + 0.2f * (0.25f * 0.2f));
+    Step(40, 0.25f);
+    EXPECT_NEAR(Time::SmoothDeltaTime(), 0.05f, 1e-5f);
+    Time::SetTimeScale(0);
+    float previous = Time::SmoothDeltaTime();
+    for (int i = 0; i < 40; ++i) {
+        Step(1, 0.25f);
+        EXPECT_LT(Time::SmoothDeltaTime(), previous);
+        previous = Time::SmoothDeltaTime();
+    }
+    EXPECT_LT(Time::SmoothDeltaTime(), 1e-5f);
+    EXPECT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+}
+
+TEST_F(Frame, TheFixedStepCapDropsTimeWithAWarningAtMostOnceASecond) {
+    MakeEngine();
+    GameObject* o = GameObject::Create("P");
+    auto* p = o->AddComponent<PhaseProbe>();
+    Step(1, 0.0f);
+    EXPECT_EQ(TimeState{}.maxFixedStepsPerFrame, 8);
+    Time::SetMaxFixedStepsPerFrame(8);  // the engine's default; the fixture runs every step
+    auto stepsOver = [&](int frames, float dt) {
+        const int before = p->fixedSteps;
+        Step(frames, dt);
+        return p->fixedSteps - before;
+    };
+    auto dropWarnings = [&] {
+        int n = 0;
+        for (const auto& e : log_.Entries())
+            if (e.level == LogLevel::Warning && e.text.find("Fixed steps fell behind") != std::string::npos) ++n;
+        return n;
+    };
+
+    // Frames of 0.25 s need 12.5 steps: 8 run, the rest is dropped, a warning at t = 0.25 and 1.25.
+    EXPECT_EQ(stepsOver(8, 0.25f), 64);
+    EXPECT_EQ(dropWarnings(), 2) << log_.Dump();
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "cap of 8 steps of 0.02 s")) << log_.Dump();
+    // Frames that fit under the cap drop nothing and warn no more.
+    EXPECT_EQ(stepsOver(10, 0.1f), 50);
+    EXPECT_EQ(dropWarnings(), 2);
+
+    struct Case {
+        int cap;
+        int frames;
+        float dt;
+        int steps;
+    };
+    const std::vector<Case> cases = {
+        {0, 4, 0.25f, 50},    // no cap: every step runs
+        {-1, 2, 1.0f, 100},
+        {20, 4, 0.25f, 50},   // the cap is above what a frame needs
+        {3, 4, 0.25f, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cap " + std::to_string(c.cap));
+        Time::SetMaxFixedStepsPerFrame(c.cap);
+        Eng().GetTime().fixedAccumulator = 0;
+        log_.Clear();
+        EXPECT_EQ(stepsOver(c.frames, c.dt), c.steps);
+        EXPECT_EQ(dropWarnings(), c.cap == 3 ? 1 : 0) << log_.Dump();
+    }
 }
 
 }  // namespace

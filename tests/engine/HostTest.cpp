@@ -56,6 +56,7 @@ public:
             std::ofstream(opt.settingsFile) << settingsJson;
         }
         engine_ = std::make_unique<engine::Engine>(std::move(opt));
+        engine_->GetTime().maxFixedStepsPerFrame = 0;  // 0.25 s frames run every fixed step
     }
     ~TestEngine() {
         engine_.reset();

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/AimIK.h"
 #include "engine/Audio.h"
+#include "engine/Decal.h"
 #include "engine/GameObject.h"
+#include "engine/GifPlayer.h"
+#include "engine/ImageEffect.h"
 #include "engine/Input.h"
-#include "engine/RenderStubs.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Time.h"
@@ -413,6 +419,40 @@ TEST_F(InputAudioTest, GifPlayerLoadsOnlyReadableFiles) {
     EXPECT_TRUE(gif->Path().empty());
     EXPECT_FALSE(gif->Load(data_.Path().string()));
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 3) << log_.Dump();
+}
+
+TEST_F(InputAudioTest, GifPlayerRefusesFilesWithoutTheGifSignature) {
+    auto* gif = engine::GameObject::Create("Ad")->AddComponent<engine::GifPlayer>();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"87a.gif", std::string("GIF87a\x01\x00\x01\x00", 10), true},
+        {"89a.gif", "GIF89a", true},
+        {"png.gif", "\x89PNG\r\n\x1a\n", false},
+        {"jpeg.gif", "\xff\xd8\xff\xe0", false},
+        {"html.gif", "<html>not found</html>", false},  // a server's error page saved as the picture
+        {"short.gif", "GIF8", false},
+        {"empty.gif", "", false},
+        {"lower.gif", "gif89a", false},
+        {"88a.gif", "GIF88a", false},
+    };
+    data_.Write("good.gif", "GIF89a");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(gif->Load((data_.Path() / "good.gif").string())) << "a loaded one first";
+        gif->Play();
+        log_.Clear();
+        data_.Write(c.name, c.bytes);
+        const std::string path = (data_.Path() / c.name).string();
+        EXPECT_EQ(gif->Load(path), c.loads);
+        EXPECT_EQ(gif->IsLoaded(), c.loads);
+        EXPECT_EQ(gif->Path(), c.loads ? path : std::string());
+        EXPECT_FALSE(gif->IsPlaying());
+        EXPECT_EQ(log_.Contains(engine::LogLevel::Warning, "is not a GIF picture"), !c.loads) << log_.Dump();
+    }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(Lifecycle, RecorderShowsTheHookTimeline) {
 
     // Creation: the disabled component wakes but is not enabled; the inactive child sleeps.
     EXPECT_EQ(Take(), (std::vector<std::string>{"P1:Awake@0", "P1:OnEnable@0", "P2:Awake@0"}));
+    EXPECT_TRUE(parent->GetComponents<Recorder>()[1]->HasAwoken()) << "disabled, but awake";
+    EXPECT_FALSE(child->GetComponent<Recorder>()->HasAwoken());
 
     Step();  // frame 1: first frames, then updates
     EXPECT_EQ(Take(), (std::vector<std::string>{"P1:Start@1", "P1:Update@1"}));
@@ -87,6 +89,7 @@ TEST_F(Lifecycle, RecorderShowsTheHookTimeline) {
     parent->GetComponents<Recorder>()[1]->SetEnabled(true);
     EXPECT_EQ(Take(), (std::vector<std::string>{"C1:Awake@1", "C1:OnEnable@1", "C2:Awake@1", "C2:OnEnable@1",
                                                 "P2:OnEnable@1"}));
+    EXPECT_TRUE(child->GetComponent<Recorder>()->HasAwoken());
     Step();  // frame 2
     EXPECT_EQ(Take(), (std::vector<std::string>{"C1:Start@2", "C2:Start@2", "P2:Start@2", "P1:Update@2",
                                                 "C1:Update@2", "C2:Update@2", "P2:Update@2"}));

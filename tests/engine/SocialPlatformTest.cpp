@@ -28,7 +28,7 @@ protected:
         if (askedIn != 0) return;
         askedIn = engine::Time::FrameCount();
         engine::SocialPlatform::Current().Authenticate(
-            [list = answeredIn](bool) { list->push_back(engine::Time::FrameCount()); });
+            [list = answeredIn](const engine::AuthenticateAnswer&) { list->push_back(engine::Time::FrameCount()); });
     }
 };
 LS_REGISTER_COMPONENT(AsksInUpdate, "tests.socialtest.AsksInUpdate") {}
@@ -37,6 +37,7 @@ LS_REGISTER_COMPONENT(AsksInUpdate, "tests.socialtest.AsksInUpdate") {}
 
 namespace {
 
+using Answer = engine::AuthenticateAnswer;
 using engine::LogLevel;
 using engine::SocialPlatform;
 
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(SocialPlatformTest, ASignInIsAnsweredOnTheNextFrameNeverTheSameOne) {
     std::vector<bool> answers;
-    Social().Authenticate([&](bool ok) { answers.push_back(ok); });
+    Social().Authenticate([&](const Answer& a) { answers.push_back(a.success); });
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Social().PendingCount(), 1u);
     Step();
@@ -72,7 +73,7 @@ TEST_F(SocialPlatformTest, ScriptedAnswersGoOutInOrderThenTheDefault) {
     Social().QueueAnswer(true);
     Social().SetDefaultAnswer(false);
     std::vector<std::string> seen;
-    auto note = [&](bool ok) { seen.push_back((ok ? "ok:" : "fail:") + Social().LocalUserId()); };
+    auto note = [&](const Answer& a) { seen.push_back((a.success ? "ok:" : "fail:") + Social().LocalUserId()); };
     for (int i = 0; i < 3; ++i) Social().Authenticate(note);
     EXPECT_FALSE(Social().IsAuthenticated());
     EXPECT_EQ(Social().LocalUserId(), "");
@@ -84,10 +85,25 @@ TEST_F(SocialPlatformTest, ScriptedAnswersGoOutInOrderThenTheDefault) {
     EXPECT_EQ(Social().LocalUserId(), "");
 }
 
+TEST_F(SocialPlatformTest, AnswersCarryTheErrorCodeAndText) {
+    Social().QueueAnswer(Answer::Failure(16, "Sign-in cancelled by the player."));
+    Social().QueueAnswer(false);
+    Social().QueueAnswer(Answer::Success());
+    Social().SetDefaultAnswer(Answer::Failure(7, "Network error."));
+    std::vector<std::string> seen;
+    auto note = [&](const Answer& a) {
+        seen.push_back(std::string(a.success ? "ok " : "fail ") + std::to_string(a.errorCode) + " " + a.errorText);
+    };
+    for (int i = 0; i < 4; ++i) Social().Authenticate(note);
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"fail 16 Sign-in cancelled by the player.",
+                                              "fail 1 The sign-in failed.", "ok 0 ", "fail 7 Network error."}));
+}
+
 TEST_F(SocialPlatformTest, AThrowingCallbackIsLoggedAndARequestMadeInACallbackWaits) {
     int later = 0;
-    Social().Authenticate([](bool) { throw std::runtime_error("boom"); });
-    Social().Authenticate([&](bool) { Social().Authenticate([&](bool) { ++later; }); });
+    Social().Authenticate([](const Answer&) { throw std::runtime_error("boom"); });
+    Social().Authenticate([&](const Answer&) { Social().Authenticate([&](const Answer&) { ++later; }); });
     Step();
     EXPECT_TRUE(log_.Contains(LogLevel::Exception, "Sign-in callback failed: boom"));
     EXPECT_EQ(later, 0);

@@ -208,7 +208,7 @@ TEST_F(Templates, FaultyFixturesOnlyLog) {
 class Scenes : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WriteResource("Scenes/build.json", R"({"scenes": ["First", "Second"]})");
+        WriteResource("Scenes/build.json", R"({"scenes": ["First", "Second", "Ghost"]})");  // no Ghost scene
         WriteResource("Scenes/First.scene.json", R"({"objects": [
             {"name": "Keeper", "components": [{"type": "Marker", "fields": {"label": "keeper"}}]},
             {"name": "Temp", "components": [{"type": "Marker", "fields": {"label": "temp"}}],
@@ -245,6 +245,49 @@ TEST_F(Scenes, UnknownScenesUnloadNothing) {
     Step();
     EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "First");
     EXPECT_TRUE(destroyed.empty());
+}
+
+TEST_F(Scenes, LoadingByIndexReportsWhyItFailedAsLoadingByName) {
+    SceneManager& scenes = Eng().GetScenes();
+    struct Case {
+        int index;
+        std::string error;  // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {7, "Scene with build index 7 couldn't be loaded: the build list has 3 scenes."},
+        {-1, "Scene with build index -1 couldn't be loaded: the build list has 3 scenes."},
+        {2, "Scene 'Ghost' couldn't be loaded: it is not in the resources."},
+        {1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        log_.Clear();
+        EXPECT_EQ(scenes.LoadScene(c.index), c.error.empty());
+        EXPECT_EQ(scenes.LastError(), c.error);
+        const auto load = scenes.LoadSceneAsync(c.index);
+        EXPECT_EQ(load->Ok(), c.error.empty());
+        EXPECT_EQ(load->Error(), c.error);
+        EXPECT_EQ(load->IsDone(), !c.error.empty());
+        EXPECT_EQ(log_.Count(LogLevel::Error), c.error.empty() ? 0 : 2) << log_.Dump();
+        if (!c.error.empty()) {
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, c.error));
+        }
+        EXPECT_EQ(scenes.SwitchPending(), c.error.empty());
+    }
+    EXPECT_FALSE(scenes.LoadScene("Nope"));
+    EXPECT_EQ(scenes.LastError(), "Scene 'Nope' couldn't be loaded: it is not in the resources.");
+    EXPECT_EQ(scenes.LoadSceneAsync("Nope")->Error(), scenes.LastError());
+    EXPECT_TRUE(scenes.SwitchPending()) << "a refused request keeps the one waiting";
+
+    // The index form switches a frame later, as the name form does.
+    ASSERT_TRUE(scenes.LoadScene(0));
+    EXPECT_EQ(scenes.LastError(), "");
+    Step();
+    const auto load = scenes.LoadSceneAsync(1);
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(scenes.ActiveSceneName(), "Second");
 }
 
 TEST_F(Scenes, AsyncSwitchComesAFrameAfterTheRequestEvenAtScaleZero) {

@@ -181,6 +181,42 @@ TEST(TextFormat, FloatFormatsRoundHalfAwayOnShortestDigits) {
     });
 }
 
+TEST(TextFormat, GeneralFormKeepsAtMostNSignificantDigits) {
+    const float stat = 3 * 1.1f;  // 3.3000002f
+    EXPECT_EQ(engine::ToText(stat), "3.3000002") << "the plain text stays the shortest round trip";
+    RunFormatCases({
+        {"{0:G7}", {stat}, "3.3", true},
+        {"{0:G}", {stat}, "3.3", true},  // a float's own precision is 7
+        {"{0:G0}", {stat}, "3.3", true},
+        {"{0:g7}", {2.5f}, "2.5", true},
+        {"{0:G7}", {100.0f}, "100", true},
+        {"{0:G7}", {1.0000001f}, "1", true},
+        {"{0:G7}", {1234567.8f}, "1234568", true},
+        {"{0:G7}", {12345678.0f}, "12345680", true},  // plain up to 1e15, whatever n
+        {"{0:G7}", {-0.0049f}, "-0.0049", true},
+        {"{0:G3}", {2.675}, "2.68", true},  // half away from zero on the shortest digits
+        {"{0:G1}", {-0.25}, "-0.3", true},
+        {"{0:G}", {0.1 + 0.2}, "0.3", true},  // a double's own precision is 15
+        {"{0:G17}", {0.1 + 0.2}, "0.30000000000000004", true},
+        {"{0:G7}", {1e-5f}, "0.00001", true},
+        {"{0:G7}", {9.9999999e-6}, "0.00001", true},  // rounded up into the plain range
+        {"{0:G7}", {1.2345678e-6f}, "1.234568E-06", true},
+        {"{0:G15}", {999999999999999.0}, "999999999999999", true},
+        {"{0:G7}", {999999999999999.0}, "1E+15", true},  // rounded up out of it
+        {"{0:G7}", {1.5e20f}, "1.5E+20", true},
+        {"{0:G7}", {0.0f}, "0", true},
+        {"{0:G7}", {-0.0}, "0", true},
+        {"{0:G7}", {std::numeric_limits<float>::quiet_NaN()}, "NaN", true},
+        {"{0:G}", {123456789}, "123456789", true},
+        {"{0:G7}", {123456789}, "123456800", true},
+        {"{0:G1}", {-150}, "-200", true},
+        {"{0:G}", {Phase::Ready}, "Ready", true},
+        {"{0:G7}", {"text"}, "text", true},
+        {"{0:G500}", {1.5}, "{0:G500}", false},
+        {"{0:G7x}", {1.5}, "{0:G7x}", false},
+    });
+}
+
 TEST(TextFormat, StringsBoolsAndCharsIgnoreValidFormats) {
     RunFormatCases({
         {"{0:0.00}", {"abc"}, "abc", true},

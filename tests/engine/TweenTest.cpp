@@ -240,6 +240,8 @@ TEST_F(Tweens, UnscaledTimeRunsAtScaleZero) {
     scaled->unscaledTime = false;
     GameObject* c = GameObject::Create("Moved");
     const MoveHandle move = MoveTo(c, Vec3(4, 0, 0), 1.0f, 0.0f, TweenEase::Linear);
+    GameObject* d = GameObject::Create("MovedUnscaled");
+    const MoveHandle unscaledMove = MoveTo(d, Vec3(4, 0, 0), 1.0f, 0.0f, TweenEase::Linear, true);
 
     Time::SetTimeScale(0);
     Step(2);
@@ -248,6 +250,7 @@ TEST_F(Tweens, UnscaledTimeRunsAtScaleZero) {
     EXPECT_FLOAT_EQ(X(b), 0.0f);
     EXPECT_FLOAT_EQ(X(c), 0.0f);
     EXPECT_FALSE(move.Done());
+    EXPECT_FLOAT_EQ(X(d), 2.0f);
 
     Time::SetTimeScale(0.5f);
     Step(2);
@@ -255,6 +258,8 @@ TEST_F(Tweens, UnscaledTimeRunsAtScaleZero) {
     EXPECT_FALSE(unscaled->IsEnabled());
     EXPECT_FLOAT_EQ(X(b), 1.0f);
     EXPECT_FLOAT_EQ(X(c), 1.0f);
+    EXPECT_FLOAT_EQ(X(d), 4.0f);
+    EXPECT_TRUE(unscaledMove.Done());
     Time::SetTimeScale(1);
 }
 

@@ -10,10 +10,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +23,6 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/FakeTransport.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -29,6 +30,7 @@
 #include "engine/UdpQuery.h"
 #include "engine/WebRequest.h"
 #include "engine/World.h"
+#include "engine/testing/FakeTransport.h"
 
 namespace fs = std::filesystem;
 using engine::FakeTransport;
@@ -53,6 +55,7 @@ public:
         opt.dataDir = (root_ / "data").string();
         opt.clock = std::make_unique<engine::FakeClock>();
         engine_ = std::make_unique<engine::Engine>(std::move(opt));
+        engine_->GetTime().maxFixedStepsPerFrame = 0;  // 0.25 s frames run every fixed step
     }
     ~TestEngine() {
         engine_.reset();
@@ -758,6 +761,85 @@ TEST(UdpQueryTest, FailuresAndRestarts) {
     LogCapture capture;
     EXPECT_FALSE(query.Start("127.0.0.1", silent.Port(), {1}, 2000));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "still running"));
+}
+
+TEST(UdpQueryTest, HostNamesGoThroughTheResolverWhenOneIsSet) {
+    LoopbackUdpResponder responder(Pattern(4, 9));
+    TestEngine eng;
+    engine::UdpQuery query;
+    std::vector<std::string> asked;  // read only after the worker is done
+    query.SetResolver([&asked](const std::string& host, std::string& why) {
+        asked.push_back(host);
+        if (host == "time.test") return std::string("127.0.0.1");
+        if (host == "bad.test") return std::string("not-an-address");
+        why = "unknown host";
+        return std::string();
+    });
+    ASSERT_TRUE(query.Start("time.test", responder.Port(), {1}, 2000));
+    ASSERT_TRUE(StepRealTime(eng, [&] { return query.IsDone(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(query.Ok()) << query.ErrorText();
+    EXPECT_EQ(query.Bytes(), Pattern(4, 9));
+
+    struct Case {
+        const char* host;
+        const char* text;
+    };
+    for (const Case& c : {Case{"nowhere.test", "no IPv4 address for 'nowhere.test': unknown host"},
+                          Case{"bad.test", "no IPv4 address for 'bad.test': 'not-an-address' is not an IPv4 address"}}) {
+        SCOPED_TRACE(c.host);
+        ASSERT_TRUE(query.Start(c.host, responder.Port(), {1}, 2000));
+        ASSERT_TRUE(StepRealTime(eng, [&] { return query.IsDone(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(query.ErrorCode(), EHOSTUNREACH);
+        EXPECT_EQ(query.ErrorText(), c.text);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"time.test", "nowhere.test", "bad.test"}));
+}
+
+TEST(UdpQueryTest, DestroyingAQueryStuckInANameLookupDoesNotWaitForIt) {
+    // A lookup that hangs until the test lets it go, as a dead name server does.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    LoopbackUdpResponder responder(Pattern(4, 1));
+    TestEngine eng;
+    auto query = std::make_unique<engine::UdpQuery>();
+    query->SetResolver([gate](const std::string&, std::string&) {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->changed.notify_all();
+        // Bounded, so a destructor that waits fails the test instead of hanging it.
+        gate->changed.wait_for(lock, std::chrono::seconds(2), [&] { return gate->open; });
+        return std::string("127.0.0.1");
+    });
+    ASSERT_TRUE(query->Start("slow.test", responder.Port(), {1}, 2000));
+    {
+        std::unique_lock lock(gate->mutex);
+        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&] { return gate->entered; }));
+    }
+    eng.Step();
+    EXPECT_TRUE(query->IsRunning());
+    const auto before = std::chrono::steady_clock::now();
+    query.reset();
+    const auto destroyTook = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(destroyTook, std::chrono::milliseconds(200));
+    eng.Step();  // the engine no longer knows the query
+
+    // Let the lookup end: the late result must go nowhere (the sanitizers watch this).
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->changed.notify_all();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (gate.use_count() > 1 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(gate.use_count(), 1) << "the detached worker ended";
+    EXPECT_FALSE(responder.Answered()) << "a cancelled query sends nothing";
+    eng.Step();
 }
 
 TEST(UdpQueryTest, DestroyingARunningQueryReturnsPromptly) {

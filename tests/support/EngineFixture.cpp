@@ -40,6 +40,8 @@ engine::Engine& EngineFixture::MakeEngine(const std::string& resourcesDir) {
     opt.clock = std::move(clock);
     opt.seed = 1;
     engine_ = std::make_unique<engine::Engine>(std::move(opt));
+    // Tests step long frames (0.25 s by default); like the driver, every fixed step runs.
+    engine_->GetTime().maxFixedStepsPerFrame = 0;
     return *engine_;
 }
 

@@ -31,7 +31,8 @@ private:
     std::filesystem::path path_;
 };
 
-/// An engine for one test, with its own temporary resource and data folders.
+/// An engine for one test, with its own temporary resource and data folders; every fixed
+/// step runs, however long the frame.
 class EngineFixture : public ::testing::Test {
 protected:
     /// Makes the engine over the temporary resources written so far (or `resourcesDir`).

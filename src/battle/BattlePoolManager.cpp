@@ -36,9 +36,10 @@ BattlePoolManager* BattlePoolManager::Instance() {
     return instance.Get();
 }
 
-core::ObjectPool& BattlePoolManager::PoolOf(PoolMap& pools, const engine::GameObject& original,
+core::ObjectPool& BattlePoolManager::PoolOf(PoolMap& pools, const core::ObjectPool::Original& original,
                                             const char* poolName) {
-    std::unique_ptr<core::ObjectPool>& pool = pools[original.GetName()];
+    const engine::GameObject* object = original.Get();
+    std::unique_ptr<core::ObjectPool>& pool = pools[object != nullptr ? object->GetName() : std::string()];
     if (pool == nullptr) {
         pool = std::make_unique<core::ObjectPool>();
         pool->Name = poolName;
@@ -46,25 +47,25 @@ core::ObjectPool& BattlePoolManager::PoolOf(PoolMap& pools, const engine::GameOb
     return *pool;
 }
 
-core::ObjectPool& BattlePoolManager::GetKillDropPool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetKillDropPool(const core::ObjectPool::Original& original) {
     return PoolOf(killDropPools, original, "KillDropPool");
 }
-core::ObjectPool& BattlePoolManager::GetBulletPool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetBulletPool(const core::ObjectPool::Original& original) {
     return PoolOf(BulletPools, original, "BulletPool");
 }
-core::ObjectPool& BattlePoolManager::GetHpTextPool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetHpTextPool(const core::ObjectPool::Original& original) {
     return PoolOf(hpTextPools, original, "HpTextPool");
 }
-core::ObjectPool& BattlePoolManager::GetHitPool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetHitPool(const core::ObjectPool::Original& original) {
     return PoolOf(hitPools, original, "HitPool");
 }
-core::ObjectPool& BattlePoolManager::GetShellPool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetShellPool(const core::ObjectPool::Original& original) {
     return PoolOf(shellPools, original, "ShellPool");
 }
-core::ObjectPool& BattlePoolManager::GetMuzzlePool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetMuzzlePool(const core::ObjectPool::Original& original) {
     return PoolOf(muzzlePools, original, "MuzzlePool");
 }
-core::ObjectPool& BattlePoolManager::GetExplodePool(const engine::GameObject& original) {
+core::ObjectPool& BattlePoolManager::GetExplodePool(const core::ObjectPool::Original& original) {
     return PoolOf(explodePools, original, "ExplodePool");
 }
 

@@ -3,7 +3,8 @@
 // the roots that hold pooled and temporary objects.
 //
 // Rules:
-// - Pools are keyed by the template's name, so two templates of one name share a pool; pools
+// - Pools are keyed by the template's name (a template asset's is its root's, through its
+//   prototype), so two templates of one name share a pool; pools
 //   of different kinds are distinct but every pool of a kind shares the kind's root.
 // - Roots are made on first request (remade if something destroyed them) at the origin with
 //   no rotation and unit scale: pool roots under "ReusePools", temporary roots at the top of
@@ -15,14 +16,12 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "src/core/ObjectPool.h"
 
 namespace engine {
 class GameObject;
 }  // namespace engine
 
-namespace core {
-class ObjectPool;
-}  // namespace core
 
 namespace battle {
 
@@ -51,19 +50,19 @@ public:
     static BattlePoolManager* GetInstance() { return Instance(); }
 
     /// Icons that fly from a kill to the currency counters ("KillDropPool").
-    core::ObjectPool& GetKillDropPool(const engine::GameObject& original);
+    core::ObjectPool& GetKillDropPool(const core::ObjectPool::Original& original);
     /// Visible bullets, rockets and grenades ("BulletPool").
-    core::ObjectPool& GetBulletPool(const engine::GameObject& original);
+    core::ObjectPool& GetBulletPool(const core::ObjectPool::Original& original);
     /// Floating damage texts ("HpTextPool").
-    core::ObjectPool& GetHpTextPool(const engine::GameObject& original);
+    core::ObjectPool& GetHpTextPool(const core::ObjectPool::Original& original);
     /// Hit effects on bodies and surfaces ("HitPool").
-    core::ObjectPool& GetHitPool(const engine::GameObject& original);
+    core::ObjectPool& GetHitPool(const core::ObjectPool::Original& original);
     /// Ejected cartridge cases ("ShellPool").
-    core::ObjectPool& GetShellPool(const engine::GameObject& original);
+    core::ObjectPool& GetShellPool(const core::ObjectPool::Original& original);
     /// Muzzle flashes ("MuzzlePool").
-    core::ObjectPool& GetMuzzlePool(const engine::GameObject& original);
+    core::ObjectPool& GetMuzzlePool(const core::ObjectPool::Original& original);
     /// Explosions ("ExplodePool").
-    core::ObjectPool& GetExplodePool(const engine::GameObject& original);
+    core::ObjectPool& GetExplodePool(const core::ObjectPool::Original& original);
 
     /// The root named like `pool`, under GetPoolsRoot().
     engine::GameObject* GetPoolRoot(const core::ObjectPool& pool);
@@ -74,7 +73,7 @@ public:
 
 private:
     using PoolMap = std::map<std::string, std::unique_ptr<core::ObjectPool>>;
-    static core::ObjectPool& PoolOf(PoolMap& pools, const engine::GameObject& original, const char* poolName);
+    static core::ObjectPool& PoolOf(PoolMap& pools, const core::ObjectPool::Original& original, const char* poolName);
 
     static engine::Handle<BattlePoolManager> instance;
 

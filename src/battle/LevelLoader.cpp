@@ -139,7 +139,7 @@ void LevelLoader::DungeonNextLevel() {
     data::DungeonKey key;
     key.ID = current->dataKey.ID;
     key.Round = current->dataKey.Round + 1;
-    const std::shared_ptr<data::DungeonData> next = helper.GetGungeonData(key, true);
+    const std::shared_ptr<data::DungeonData> next = helper.GetGungeonData(key, core::OnMiss::Log);
     if (next == nullptr) {
         engine::Log::Info(engine::Format("回合{0}挑战成功! 已经是最后一回合!", current->dataKey.Round));
         core::GameHelper::IsDungeonLastRoundCleared = true;

@@ -1,16 +1,16 @@
 #include "src/battle/PassController.h"
 
 #include "engine/TypeBuilder.h"
-#include "src/battle/CondPass.h"
-#include "src/battle/CondStar.h"
 #include "src/battle/RoleNavData.h"
+#include "src/data/CondPass.h"
+#include "src/data/CondStar.h"
 #include "src/data/LevelData.h"
 
 namespace battle {
 
 LS_REGISTER_COMPONENT(PassController, "battle.PassController") {}
 
-PassController::PassController() : condPass(std::make_shared<CondPass>()) {}
+PassController::PassController() : condPass(std::make_shared<data::CondPass>()) {}
 PassController::~PassController() = default;
 
 void PassController::ParseLevelData(const data::LevelData& levelData) {

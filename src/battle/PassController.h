@@ -9,13 +9,13 @@
 #include "engine/Component.h"
 
 namespace data {
+class CondPass;
+class CondStar;
 class LevelData;
 }  // namespace data
 
 namespace battle {
 
-class CondPass;
-class CondStar;
 class RoleNavData;
 
 /// Judges one level.
@@ -35,9 +35,9 @@ public:
     int SpecialKillCount = 0;
 
     /// The pass condition.
-    const std::shared_ptr<CondPass>& GetCondPass() const { return condPass; }
+    const std::shared_ptr<data::CondPass>& GetCondPass() const { return condPass; }
     /// The two star conditions.
-    const std::vector<std::shared_ptr<CondStar>>& GetCondStars() const { return condStars; }
+    const std::vector<std::shared_ptr<data::CondStar>>& GetCondStars() const { return condStars; }
 
     /// Takes the level's pass condition and its two star conditions.
     void ParseLevelData(const data::LevelData& levelData);
@@ -47,8 +47,8 @@ public:
     void Reset();
 
 private:
-    std::shared_ptr<CondPass> condPass;
-    std::vector<std::shared_ptr<CondStar>> condStars;
+    std::shared_ptr<data::CondPass> condPass;
+    std::vector<std::shared_ptr<data::CondStar>> condStars;
 };
 
 }  // namespace battle

@@ -325,7 +325,7 @@ void PathController::SpawnMercs() {
 bool PathController::LoadMerc(std::vector<engine::Handle<RoleMerc>>& list,
                               const std::shared_ptr<archive::MercDataArchive>& merc) {
     if (merc == nullptr || !merc->Equip) return false;
-    const std::shared_ptr<data::MercData> config = core::GameHelper::Instance().GetMercData(*merc, true);
+    const std::shared_ptr<data::MercData> config = core::GameHelper::Instance().GetMercData(*merc, core::OnMiss::Log);
     if (config == nullptr) return false;
     const engine::Template* prefab =
         engine::Engine::Current()->GetResources().Load<engine::Template>("Roles/" + config->Prefab);

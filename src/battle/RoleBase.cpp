@@ -3,7 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/RenderStubs.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/TypeBuilder.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/RenderStubs.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/HpDamage.h"
@@ -27,6 +27,7 @@ protected:
         WriteResource("Widgets/Effect.prefab.json",
                       R"({"name": "Effect", "children": [{"name": "Sparks", "components": [{"type": "ParticleEffect"}]}]})");
         WriteResource("Widgets/Body.prefab.json", R"({"name": "Body"})");
+        WriteResource("Widgets/Bullet.prefab.json", R"({"name": "Bullet"})");
         MakeEngine();
         GameObject::Create("BattleUI")->AddComponent<battle_ui::BattleUIController>();
         GameObject::Create("Pools")->AddComponent<battle::BattlePoolManager>();
@@ -151,18 +152,20 @@ TEST_F(RoleParts, PoolsAreSharedByTemplateNameAndKindsShareTheirRoot) {
     GameObject* sameName = GameObject::Create("Bullet");
     GameObject* rocket = GameObject::Create("Rocket");
 
-    core::ObjectPool& a = pools->GetBulletPool(*bullet);
-    EXPECT_EQ(&pools->GetBulletPool(*bullet), &a);
-    EXPECT_EQ(&pools->GetBulletPool(*sameName), &a);
-    core::ObjectPool& b = pools->GetBulletPool(*rocket);
+    core::ObjectPool& a = pools->GetBulletPool(bullet);
+    EXPECT_EQ(&pools->GetBulletPool(bullet), &a);
+    EXPECT_EQ(&pools->GetBulletPool(sameName), &a);
+    // A template asset stands for its root: "Widgets/Bullet" is named "Bullet".
+    EXPECT_EQ(&pools->GetBulletPool(*Load("Widgets/Bullet")), &a);
+    core::ObjectPool& b = pools->GetBulletPool(rocket);
     EXPECT_NE(&b, &a);
-    EXPECT_NE(&pools->GetHitPool(*bullet), &a);
+    EXPECT_NE(&pools->GetHitPool(bullet), &a);
     EXPECT_EQ(a.Name, "BulletPool");
     EXPECT_EQ(pools->GetPoolRoot(a), pools->GetPoolRoot(b));
     EXPECT_EQ(pools->GetPoolRoot(a)->GetParent(), pools->GetPoolsRoot());
 
     struct Kind {
-        core::ObjectPool& (battle::BattlePoolManager::*get)(const GameObject&);
+        core::ObjectPool& (battle::BattlePoolManager::*get)(const core::ObjectPool::Original&);
         const char* name;
     };
     for (const Kind& k : {Kind{&battle::BattlePoolManager::GetKillDropPool, "KillDropPool"},
@@ -171,7 +174,7 @@ TEST_F(RoleParts, PoolsAreSharedByTemplateNameAndKindsShareTheirRoot) {
                           Kind{&battle::BattlePoolManager::GetShellPool, "ShellPool"},
                           Kind{&battle::BattlePoolManager::GetMuzzlePool, "MuzzlePool"},
                           Kind{&battle::BattlePoolManager::GetExplodePool, "ExplodePool"}}) {
-        core::ObjectPool& pool = (pools->*k.get)(*bullet);
+        core::ObjectPool& pool = (pools->*k.get)(bullet);
         EXPECT_EQ(pool.Name, k.name);
         EXPECT_EQ(pools->GetPoolRoot(pool)->GetName(), k.name);
     }

@@ -10,7 +10,6 @@
 #include "engine/Time.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
-#include "src/platform/OskelAppUtil.h"
 #include "tests/support/TestRole.h"
 
 namespace testsupport {
@@ -140,21 +139,9 @@ json Player(const std::string& name) {
 void BattleFixture::SetUp() {
     // Registered from this library: make sure the linker keeps it.
     (void)TestRole::StaticType();
-    core::GameHelper::ResetForTests();
-    platform::OskelAppUtil::ResetForTests();
-    core::GameHelper::gameUIType = core::GameUIType::Login;
-    core::GameHelper::IsDungeonLastRoundCleared = false;
-    std::filesystem::copy(LONGSHOT_RESOURCES_DIR, resources_.Path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    MakeEngine();
-}
-
-void BattleFixture::TearDown() {
-    EngineFixture::TearDown();
-    core::GameHelper::ResetForTests();
-    platform::OskelAppUtil::ResetForTests();
-    core::GameHelper::gameUIType = core::GameUIType::Login;
-    core::GameHelper::IsDungeonLastRoundCleared = false;
+    GameFixture::SetUp();
+    UseGameResources();
+    MakeGame();
 }
 
 void BattleFixture::RemoveResource(const std::string& relative) {
@@ -197,7 +184,7 @@ void BattleFixture::WriteRoles() {
     Eng().GetResources().Scan();
 }
 
-void BattleFixture::LoadArchive() { core::GameHelper::Instance().LoadGameArchive(); }
+void BattleFixture::LoadArchive() { ASSERT_TRUE(StartGame()); }
 
 void BattleFixture::EnterScene(const std::string& name, int frames) {
     ASSERT_TRUE(Eng().GetScenes().LoadNow(name)) << name;

@@ -1,6 +1,6 @@
 #pragma once
-// A game engine over a private copy of the game's resources, so a battle test may add or
-// replace levels, roles, scenes and tables, with the facade and its statics fresh for each test.
+// A game over a private copy of the game's resources (GameFixture), so a battle test may add or
+// replace levels, roles, scenes and tables.
 // The JSON builders make the content in code: a battle scene with the interface, the pools, the
 // cameras and the framework root; level objects with their paths and points; role templates.
 
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace battle_ui {
 class BattleUIController;
@@ -49,14 +49,13 @@ nlohmann::json Player(const std::string& name);
 }  // namespace battlejson
 
 /// An engine over a private copy of the game's resources.
-class BattleFixture : public EngineFixture {
+class BattleFixture : public GameFixture {
 public:
     /// Removes a resource file (relative file name) and rescans; nothing when it is absent.
     void RemoveResource(const std::string& relative);
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Writes a JSON resource (relative file name) and rescans.
     void WriteJson(const std::string& relative, const nlohmann::json& document);
@@ -67,7 +66,7 @@ protected:
     /// Writes the player, the enemy and hostage role templates the tables name, and the
     /// animator controllers of folder 1.
     void WriteRoles();
-    /// Loads the tables and the archive, as the menu does before a battle.
+    /// Starts the game's data (tables, archive, the loaded events), as the menu does before a battle.
     void LoadArchive();
     /// Builds a scene now and steps `frames` frames of 0.25 s.
     void EnterScene(const std::string& name, int frames = 2);

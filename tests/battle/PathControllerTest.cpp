@@ -17,6 +17,7 @@
 #include "src/battle/BattlePathEnemy.h"
 #include "src/battle/BattlePathMerc.h"
 #include "src/battle/BattlePathPlayer.h"
+#include "src/battle/BattlePoint.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/LevelLoader.h"
 #include "src/battle/PathController.h"
@@ -125,6 +126,20 @@ TEST_F(Paths, AreSortedIntoSetsAndCounted) {
     EXPECT_EQ(Path("EnemyPatrolPaths/R")->PathRole()->GetGameObject()->GetParent()->GetName(), "PathPatrolRoles");
     EXPECT_EQ(Path("EnemyBattlePaths/Unknown")->PathRole(), nullptr);
     EXPECT_EQ(Path("EnemyBattlePaths/R1")->NavPointCount(), 3);
+}
+
+TEST_F(Paths, PointsLoadOnceInTheFormTheLevelNames) {
+    json numbered = Node("N", {Component("BattlePathEnemy", {{"roleID", kRifle}})}, NumberedPoints(3));
+    Enter(Level({}, {numbered}, {PlayerPath()}, {}, {{"pathVersions", "PathVersion1"}}));
+    battle::NavPathBase* path = Path("EnemyBattlePaths/N");
+    ASSERT_EQ(path->NavPointCount(), 3);
+    EXPECT_TRUE(path->PointsLoaded());
+
+    // A point added later is not seen: the first load stands.
+    engine::GameObject* extra = engine::GameObject::Create("NavPoint4", path->GetGameObject());
+    extra->AddComponent<battle::BattlePoint>();
+    path->LoadNavPoints();
+    EXPECT_EQ(path->NavPointCount(), 3);
 }
 
 TEST_F(Paths, ALevelWithoutEnemyPathsFightsAtOnceAndCountsAsCleared) {

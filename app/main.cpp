@@ -1,5 +1,6 @@
 // longshot: parse the options, make the engine, load the start scene, run the loop.
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -43,11 +44,12 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    std::string scene;
 };
 
 const char* const kUsage =
     "usage: longshot [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-    "                [--settings FILE] [--log-level LEVEL] [--seed N]\n";
+    "                [--settings FILE] [--log-level LEVEL] [--seed N] [--scene NAME]\n";
 
 const char* const kExitCodes =
     "exit codes:\n"
@@ -99,6 +101,8 @@ int Parse(int argc, char** argv, Options& o) {
             if (!value(v) || !ParseNumber(v, n)) return std::cerr << "--seed needs a number\n" << kUsage, kExitUsage;
             o.seed = static_cast<std::uint64_t>(n);
             o.seedGiven = true;
+        } else if (arg == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return std::cerr << "--scene needs a scene name\n" << kUsage, 2;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << kExitCodes;
             return -1;
@@ -161,7 +165,17 @@ int main(int argc, char** argv) {
     eng.GetStorage().RemoveStaleTemps();
 
     engine::SceneManager& scenes = eng.GetScenes();
-    if (!scenes.LoadBuildList() || scenes.BuildList().empty() || !scenes.LoadNow(scenes.BuildList().front())) {
+    if (!scenes.LoadBuildList() || scenes.BuildList().empty()) {
+        engine::Log::Error("The start scene could not be loaded; see the lines above.");
+        return 1;
+    }
+    // --scene starts in a scene of the build list, as opening it directly would.
+    const auto& build = scenes.BuildList();
+    if (!opt.scene.empty() && std::find(build.begin(), build.end(), opt.scene) == build.end()) {
+        engine::Log::Error("The scene " + opt.scene + " is not in the build list.");
+        return 2;
+    }
+    if (!scenes.LoadNow(opt.scene.empty() ? build.front() : opt.scene)) {
         engine::Log::Error("The start scene could not be loaded; see the lines above.");
         return kExitStartScene;
     }

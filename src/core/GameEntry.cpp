@@ -59,6 +59,12 @@ std::vector<std::string> GameEntry::RegisteredNames() {
 void GameEntry::LogMissing(const std::string& name) { engine::Log::Error(engine::Format("Component {0} is null.", name)); }
 
 void GameEntry::Awake() {
+    if (const engine::GameObject* first = ComponentCenterGo.Get(); first != nullptr && first != GetGameObject()) {
+        engine::Log::Info("跳过二次实例化！GameEntry");
+        isCopy_ = true;
+        GetGameObject()->GetWorld()->Destroy(GetGameObject());
+        return;
+    }
     ComponentCenterGo = engine::Handle<engine::GameObject>(GetGameObject());
     base_ = GetFrameworkComponent<BaseComponent>();
     antiaddiction_ = GetFrameworkComponent<platform::AntiaddictionComponent>();
@@ -83,6 +89,7 @@ void GameEntry::Update() {
 }
 
 void GameEntry::OnDestroy() {
+    if (isCopy_) return;
     const auto registry = m_Components;
     for (auto& [name, handle] : registry)
         if (ComponentBase* c = handle.Get()) c->Shutdown();

@@ -4,7 +4,9 @@
 //
 // Registration order is update and shutdown order. A component whose object is gone is
 // skipped in update and shutdown, and its entry is replaced by the next registration under
-// its name, so nothing calls into a destroyed object.
+// its name, so nothing calls into a destroyed object. There is one component centre: a copy
+// that a later scene brings (the entry scene loaded again, a battle scene) is destroyed when it
+// is created, before its components are.
 
 #include <stdexcept>
 #include <string>
@@ -95,6 +97,8 @@ private:
     static engine::Handle<platform::AdComponent> ad_;
     static engine::Handle<LocalizationComponent> localization_;
     static engine::Handle<SettingComponent> setting_;
+    // A later scene's copy of the component centre, destroyed at creation.
+    bool isCopy_ = false;
 };
 
 }  // namespace core

@@ -54,11 +54,16 @@ public:
     core::Language GetAppLanguage();
     /// The application type the host gave at `Init` (0 before, or when it gave no number).
     int GetCachedAppType() const { return appType_; }
+    /// Asks for a native advert (a battle was won, lost or paused); the desktop build only counts it.
+    void ShowNativeAd() { ++nativeAdRequests_; }
+    /// Native adverts asked for so far.
+    int NativeAdRequests() const { return nativeAdRequests_; }
 
 private:
     int AskAppType();
 
     int appType_ = 0;
+    int nativeAdRequests_ = 0;
 };
 
 }  // namespace platform

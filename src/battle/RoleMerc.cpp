@@ -1,0 +1,55 @@
+#include "src/battle/RoleMerc.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TypeBuilder.h"
+#include "src/archive/MercDataArchive.h"
+#include "src/archive/MercTotals.h"
+#include "src/battle/BattlePathMerc.h"
+#include "src/battle/HpDamage.h"
+#include "src/battle/NavPointBase.h"
+#include "src/battle/RoleNavBase.h"
+#include "src/battle/WeaponControlMerc.h"
+#include "src/data/MercSkinData.h"
+
+namespace battle {
+
+LS_REGISTER_COMPONENT(RoleMerc, "battle.RoleMerc") {}
+
+std::shared_ptr<data::RoleSkinData> RoleMerc::RoleSkinData() const { return skinData; }
+
+void RoleMerc::SetRoleSkinData(std::shared_ptr<data::RoleSkinData> value) {
+    skinData = std::dynamic_pointer_cast<data::MercSkinData>(value);
+}
+
+void RoleMerc::Awake() {
+    RoleBase::Awake();
+    if (WeaponControlMerc* weapon = GetComponent<WeaponControlMerc>())
+        weapon->OwnerRole = this;
+    else
+        engine::Log::Error("Missing WeaponControlMerc!");
+    if (RoleNavBase() == nullptr) engine::Log::Info("Missing RoleNav!");
+    if (HpDamage() == nullptr) engine::Log::Error("Missing HpDamage!");
+}
+
+void RoleMerc::Birth() {
+    battle::RoleNavBase* nav = RoleNavBase();
+    const auto* path = nav != nullptr ? dynamic_cast<const BattlePathMerc*>(nav->RolePath()) : nullptr;
+    NavPointBase* point = path != nullptr ? path->NavPointAt(path->birthPointIndex) : nullptr;
+    if (point == nullptr) {
+        engine::Log::Error("佣兵路径没有出生点，无法出现！" + GetGameObject()->GetName());
+        return;
+    }
+
+    engine::Log::Info("佣兵角色出现！+");
+    if (battle::HpDamage* hp = HpDamage()) {
+        if (dataArchive_ != nullptr) hp->hpTotal = dataArchive_->TotalExtras().Hp;
+        hp->Birth();
+    }
+    nav->CurPointIndex = path->birthPointIndex;
+    GetTransform()->SetPosition(point->GetTransform()->GetPosition());
+    nav->GoDestPoint();
+    engine::Log::Info("佣兵角色出现！-");
+}
+
+}  // namespace battle

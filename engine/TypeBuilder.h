@@ -162,7 +162,7 @@ bool ReadValue(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::s
                                         ? j["component"].get<std::string>() : std::string();
         T* slot = &out;
         const std::string path = j["ref"].get<std::string>();
-        ctx.DeferReference(path, [slot, componentName, path, &ctx](GameObject* obj) {
+        ctx.DeferReference(path, [slot, componentName, path, file = ctx.file](GameObject* obj) {
             if (!obj) return;
             if constexpr (std::is_same_v<Target, GameObject>) {
                 *slot = T(obj);
@@ -175,7 +175,7 @@ bool ReadValue(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::s
                     found = obj->GetComponent<Target>();
                 }
                 if (!found) {
-                    Log::Error("Unresolved component reference '" + path + "' in " + ctx.file + ": no " +
+                    Log::Error("Unresolved component reference '" + path + "' in " + file + ": no " +
                                (componentName.empty() ? std::string("matching component") : componentName));
                     return;
                 }

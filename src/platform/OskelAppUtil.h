@@ -24,10 +24,13 @@
 #include "src/platform/PayResType.h"
 
 namespace data {
+class PayData;
 class RewardData;
 }
 
 namespace platform {
+
+class JavaPayData;
 
 /// The host bridge.
 class OskelAppUtil : public engine::Behaviour {
@@ -88,6 +91,9 @@ public:
     void CallPayDefault(const std::string& payId) { CallPay(payId, false); }
     /// Takes a pay result record as JSON text: books a success once and raises OnPayStateChanged.
     void ChangeStatePay(const std::string& jsonData);
+    /// Completes a result record from its billing item and the device: currency code (the
+    /// item's, else "CNY"), price, device id and advertising id.
+    static void CompletePayRecord(JavaPayData& record, const data::PayData& item);
     /// The pay id of the purchase being settled; empty outside CallPay.
     const std::string& SettlingPayId() const { return settlingPayId_; }
 

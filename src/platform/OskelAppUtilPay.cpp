@@ -46,6 +46,14 @@ void LogMissingItem(const std::string& payId, bool is3rd) {
 
 }  // namespace
 
+void OskelAppUtil::CompletePayRecord(JavaPayData& record, const data::PayData& item) {
+    record.ccCode = item.I18nPriceCurrencyCode.empty() ? "CNY" : item.I18nPriceCurrencyCode;
+    record.price = item.Price();
+    const AnalyseUtil* analytics = AnalyseUtil::Instance();
+    record.deviceId = analytics != nullptr ? analytics->Args() : std::string();
+    record.idfa = Info().GetIsIDFA();
+}
+
 void OskelAppUtil::CallPay(const std::string& payId, bool isExtPay) {
     if (IsPaying) {
         engine::Log::Info("正在计费中，请勿频繁点击...");
@@ -84,11 +92,7 @@ void OskelAppUtil::ChangeStatePay(const std::string& jsonData) {
         LogMissingItem(record.payId, is3rd);
         kind = PayResType::Fail;
     } else {
-        record.ccCode = item->I18nPriceCurrencyCode.empty() ? "CNY" : item->I18nPriceCurrencyCode;
-        record.price = item->Price();
-        const AnalyseUtil* analytics = AnalyseUtil::Instance();
-        record.deviceId = analytics != nullptr ? analytics->Args() : std::string();
-        record.idfa = Info().GetIsIDFA();
+        CompletePayRecord(record, *item);
     }
 
     if (kind == PayResType::Succ) {

@@ -98,6 +98,10 @@ public:
     /// Both: the application type is -1.
     bool IsSea();
     bool IsOverseas();
+    /// Nothing in this build.
+    void ShowConfirmDialog() {}
+    /// Nothing in this build.
+    void ShowGameComment() {}
     /// A rewarded video for hot diamonds ("AddHotCoin"); the argument is ignored.
     void ShowAddHotCoinReward(engine::GameObject* ignored);
 

@@ -16,6 +16,8 @@
 #include "src/core/GameEntry.h"
 #include "src/core/LocalizationComponent.h"
 #include "src/platform/AdComponent.h"
+#include "src/platform/HideBanner.h"
+#include "src/platform/VideoIcon.h"
 #include "src/platform/RewardedVideoAdEventArgs.h"
 #include "tests/support/GameDriver.h"
 
@@ -118,6 +120,24 @@ TEST_F(AdvertTest, QuitAndFailingHostCalls) {
                                      "调用Android层参数为【top|2|true】的方法【ShowBannerAd】时发生错误：no banner today"));
     EXPECT_TRUE(d_.GetLog().Contains(LogLevel::Warning,
                                      "调用Android层参数为【空】的方法【ShowContact】时发生错误：no contact page"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertTest, VideoIconsAndTheBannerHider) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        ad_->RewardIconEnable = enabled;
+        engine::GameObject* icon = engine::GameObject::Create("Icon");
+        icon->AddComponent<platform::VideoIcon>();
+        EXPECT_EQ(icon->ActiveSelf(), enabled);
+    }
+    const int hidden = d_.GetHost().CallCount("HideBannerAd");
+    engine::GameObject::Create("Scene object")->AddComponent<platform::HideBanner>();
+    d_.Step();
+    EXPECT_EQ(d_.GetHost().CallCount("HideBannerAd"), hidden + 1);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "app/DataFolderLock.h"
+#include "engine/DesktopHost.h"
 #include "engine/Engine.h"
+#include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
     engine::Engine eng(std::move(eo));
     // Under the lock, a temporary file in the folder can only be a killed run's.
     eng.GetStorage().RemoveStaleTemps();
+    // The desktop build has no video player: a rewarded video may succeed on the next frame.
+    if (eng.GetSettings().GetBool("rewardedVideoAutoSuccess")) {
+        if (auto* desktop = dynamic_cast<engine::DesktopHost*>(&engine::HostBridge::Of(eng)))
+            desktop->SetRewardedAdAutoReply(true);
+    }
 
     engine::SceneManager& scenes = eng.GetScenes();
     if (!scenes.LoadBuildList() || scenes.BuildList().empty()) {

@@ -8,7 +8,10 @@
 #include "engine/Device.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
+#include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
+#include "src/data/PayData.h"
+#include "src/platform/AdComponent.h"
 
 namespace platform {
 
@@ -35,7 +38,18 @@ bool GameInfoAndroid::GetIsSupportAppStorePrice() {
     return false;
 }
 
-void GameInfoAndroid::Pay(const std::string&, bool) {}
+void GameInfoAndroid::Pay(const std::string& payId, bool isExtPay) {
+    engine::Log::Info("PayId:" + payId + "   Value:" + (isExtPay ? "True" : "False"));
+    // The normal billing table, whatever isExtPay says: the price is settled in hot diamonds.
+    const auto item = core::GameHelper::Instance().GetPayData(payId, false);
+    AdComponent* ad = core::GameEntry::Ad();
+    if (item == nullptr || ad == nullptr) {
+        engine::Log::Warning("Pay: " + std::string(item == nullptr ? "no pay item" : "no advert component") +
+                             " for " + payId + ", nothing is settled");
+        return;
+    }
+    ad->Pay(item->Price(), {payId, item->Name(), item->Desc()});
+}
 
 bool GameInfoAndroid::GetIsChannelSP() {
     Ignored("CallGetIsChannelSP");

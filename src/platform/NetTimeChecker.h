@@ -1,9 +1,33 @@
 #pragma once
-// The server-time check the menu pages go through. This stand-in always passes: no request
-// leaves the device yet.
+// The server time check: refreshes the cached network date that gates the once-a-day features.
+// It asks the game service (5002) and, when that fails, a time server over SNTP; a foreground
+// check shows the loading indicator and a result dialog, a background one only logs.
+//
+// Rules:
+// - Every check ends once, through OnTimeCheckDone, which raises OnCheckDone; a subscriber
+//   that throws is logged as the warning "OnCheckDoneError:" + its message.
+// - The time server is the build settings "timeServerHost" and "timeServerPort" (123 when
+//   absent); an empty host asks nothing and the check fails through OnFinalHttpError.
+// - The SNTP query runs on the engine's UDP worker: frames go on, and the check resumes when
+//   the answer or the 3000-ms time-out arrives. A reply counts with at least 48 bytes, mode 4
+//   and a non-zero transmit timestamp; seconds with the top bit clear are of the era that
+//   starts 2036-02-07 06:28:16 UTC.
+// - A check started while the time server is awaited only takes the new mode (and, in the
+//   foreground, shows the loading indicator); the pending query ends the check.
+// - Main thread only.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/UdpQuery.h"
+#include "src/platform/NetActionUtil.h"
 
 namespace frontend {
 class EntryUIController;
@@ -15,13 +39,63 @@ namespace platform {
 class NetTimeChecker : public engine::Behaviour {
     LS_COMPONENT(NetTimeChecker, engine::Behaviour)
 public:
-    /// The menu's controller.
-    engine::Handle<frontend::EntryUIController> entryController;
+    using CheckDoneDelegate = engine::Event<bool>;
 
-    /// True once the server time was checked; the stand-in always passes.
-    bool IsCheckTimePass() const { return true; }
-    /// Starts a check in the background; the stand-in has nothing to ask.
-    void ReqNetTimeInBg() {}
+    /// Build setting naming the time server's host; empty: no time server.
+    static constexpr const char* kTimeServerHostKey = "timeServerHost";
+    /// Build setting naming its UDP port.
+    static constexpr const char* kTimeServerPortKey = "timeServerPort";
+    static constexpr int kDefaultNtpPort = 123;
+    /// How long the time server may take.
+    static constexpr int kNtpTimeoutMs = 3000;
+    /// Size of an SNTP packet.
+    static constexpr std::size_t kNtpPacketSize = 48;
+
+    /// Raised at the end of every check with its success.
+    CheckDoneDelegate OnCheckDone;
+    /// The menu's controller: loading indicator and result dialog.
+    engine::Handle<frontend::EntryUIController> entryController;
+    /// The running check is a background one.
+    bool IsBackground = false;
+
+    /// Starts a foreground check.
+    void ReqNetTime();
+    /// Starts a background check.
+    void ReqNetTimeInBg();
+    /// Whether daily features may go ahead now.
+    bool IsCheckTimePass();
+    /// The service's time: seconds since 1970.
+    void OnHttpDone(long long seconds);
+    /// The service failed: the time server is asked.
+    void OnHttpError(NetworkErrorType error);
+    /// The time server failed too: the check ends as failed.
+    void OnFinalHttpError(NetworkErrorType error);
+    /// True while the time server's answer is awaited.
+    bool IsAwaitingTimeServer() const { return ntp_ != nullptr && ntp_->IsRunning(); }
+
+    /// The 48-byte client request (version 3, mode 3).
+    static std::vector<std::uint8_t> NtpRequest();
+    /// Milliseconds since 1900-01-01 00:00:00 UTC of a server reply's transmit timestamp;
+    /// nullopt (with the reason) for a reply that does not count.
+    static std::optional<std::uint64_t> NtpMilliseconds(const std::vector<std::uint8_t>& reply, std::string& why);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartServerTimeCheck();
+    void StartNtpCheck();
+    /// Starts the query of the configured server; false when none could be started.
+    bool QueryNtpTime(int timeoutMs);
+    bool QueryNtpTime(const std::string& host, int port, int timeoutMs);
+    void OnNtpAnswered();
+    void ApplyNetTime(engine::DateTime time);
+    void OnTimeCheckDone(bool success);
+    bool IsSameDayAsNetDate() const;
+
+    std::unique_ptr<engine::UdpQuery> ntp_;
+    std::string ntpHost_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 // - The queries are static and forward to the live bridge's GameInfo; before a bridge is set
 //   up (services run on their own, as in their tests) they get the same fixed answers from a
 //   stand-in GameInfoAndroid.
+// - A purchase is settled within CallPay, in hot diamonds (see OskelAppUtilPay.cpp).
 // - Main thread only.
 
 #include <memory>
@@ -23,10 +24,13 @@
 #include "src/platform/PayResType.h"
 
 namespace data {
+class PayData;
 class RewardData;
 }
 
 namespace platform {
+
+class JavaPayData;
 
 /// The host bridge.
 class OskelAppUtil : public engine::Behaviour {
@@ -78,6 +82,21 @@ public:
     /// Logs "ChangeStateExit(" + reason + ")" and quits.
     static void ChangeStateExit(const std::string& reason);
 
+    // --- purchases (OskelAppUtilPay.cpp) ---
+    /// Starts a purchase of `payId`; `isExtPay` for items a poster marks as external pay. The
+    /// request is settled, and its result raised, before the call returns; a pay id without
+    /// billing item is answered with Fail. Refused (logged) while IsPaying is set.
+    void CallPay(const std::string& payId, bool isExtPay);
+    void CallPay(const std::string& payId) { CallPay(payId, false); }
+    void CallPayDefault(const std::string& payId) { CallPay(payId, false); }
+    /// Takes a pay result record as JSON text: books a success once and raises OnPayStateChanged.
+    void ChangeStatePay(const std::string& jsonData);
+    /// Completes a result record from its billing item and the device: currency code (the
+    /// item's, else "CNY"), price, device id and advertising id.
+    static void CompletePayRecord(JavaPayData& record, const data::PayData& item);
+    /// The pay id of the purchase being settled; empty outside CallPay.
+    const std::string& SettlingPayId() const { return settlingPayId_; }
+
     // --- start-up steps ---
     /// Hands the analytics key to the host information.
     void InitStatisticalCode(const std::string& code);
@@ -92,6 +111,8 @@ protected:
 
 private:
     static GameInfoBase& Info();
+
+    std::string settlingPayId_;
 
     static engine::Handle<OskelAppUtil> m_Instance;
 };

@@ -12,4 +12,8 @@ engine::GameObject* PanelRanking::PageRoot() const {
     return Controller() ? Controller()->goPanelRanking.Get() : nullptr;
 }
 
+void PanelRanking::OnHttpDone(bool, int, const std::vector<platform::HttpRankingData>&) {}
+
+void PanelRanking::OnHttpError(platform::NetworkErrorType) {}
+
 }  // namespace rewards

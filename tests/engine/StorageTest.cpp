@@ -561,8 +561,11 @@ TEST(SettingsFile, ShippedSettingsAreComplete) {
         EXPECT_TRUE(c > ' ' && c < 0x7f) << "archive key must be printable ASCII";
     }
     EXPECT_FALSE(settings.GetString("analyticsAppKey").empty());
-    EXPECT_FALSE(settings.GetString("timeServerHost").empty());
+    // No time server is named: a check that needs one fails without leaving the machine.
+    EXPECT_TRUE(settings.Has("timeServerHost"));
+    EXPECT_EQ(settings.GetString("timeServerHost"), "");
     EXPECT_EQ(settings.GetInt("timeServerPort"), 123);
+    EXPECT_TRUE(settings.GetBool("rewardedVideoAutoSuccess"));
     EXPECT_FALSE(settings.GetString("packageId").empty());
     // The game-service base address is set per run (empty here); its paths are the game's own.
     EXPECT_TRUE(settings.Has("gameServiceUrl"));

@@ -80,7 +80,6 @@ TEST_F(HostBridgeTest, TheAnswersOfBothVariants) {
         {"GetExitType", [](GameInfoBase& g) { return std::to_string(g.GetExitType()); }, "0", "0", nullptr},
         {"GetIsSupportAppStorePrice", [&](GameInfoBase& g) { return text(g.GetIsSupportAppStorePrice()); }, "true",
          "false", "CallGetIsSupportAppStorePrice"},
-        {"Pay", [](GameInfoBase& g) { g.Pay("2001", false); return std::string(); }, "", "", nullptr},
         {"GetIsChannelSP", [&](GameInfoBase& g) { return text(g.GetIsChannelSP()); }, "false", "false",
          "CallGetIsChannelSP"},
         {"GetIsSupport3rdPay", [&](GameInfoBase& g) { return text(g.GetIsSupport3rdPay()); }, "true", "true",
@@ -126,6 +125,16 @@ TEST_F(HostBridgeTest, TheAnswersOfBothVariants) {
     }
     // Only the pay SDK ids are asked of the host.
     for (const auto& call : Host().Calls()) EXPECT_EQ(call.method, "CallGetSDKIDs");
+
+    // Paying: the base does nothing; Android settles the item through the advert component,
+    // which needs a billing item (the purchase itself is tested with the running game).
+    log_.Clear();
+    base.Pay("2001", false);
+    EXPECT_EQ(log_.Entries().size(), 0u) << log_.Dump();
+    android.Pay("2001", true);
+    ASSERT_FALSE(log_.Entries().empty());
+    EXPECT_EQ(log_.Entries().front().text, "PayId:2001   Value:True");
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Pay: no pay item for 2001, nothing is settled"));
 
     // The two remaining slots: start-up logic and quitting.
     engine::Screen::SetSize(1920, 1080);

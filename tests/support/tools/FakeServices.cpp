@@ -1,6 +1,7 @@
-// fake_services: the fake game service on loopback, for manual runs of the game. It prints
-// its address; put that in a settings file as "gameServiceUrl" and start the game with
-// --settings FILE. Ctrl-C stops it.
+// fake_services: the fake game service and a time server on loopback, for manual runs of the
+// game. It prints their addresses as settings ("gameServiceUrl", "timeServerHost",
+// "timeServerPort"); put them in a settings file and start the game with --settings FILE.
+// Ctrl-C stops it.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/GameServiceFake.h"
+#include "tests/support/SntpResponder.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << "usage: fake_services\n"
-                         "Starts the fake game service on 127.0.0.1 and prints its address.\n";
+                         "Starts the fake game service and a time server on 127.0.0.1 and prints their addresses.\n";
             return 0;
         }
         std::cerr << "unknown option " << arg << "\nusage: fake_services\n";
@@ -41,12 +43,25 @@ int main(int argc, char** argv) {
         std::cerr << "fake_services: could not listen on 127.0.0.1\n";
         return 1;
     }
-    // Server time (as of the start of the fake) and empty ranking lists.
+    // The time server answers the current time.
+    testsupport::SntpResponder timeServer([] {
+        testsupport::SntpReply reply;
+        reply.seconds = testsupport::SntpReply::FromUnix(static_cast<long long>(std::time(nullptr)));
+        return reply;
+    });
+    if (timeServer.Port() == 0) {
+        std::cerr << "fake_services: could not bind a UDP port on 127.0.0.1\n";
+        return 1;
+    }
+    // Server time (as of the start of the fake), empty ranking lists, an unknown redeem code.
     fake.Script(5002, 200, static_cast<long long>(std::time(nullptr)));
     for (const int ranking : {5101, 5103, 5105}) fake.Script(ranking, 200, nlohmann::json::array());
+    fake.Script(5000, 200, nlohmann::json::array());
 
-    std::cout << "fake_services listening on " << fake.BaseUrl() << "\n"
-              << "settings: {\"gameServiceUrl\": \"" << fake.BaseUrl() << "\"}" << std::endl;
+    std::cout << "fake_services listening on " << fake.BaseUrl() << " and udp 127.0.0.1:" << timeServer.Port()
+              << "\n"
+              << "settings: {\"gameServiceUrl\": \"" << fake.BaseUrl() << "\", \"timeServerHost\": \"127.0.0.1\", "
+              << "\"timeServerPort\": " << timeServer.Port() << "}" << std::endl;
     std::size_t reported = 0;
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

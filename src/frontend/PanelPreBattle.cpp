@@ -123,6 +123,7 @@ void PanelPreBattle::EnterShow(core::LevelType levelType) {
     SetActive(goSwitchSaved, false);
     ShowRandomAdItem();
     RefreshPower();
+    RefreshWeapons();
 }
 
 void PanelPreBattle::ShowRandomAdItem() {
@@ -178,7 +179,11 @@ void PanelPreBattle::ShowWeaponItem(shop::WeaponGridItem& item) const {
 
 void PanelPreBattle::OnRoleOpChanged(core::RoleOpType /*type*/) {
     RefreshPower();
-    RefreshWeapons();
+    // The weapon colours exist once the shop's rules have handed over their tables, which is
+    // not yet so when the archive loads; a hidden page draws its weapons when it shows.
+    EntryUIController* controller = entryUIController.Get();
+    GameObject* root = controller ? controller->goPanelPreBattle.Get() : nullptr;
+    if (root != nullptr && root->ActiveInHierarchy()) RefreshWeapons();
 }
 
 void PanelPreBattle::OnBattlePropChanged() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
@@ -44,7 +45,7 @@ public:  // the case tables' set-ups use them
             frontend::LevelUnlockDscItem* line = handle.Get();
             if (line == nullptr || !line->GetGameObject()->ActiveInHierarchy()) continue;
             const bool star = line->starSprite.Get()->GetGameObject()->ActiveSelf();
-            texts.push_back((star ? "*" : "") + D().PlainText(line->GetGameObject()->GetPath()));
+            texts.push_back((star ? "*" : "") + line->dscLabel.Get()->text);
         }
         return texts;
     }

@@ -102,6 +102,7 @@ TEST_F(PreBattleTest, TheStartAsOneTable) {
             continue;
         }
         ASSERT_TRUE(D().StepUntil([&] { return D().GetEngine().GetScenes().ActiveSceneName() == c.scene; }, 10));
+        Step(2);
         EXPECT_EQ(Count(kBackup), 1);
         const int level = IndexOf("加载关卡配置!+");
         ASSERT_GE(level, 0);

@@ -8,6 +8,7 @@
 namespace menutest {
 
 void RoadFixture::OpenMenu() {
+    NewDriver();
     StartGame();
     Role().ShowOpenStory = false;
     core::GameHelper::gameUIType = frontend::GameUIType::Main;

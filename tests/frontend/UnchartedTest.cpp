@@ -72,6 +72,7 @@ TEST_F(UnchartedTest, AStartCountsOneRunAndLoadsTheLevel) {
 
 TEST_F(UnchartedTest, TheDailyResetGivesTheRunsBack) {
     OpenMenu();
+    SetVipExtra(0);
     Role().UnchartedTimes = 3;
     D().Facade().Callback1007();  // the cached network date moved to a new day
     EXPECT_EQ(Role().UnchartedTimes, 0);

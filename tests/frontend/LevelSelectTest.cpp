@@ -267,3 +267,18 @@ TEST_F(LevelSelectTest, AButtonWithoutALevelRecordShowsLockedAndLogsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelSelectTest, ANewDayResetsTodaysSweeps) {
+    OpenMenu();
+    Level("81101").RakeCount = 2;
+    Level("81102").RakeCount = 1;
+    D().Facade().Callback1007();  // the cached network date moved to a new day
+    for (const char* id : {"81101", "81102"}) {
+        EXPECT_EQ(Level(id).RakeCount, 0) << id;
+        EXPECT_EQ(Level(id).RakeTime, Role().CachedNetTime) << id;
+    }
+}
+
+}  // namespace

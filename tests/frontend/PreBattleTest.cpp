@@ -163,6 +163,21 @@ TEST_F(PreBattleTest, ADungeonStartKeepsItsBookkeeping) {
     }
 }
 
+TEST_F(PreBattleTest, ClosingThePowerLackDialogStartsNothing) {
+    OpenMenu();
+    Role().TotalData().TeamPower = 10;
+    Archive().GetDailogueDataArchive("81101", core::OnMiss::Log)->IsDone = true;
+    const int energy = Archive().Energy();
+    controller_->ShowNextPanel(GameUIType::PreBattleNormal);
+    ClickStart();
+    ASSERT_TRUE(Shown(std::string(kPage) + "/PowerLackDialog"));
+    Step();
+    ASSERT_TRUE(D().Click(PathOf(std::string(kPage) + "/PowerLackDialog/BtnClose")));
+    EXPECT_FALSE(Shown(std::string(kPage) + "/PowerLackDialog"));
+    EXPECT_FALSE(Shown("PanelRoot/PanelLoading"));
+    EXPECT_EQ(Archive().Energy(), energy);
+}
+
 TEST_F(PreBattleTest, StartingALevelWithoutARecordIsRefused) {
     OpenMenu();
     Role().SelectLevelID1 = "81999";

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
 #include "engine/TemplateReader.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"

@@ -231,7 +231,8 @@ void PanelLevelSelect::RefreshLevelButtons() {
             const bool unlocked = levelArchive && levelArchive->UnLock;
             SetActive(button->lockIcon, !unlocked);
             if (area) area->clickAreaEnabled = unlocked;
-            if (auto* sprite = object->GetComponent<engine::ui::Sprite>()) sprite->spriteName = FrameSprite(record->StageType);
+            if (auto* sprite = object->GetComponent<engine::ui::Sprite>())
+                sprite->spriteName = FrameSprite(record->StageType);
             button->SetStar(levelArchive ? levelArchive->MaxStar : 0);
             // Hidden and shown again so the toolkit redraws the button.
             if (object->ActiveSelf()) {

@@ -65,7 +65,8 @@ using engine::GameObject;
 void SetActive(const engine::Handle<GameObject>& object, bool active) {
     if (GameObject* o = object.Get()) o->SetActive(active);
 }
-void Bind(const engine::Handle<GameObject>& button, PanelPreBattle* panel, void (PanelPreBattle::*handler)(GameObject*)) {
+void Bind(const engine::Handle<GameObject>& button, PanelPreBattle* panel,
+          void (PanelPreBattle::*handler)(GameObject*)) {
     if (GameObject* b = button.Get()) engine::ui::PointerListener::Get(b)->onClick.Add(panel, handler);
 }
 
@@ -139,7 +140,8 @@ void PanelPreBattle::RefreshPower() {
     const auto level = role ? core::GameHelper::Instance().GetCurrentLevelData() : nullptr;
     if (level == nullptr) return;
     if (engine::ui::Label* l = recommandPowerLabel.Get()) l->text = std::to_string(level->RecommandPower);
-    if (engine::ui::Label* l = currentPowerLabel.Get()) l->text = PowerText(role->TotalData().TeamPower, level->RecommandPower);
+    if (engine::ui::Label* l = currentPowerLabel.Get())
+        l->text = PowerText(role->TotalData().TeamPower, level->RecommandPower);
 }
 
 void PanelPreBattle::RefreshWeapons() {
@@ -237,10 +239,12 @@ void PanelPreBattle::StartLevel(const data::LevelData& levelData) {
     core::GameHelper::OpenUIType = GameUIType::InBattle;
     if (helper.LevelTypeIsDungeon()) {
         archive::PlayerArchive* archive = Archive();
-        if (const auto dungeon = archive ? archive->GetDungeonDataArchive() : nullptr; dungeon && dungeon->FreeCount != 0)
+        if (const auto dungeon = archive ? archive->GetDungeonDataArchive() : nullptr;
+            dungeon && dungeon->FreeCount != 0)
             dungeon->FreeCount = 0;
         if (!core::GameHelper::IsDungeonContinue && archive) archive->ResetDungeonLastRound();
-        if (const auto current = helper.GetCurrentDungeonData()) core::GameHelper::DungeonStartRound = current->dataKey.Round;
+        if (const auto current = helper.GetCurrentDungeonData())
+            core::GameHelper::DungeonStartRound = current->dataKey.Round;
         core::GameHelper::IsDungeonLastRoundCleared = false;
         platform::AnalyseUtil::CountEventDungeon(levelData.GetName());
     }

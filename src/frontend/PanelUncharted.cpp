@@ -44,7 +44,9 @@ void PanelUncharted::Awake() {
     core::GameHelper::Instance().OnDateChanged.Add(this, &PanelUncharted::OnNetDayChanged);
 }
 
-void PanelUncharted::OnDestroy() { core::GameHelper::Instance().OnDateChanged.Remove(this, &PanelUncharted::OnNetDayChanged); }
+void PanelUncharted::OnDestroy() {
+    core::GameHelper::Instance().OnDateChanged.Remove(this, &PanelUncharted::OnNetDayChanged);
+}
 
 void PanelUncharted::EnterShow() {
     core::GameHelper::Instance().LevelType = core::LevelType::Uncharted;

@@ -37,7 +37,8 @@ Allowance AllowanceOf(T type, archive::VipDataArchive& record, const data::VipDa
 
 // count + floor(count × percent / 100), the product taken in 32 bits as the game did.
 int WithPercent(int count, int percent) {
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(count) * static_cast<std::uint32_t>(percent));
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(count) * static_cast<std::uint32_t>(percent));
     return count + static_cast<int>(std::floor(static_cast<float>(product) / 100.0f));
 }
 

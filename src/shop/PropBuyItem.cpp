@@ -28,14 +28,15 @@ void PropBuyItem::Start() {
 
 void PropBuyItem::RefreshItem() {
     const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    if (engine::ui::Label* l = amountLabel.Get(); l && archive) l->text = std::to_string(archive->Add2SavePropData(propID));
+    if (engine::ui::Label* l = amountLabel.Get(); l && archive)
+        l->text = std::to_string(archive->Add2SavePropData(propID));
     if (engine::ui::Label* l = priceLabel.Get()) l->text = std::to_string(price);
     if (engine::ui::Sprite* s = priceSprite.Get()) s->spriteName = priceSpriteID;
 }
 
 void PropBuyItem::OnBuyClick(engine::GameObject* /*button*/) {
     const bool success = core::GameHelper::Instance().BuyWithCurrency(core::ObtainMethodType::PropBuy, priceSpriteID,
-                                                                       price, propID, buyAmount);
+                                                                      price, propID, buyAmount);
     if (success) RefreshItem();
     OnBuyDone(this, success);
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"

@@ -9,8 +9,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
@@ -18,10 +18,10 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
-#include "src/data/LevelData.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/Utility.h"
+#include "src/data/LevelData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
 #include "src/frontend/PanelLevelSelect.h"
@@ -91,7 +91,8 @@ TEST_F(LevelSelectTest, TheUnlockRuleThroughTheMapRefresh) {
              t.Pass("81110");
              t.Role().RoleLevel = 7;
          },
-         1, 2, 1, false, [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG2"), 8)}; }, ""},
+         1, 2, 1, false,
+         [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG2"), 8)}; }, ""},
         {"kind 2 holds at level 8",
          [](LevelSelectTest& t) {
              for (int i = 1; i <= 9; ++i) t.Pass("8110" + std::to_string(i));
@@ -100,7 +101,10 @@ TEST_F(LevelSelectTest, TheUnlockRuleThroughTheMapRefresh) {
          },
          1, 2, 1, true, none, ""},
         {"kind 3 needs level 81105 unlocked", [](LevelSelectTest& t) { t.Pass("82101"); }, 2, 1, 2, false,
-         [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG3"), Text("TIP_HARD1"), 5)}; },
+         [] {
+             return std::vector<std::string>{
+                 core::Utility::Text::Format(Text("TIP_UNLOCK_MSG3"), Text("TIP_HARD1"), 5)};
+         },
          ""},
         {"kind 3 holds once 81105 is unlocked",
          [](LevelSelectTest& t) {
@@ -109,7 +113,10 @@ TEST_F(LevelSelectTest, TheUnlockRuleThroughTheMapRefresh) {
          },
          2, 1, 2, true, none, ""},
         {"kind 4 needs level 81215 passed", [](LevelSelectTest&) {}, 2, 1, 1, false,
-         [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG4"), Text("TIP_HARD1"), 15)}; },
+         [] {
+             return std::vector<std::string>{
+                 core::Utility::Text::Format(Text("TIP_UNLOCK_MSG4"), Text("TIP_HARD1"), 15)};
+         },
          ""},
         {"no previous archive keeps the stored lock",
          [](LevelSelectTest& t) { t.Archive().LevelDatas().Remove("81110"); }, 1, 2, 1, false,

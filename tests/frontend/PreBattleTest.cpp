@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "src/archive/DailogueDataArchive.h"
@@ -18,8 +18,8 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
-#include "src/data/LevelData.h"
 #include "src/data/DungeonKey.h"
+#include "src/data/LevelData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/PanelPreBattle.h"
 #include "src/platform/CloudParamUtil.h"
@@ -51,13 +51,13 @@ public:  // the case tables' set-ups use them
 struct StartCase {
     const char* name;
     std::function<void(PreBattleTest&)> arrange;
-    int energy;                 // energy before the start
-    bool dialogueDone;          // the level's dialogue was shown before
-    const char* afterClick;     // the page or dialog shown right after the start
-    bool forceStart;            // the power-lack dialog's force start is pressed
-    bool starts;                // the level starts (loading page, scene, backup)
+    int energy;              // energy before the start
+    bool dialogueDone;       // the level's dialogue was shown before
+    const char* afterClick;  // the page or dialog shown right after the start
+    bool forceStart;         // the power-lack dialog's force start is pressed
+    bool starts;             // the level starts (loading page, scene, backup)
     int energyLeft;
-    const char* scene;          // the scene the start asks for
+    const char* scene;  // the scene the start asks for
 };
 
 TEST_F(PreBattleTest, TheStartAsOneTable) {
@@ -214,8 +214,8 @@ TEST_F(PreBattleTest, AFailedPurchaseOpensTheShortageDialogOfItsPrice) {
         const char* row;
         const char* text;
     };
-    for (const Case& c : {Case{"coins", "Prop61001", "Not enough coins!"},
-                          Case{"diamonds", "Prop62001", "Not enough diamonds!"}}) {
+    for (const Case& c :
+         {Case{"coins", "Prop61001", "Not enough coins!"}, Case{"diamonds", "Prop62001", "Not enough diamonds!"}}) {
         SCOPED_TRACE(c.name);
         OpenMenu();
         Archive().LostCoin(Archive().Coin());

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -63,9 +63,9 @@ TEST_F(UnchartedTest, AStartCountsOneRunAndLoadsTheLevel) {
     EXPECT_EQ(Count("开启秘境 84201/Level_84201"), 1);
     EXPECT_FALSE(Shown(kDialog));
     EXPECT_TRUE(Shown("PanelRoot/PanelLoading"));
-    EXPECT_EQ(Archive().Energy(), energy);                  // no energy spent
+    EXPECT_EQ(Archive().Energy(), energy);                    // no energy spent
     EXPECT_NE(GameHelper::OpenUIType, GameUIType::InBattle);  // kept as it was
-    EXPECT_TRUE(Logged("Chapter_Uncharted"));               // its chapter scene is asked for
+    EXPECT_TRUE(Logged("Chapter_Uncharted"));                 // its chapter scene is asked for
     Step();
     EXPECT_EQ(Count("保存备用存档+"), 1);
 }

@@ -303,6 +303,8 @@ public:
     bool IsLevelUnlocked(const data::LevelData& level) const;
     bool CheckUnlockCondition(int kind, int arg) const;
     void UnlockLevel(const std::string& levelId) const;
+    /// Sets UnLock of the level's record; an id without a record is only logged.
+    void ForceUnlockLevel(const std::string& levelId) const;
     /// The next level of the current level's difficulty (null when none) and whether it is unlocked.
     bool TryGetNextLevel(std::shared_ptr<data::LevelData>& next) const;
     bool SelectNextLevel();

@@ -155,6 +155,15 @@ void GameHelper::UnlockLevel(const std::string& levelId) const {
     EnsureLevelRecord(*PlayerArchive, *row)->UnLock = true;
 }
 
+void GameHelper::ForceUnlockLevel(const std::string& levelId) const {
+    if (!ArchiveLoaded(*this, "ForceUnlockLevel")) return;
+    if (auto record = PlayerArchive->GetLevelDataArchive(levelId, OnMiss::Quiet)) {
+        record->UnLock = true;
+        return;
+    }
+    engine::Log::Info("未检索到关卡存档信息!" + levelId);
+}
+
 bool GameHelper::TryGetNextLevel(std::shared_ptr<data::LevelData>& next) const {
     next = nullptr;
     const auto current = GetCurrentLevelData();

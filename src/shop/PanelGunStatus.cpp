@@ -1,7 +1,9 @@
 #include "src/shop/PanelGunStatus.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/TypeBuilder.h"
+#include "src/archive/WeaponDataArchive.h"
 
 namespace shop {
 
@@ -10,5 +12,9 @@ LS_REGISTER_COMPONENT(PanelGunStatus, "shop.PanelGunStatus") {
 }
 
 engine::GameObject* PanelGunStatus::PageRoot() const { return goDialogPanel.Get(); }
+
+void PanelGunStatus::ShowWeaponEnhance(const archive::WeaponDataArchive* weapon) {
+    engine::Log::Info("武器强化 " + (weapon ? weapon->WeaponID : std::string()));
+}
 
 }  // namespace shop

@@ -43,6 +43,13 @@ protected:
     bool Shown(std::string_view path) const;
     /// Number of log lines with exactly that text.
     int Count(std::string_view text) const;
+    /// Replaces the driver with a fresh one (new data folder, statics reset), for cases that
+    /// start anew.
+    void NewDriver() {
+        driver_.reset();
+        driver_ = std::make_unique<testsupport::GameDriver>();
+        controller_ = nullptr;
+    }
     /// Steps frames of 0.25 s.
     void Step(int frames = 1) { driver_->Step(frames, 0.25f); }
 

@@ -304,6 +304,22 @@ TEST_F(Roles, TheCloseUpHoldsTheEnemyInItsPoseUntilTheClipHasPlayed) {
     EXPECT_TRUE(enemy->RoleNavBase()->CurrentNavPoint()->poseCameraPlayed);
 }
 
+TEST_F(Roles, ACloseUpPointReachedWhileTheBattleDoesNotRunStaysUnused) {
+    json closeUp = BattlePath("E", "73001", 3, {{"stayTime", 1.0}});
+    closeUp["children"][1]["components"][0]["fields"]["enableEnemyCamera"] = true;
+    Enter({closeUp, BattlePath("F", "74001", 3)});
+    RoleEnemy* enemy = RoleAt("EnemyBattlePaths/E");
+    ASSERT_TRUE(StepUntil([&] { return enemy->CurrentState() == EnemyState::Run; }));
+    battle::RoleNavData other;
+    other.Role = RoleAt("EnemyBattlePaths/F");
+    UI()->ShowBulletTime(other);
+    ASSERT_TRUE(StepUntil([&] { return !enemy->RoleNavBase()->IsNaving(); }));
+    Step(1);
+    EXPECT_EQ(enemy->CurrentState(), EnemyState::Idle);
+    EXPECT_FALSE(enemy->RoleNavBase()->CurrentNavPoint()->poseCameraPlayed);
+    EXPECT_EQ(UI()->GetGameState(), GameState::BulletTime);
+}
+
 TEST_F(Roles, ADeadEnemyStaysInDeathForTwoSecondsThenHidesWithItsBodyBack) {
     Enter({BattlePath("E", "74001", 3)});
     RoleEnemy* enemy = RoleAt("EnemyBattlePaths/E");

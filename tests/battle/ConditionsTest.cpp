@@ -1,9 +1,12 @@
 // Pass and star conditions: when they are complete, how the progress resets, and their texts.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "src/core/LocalizationUtility.h"
 #include "src/data/CondPass.h"
@@ -124,6 +127,21 @@ TEST_F(ConditionTexts, EachKindNamesItsTarget) {
     EXPECT_EQ(LevelData::MakeStarCondition(4, 120, 0)->ToString(), "Within 120 s");
     EXPECT_EQ(data::CondStar::GetKillTargetText(true, data::RoleType::Merc), "");
     EXPECT_EQ(data::CondStar::GetKillTargetText(true, data::RoleType::Identity), "<TIP_PASS_KILL_MSG0>");
+}
+
+TEST(ConditionDictionaries, EveryConditionKeyHasATextInBothLanguages) {
+    std::vector<std::string> keys = {"TIP_PASS_KILL_MSG0",      "TIP_PASS_KILL_MSG_COND1", "TIP_PASS_KILL_MSG_COND2",
+                                     "TIP_PASS_KILL_MSG_COND3", "TIP_PASS_KILL_MSG2",      "TIP_PASS_KILL_MSG3",
+                                     "TIP_PASS_KILL_MSG4",      "TIP_PASS_KILL_MSG5",      "TIP_PASS_KILL_MSG6"};
+    for (int i = 1; i <= 16; ++i)
+        keys.push_back("TIP_PASS_KILL_MSG1_" + std::to_string(i));
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/Localization/" + language + "/Dictionaries/Default.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const std::string& key : keys)
+            EXPECT_NE(text.str().find("Key=\"" + key + "\""), std::string::npos) << language << " " << key;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/ProgressBar.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/battle/BulletTimeCamera.h"
@@ -225,6 +226,23 @@ TEST_F(SampleLevels, ATimerStarIsLostDuringTheLevel) {
     Step(1);
     EXPECT_EQ(Pass().Stars(), 1);
     EXPECT_EQ(Pass().GetCondStars()[1]->TimedCount, 120.25f);
+}
+
+TEST_F(SampleLevels, AnHpStarFollowsThePlayersBarAndAKindZeroStarIsFree) {
+    EnterLevel("81101");
+    auto* bar = engine::GameObject::Create("HpBar")->AddComponent<engine::ui::ProgressBar>();
+    UI()->panelBattleControl->hpProgressBar = bar;
+    data::LevelData level;
+    level.StarCondition2 = 5;
+    level.StarCondition2Ar1 = 60;
+    Pass().ParseLevelData(level);
+    bar->SetValue(0.6f);
+    Step(1);
+    EXPECT_EQ(Pass().Stars(), 3);
+    bar->SetValue(0.5f);
+    Step(1);
+    EXPECT_EQ(Pass().Stars(), 2);
+    EXPECT_EQ(Pass().GetCondStars()[0]->HpPercentedCount, 50.0f);
 }
 
 TEST_F(SampleLevels, TheDamageTableCreditsThePlayerTheSlotsAndUnknownMercenariesToTheFirstRow) {

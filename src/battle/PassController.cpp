@@ -279,7 +279,6 @@ void PassController::AtkStatistic(const std::shared_ptr<WeaponArmPlayerData>& hi
         atkStatistics.push_back(player);
         for (const auto& merc : slots) {
             AtkStatisticData row;
-            row.itemType = AtkStatisticData::PlayerRoleType::Merc;
             if (merc != nullptr)
                 if (const auto config = helper.GetMercData(*merc, core::OnMiss::Quiet)) row.Icon = config->Icon;
             atkStatistics.push_back(row);

@@ -34,6 +34,7 @@
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelBattleFail.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GlobalSetting.h"
 #include "src/data/CondPass.h"
 #include "src/data/CondStar.h"
 #include "src/data/DungeonKey.h"
@@ -117,12 +118,13 @@ protected:
 TEST_F(SampleLevels, AKilledHostageShowsTheKillCameraAndThenTheReviveOn81101) {
     EnterLevel("81101");
     UI()->GetRoundController()->RoundAlarmRaised = true;  // the hostage walks a battle path
+    core::GlobalSetting::Instance()->IsTestBulletTime = true;  // every kill that is checked passes
     KillHostage();
     EXPECT_EQ(UI()->GetGameState(), GameState::BulletTime);
     EXPECT_EQ(Cameras().currentCameraType, battle::SwitchCameraType::KillCamera);
     EXPECT_TRUE(static_cast<bool>(Cameras().killCamera->OnTimeOut));
     EXPECT_TRUE(static_cast<bool>(Cameras().bulletTimeCamera->OnTimeOut));
-    EXPECT_FALSE(Pass().IsLevelPassed());
+    EXPECT_FALSE(Pass().IsLevelPassed()) << "the pass is not checked";
     EXPECT_EQ(Pass().KillCount, 0) << "a hostage is no enemy";
     EXPECT_EQ(Pass().GetKillCountByType(data::RoleType::Hostage), 1);
     Cameras().killCamera->TimeOut();

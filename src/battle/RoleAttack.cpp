@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 #include "src/battle/RoleBase.h"
 
@@ -41,10 +42,10 @@ bool RoleAttack::IsRealFireReached() const {
     return IsClipPast(hashAttack_, t);
 }
 
-void RoleAttack::UpdateAttack(float deltaTime) {
+void RoleAttack::UpdateAttack() {
     if (navAttackInfo.attackTimes <= 0) return;
     if (attackElapsed < navAttackInfo.attackInterval) {
-        attackElapsed += deltaTime;
+        attackElapsed += engine::Time::DeltaTime();
         OnIdleWait();
         return;
     }

@@ -45,8 +45,8 @@ public:
 
     /// Keeps the owner and the hashes of its attack-idle and attack states.
     void InitAttack(RoleBase* owner, int hashAttackIdle, int hashAttack);
-    /// One step, once per frame while the owner stands and attacks.
-    void UpdateAttack(float deltaTime);
+    /// One step, once per frame while the owner stands and attacks (the frame's scaled time).
+    void UpdateAttack();
 
     /// The owner's animator plays that state and is not in a transition.
     bool IsPlayingClip(int hash) const;

@@ -511,7 +511,7 @@ void RoleEnemy::UpdateEnemyState(float deltaTime) {
         return;
     }
     if (nav->IsArrivedTerminal()) {
-        if (!OnArriveTerminal()) UpdateAttackStep(deltaTime);
+        if (!OnArriveTerminal()) UpdateAttackStep();
         return;
     }
     if (nav->CheckStayDone()) {
@@ -521,7 +521,7 @@ void RoleEnemy::UpdateEnemyState(float deltaTime) {
     }
     const NavPathBase* path = nav->RolePath();
     if (path == nullptr || !path->IsPatrolPath() || IsAlarmRaised())
-        UpdateAttackStep(deltaTime);
+        UpdateAttackStep();
     else
         RequestState(State::Idle);
 }
@@ -543,13 +543,13 @@ bool RoleEnemy::OnArriveTerminal() {
     return false;
 }
 
-void RoleEnemy::UpdateAttackStep(float deltaTime) {
+void RoleEnemy::UpdateAttackStep() {
     const battle::RoleNavBase* nav = RoleNavBase();
     const NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
     if (path != nullptr && path->enableNavAttack) roleAttack.navAttackInfo = path->navAttackInfo;
     const auto* point = dynamic_cast<const BattlePoint*>(nav != nullptr ? nav->CurrentNavPoint() : nullptr);
     if (point != nullptr && point->enableNavAttack) roleAttack.navAttackInfo = point->navAttackInfo;
-    roleAttack.UpdateAttack(deltaTime);
+    roleAttack.UpdateAttack();
 }
 
 // --- the late step ---

@@ -152,7 +152,7 @@ private:
     void FacePlayer(float deltaTime);
     void UpdateEnemyState(float deltaTime);
     bool OnArriveTerminal();
-    void UpdateAttackStep(float deltaTime);
+    void UpdateAttackStep();
     void ResumeMove();
     void RestartPatrol();
     void AnimationStep();

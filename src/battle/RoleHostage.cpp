@@ -221,11 +221,11 @@ void RoleHostage::UpdateHostageState(float deltaTime) {
         return;
     }
     if (nav->IsArrivedTerminal()) {
-        if (!OnArriveTerminal()) UpdateLookStep(deltaTime);
+        if (!OnArriveTerminal()) UpdateLookStep();
         return;
     }
     if (!nav->CheckStayDone()) {
-        UpdateLookStep(deltaTime);
+        UpdateLookStep();
         return;
     }
     ResumeMove();
@@ -246,13 +246,13 @@ bool RoleHostage::OnArriveTerminal() {
     return true;
 }
 
-void RoleHostage::UpdateLookStep(float deltaTime) {
+void RoleHostage::UpdateLookStep() {
     const battle::RoleNavBase* nav = RoleNavBase();
     const NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
     if (path != nullptr && path->enableNavAttack) roleAttack.navAttackInfo = path->navAttackInfo;
     const auto* point = dynamic_cast<const BattlePoint*>(nav != nullptr ? nav->CurrentNavPoint() : nullptr);
     if (point != nullptr && point->enableNavAttack) roleAttack.navAttackInfo = point->navAttackInfo;
-    roleAttack.UpdateAttack(deltaTime);
+    roleAttack.UpdateAttack();
 }
 
 void RoleHostage::LateUpdate() {

@@ -86,7 +86,7 @@ private:
     void UpdateCollider();
     void UpdateHostageState(float deltaTime);
     bool OnArriveTerminal();
-    void UpdateLookStep(float deltaTime);
+    void UpdateLookStep();
     void ResumeMove();
     void RestartPatrol();
     void AnimationStep();

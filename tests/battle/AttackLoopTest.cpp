@@ -60,7 +60,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             Step(1, 0.25f);
-            attack_.UpdateAttack(0.25f);
+            attack_.UpdateAttack();  // reads the frame just stepped
         }
     }
     std::vector<Fired> Without(const char* what) const {

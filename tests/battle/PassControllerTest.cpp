@@ -174,6 +174,15 @@ TEST_F(SampleLevels, The81101IsPassedWhenEveryEnemyIsKilled) {
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
 }
 
+TEST_F(SampleLevels, LeftAloneAfterTheAlarmTheBossPosesAndTheVipLosesTheLevel) {
+    EnterLevel("81101");
+    UI()->GetRoundController()->RoundAlarmRaised = true;
+    ASSERT_TRUE(StepUntil([&] { return UI()->GetGameState() == GameState::Fail; }, 160)) << log_.Dump();
+    EXPECT_EQ(ShownFail(), FailType::VipGone);
+    EXPECT_EQ(CountLog("进入动画播放完成！"), 1) << "the boss's close-up played once";
+    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
+}
+
 TEST_F(SampleLevels, ALevelIsPassedOnceUntilItsConditionsAreReset) {
     EnterLevel("81104");
     ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); }));

@@ -21,6 +21,8 @@ public:
     void SetData(const RoleNavData& data) { data_ = data; }
     /// The kill last prepared.
     const RoleNavData& Data() const { return data_; }
+    /// The shot has ended: calls OnTimeOut when set.
+    void TimeOut() { OnTimeOut(); }
 
 private:
     RoleNavData data_;

@@ -1,6 +1,6 @@
 #include "src/battle/ConvergeFireData.h"
 
-#include "src/battle/RoleBase.h"
+#include "src/battle/RoleEnemy.h"
 
 namespace battle {
 
@@ -9,10 +9,15 @@ RoleBase* ConvergeFireData::RoleEnemy() const {
     return AimEnemy.Get();
 }
 
-// The enemy keeps its own marker at the point once the enemy role exists.
-void ConvergeFireData::SetAimEnemy(const engine::Vec3&, engine::GameObject*, RoleBase* enemy) { AimEnemy = enemy; }
+void ConvergeFireData::SetAimEnemy(const engine::Vec3& point, engine::GameObject* hitObject, battle::RoleEnemy* enemy) {
+    AimEnemy = enemy;
+    if (enemy != nullptr) enemy->UpdateConvergeFire(point, hitObject);
+}
 
-void ConvergeFireData::SetShotEnemy(const engine::Vec3&, engine::GameObject*, RoleBase* enemy) { ShotEnemy = enemy; }
+void ConvergeFireData::SetShotEnemy(const engine::Vec3& point, engine::GameObject* hitObject, battle::RoleEnemy* enemy) {
+    ShotEnemy = enemy;
+    if (enemy != nullptr) enemy->UpdateConvergeFire(point, hitObject);
+}
 
 void ConvergeFireData::Clear() {
     AimEnemy.Reset();

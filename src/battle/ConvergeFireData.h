@@ -1,7 +1,7 @@
 #pragma once
 // The converge-fire target: the enemy the player marked, so that the mercenaries focus on it.
-// The shot mark is preferred to the aim mark. The enemy role kind comes later; until then the
-// marks hold the role base.
+// The shot mark is preferred to the aim mark. Marking an enemy also moves the enemy's own
+// marker object to the marked point.
 
 #include "engine/EnumRegistry.h"
 #include "engine/Handle.h"
@@ -14,6 +14,7 @@ class GameObject;
 namespace battle {
 
 class RoleBase;
+class RoleEnemy;
 
 /// The marked enemy of converge fire.
 class ConvergeFireData {
@@ -29,9 +30,9 @@ public:
     /// The shot mark when set, else the aim mark, else null.
     RoleBase* RoleEnemy() const;
     /// Marks the aimed enemy.
-    void SetAimEnemy(const engine::Vec3& point, engine::GameObject* hitObject, RoleBase* enemy);
+    void SetAimEnemy(const engine::Vec3& point, engine::GameObject* hitObject, battle::RoleEnemy* enemy);
     /// Marks the shot enemy.
-    void SetShotEnemy(const engine::Vec3& point, engine::GameObject* hitObject, RoleBase* enemy);
+    void SetShotEnemy(const engine::Vec3& point, engine::GameObject* hitObject, battle::RoleEnemy* enemy);
     /// Drops both marks.
     void Clear();
 };

@@ -18,6 +18,9 @@ public:
     KillTimeOutDelegate OnTimeOut;
     /// The point the camera flies to.
     engine::Vec3 destPoint;
+
+    /// The camera has arrived: calls OnTimeOut when set.
+    void TimeOut() { OnTimeOut(); }
 };
 
 }  // namespace battle

@@ -23,6 +23,7 @@
 #include "src/battle/HpDamage.h"
 #include "src/battle/LevelLoader.h"
 #include "src/battle/PatrolPathEnemy.h"
+#include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleMerc.h"
 #include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
@@ -428,7 +429,8 @@ void PathController::UpdateClearList(const RoleNavData& data) {
 
 void PathController::OnConvergeFire() {
     engine::Log::Info("通知播放集火UI特效！");
-    // The marked enemy shows its converge-fire mark once the enemy role exists.
+    auto* enemy = dynamic_cast<RoleEnemy*>(ConvergeFireTarget.RoleEnemy());
+    if (IsRoleAlive(enemy)) enemy->ConvergeFire();
 }
 
 void PathController::Reset() {

@@ -1,7 +1,16 @@
 #pragma once
-// The level object's clock and alarm: the level starts sneaking while it has patrol paths and
-// fighting once the alarm is raised; every death passes through here to the pass controller.
-// The births of the path roles come with the enemies.
+// The level object's clock and alarm, and when the roles of the enemy paths appear. A level
+// starts sneaking while it has patrol paths (each patrol role is born once, at its entry time)
+// and fights once the alarm is raised: then only the battle paths are served, their roles born
+// and reborn by entry time, birth limit, batch and rebirth delay. Every death passes through
+// here to the pass controller.
+//
+// Rules:
+// - The clock runs on scaled time and is not reset by the alarm, so battle roles whose entry
+//   time passed while sneaking appear together on the first frame after it.
+// - A rebirth waits killBackTime after the dead body is hidden, not after the death.
+// - When the alarm is first seen, patrol paths whose enemy was never born count as cleared:
+//   that enemy never appears, and the level can still be passed.
 
 #include <memory>
 
@@ -14,6 +23,7 @@ class LevelData;
 
 namespace battle {
 
+class BattlePathEnemy;
 class PathController;
 class RoleNavData;
 
@@ -36,13 +46,18 @@ public:
     void Reset();
     /// Only logs.
     void Clean();
+    /// Births a battle path's role when its time has come (see the rules).
+    void UpdatePathBirth(BattlePathEnemy* path, float deltaTime);
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    void ClearUnbornPatrolPaths(PathController& paths);
+
     engine::Handle<PathController> pathController;
+    bool alarmSeen_ = false;
 };
 
 }  // namespace battle

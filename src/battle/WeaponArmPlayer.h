@@ -38,6 +38,8 @@ public:
     int PlayerArchiveId = 0;
     /// The control that owns this weapon.
     engine::Handle<WeaponControlBase> WeaponControl;
+    /// The current shot staggers its target.
+    bool IsCrickShot = false;
 
 private:
     std::shared_ptr<archive::WeaponDataArchive> weaponArchiveData;

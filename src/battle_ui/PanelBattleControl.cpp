@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
+#include "engine/ui/ProgressBar.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
@@ -16,6 +17,7 @@ LS_REGISTER_COMPONENT(PanelBattleControl, "battle_ui.PanelBattleControl") {
     t.Field("roundWarningTimer", &PanelBattleControl::roundWarningTimer);
     t.Field("bossWarningTimer", &PanelBattleControl::bossWarningTimer);
     t.Field("vipWarningTimer", &PanelBattleControl::vipWarningTimer);
+    t.Field("hpProgressBar", &PanelBattleControl::hpProgressBar);
 }
 
 namespace {

@@ -12,6 +12,9 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+namespace engine::ui {
+class ProgressBar;
+}  // namespace engine::ui
 namespace core {
 class TriggerTimer;
 }  // namespace core
@@ -38,6 +41,14 @@ public:
     engine::Handle<core::TriggerTimer> bossWarningTimer;
     /// VIP warning.
     engine::Handle<core::TriggerTimer> vipWarningTimer;
+    /// The player's hit points as a fraction (set on the panel object).
+    engine::Handle<engine::ui::ProgressBar> hpProgressBar;
+    /// Seconds the level allows and seconds left of them.
+    float timeTotal = 0.0f;
+    float timeLeft = 0.0f;
+
+    /// Seconds of the level used so far.
+    float PassedTime() const { return timeTotal - timeLeft; }
 
     /// Shows the panel.
     void EnterShow();

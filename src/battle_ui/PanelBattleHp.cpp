@@ -21,4 +21,10 @@ void PanelBattleHp::EnterShow() {
 // The damage numbers go back to their pool here once they exist.
 void PanelBattleHp::HideAllText() {}
 
+// The follow items and damage numbers are made here once their templates exist.
+engine::GameObject* PanelBattleHp::ShowHpBar(engine::Transform*) { return nullptr; }
+engine::GameObject* PanelBattleHp::ShowEnemyType(engine::Transform*) { return nullptr; }
+engine::GameObject* PanelBattleHp::ShowConvergeFireTip(engine::Transform*) { return nullptr; }
+void PanelBattleHp::ShowDamageText(const std::shared_ptr<battle::WeaponArmPlayerData>&) {}
+
 }  // namespace battle_ui

@@ -2,6 +2,8 @@
 // A level's pass condition. The level record builds it from its table columns; the battle
 // counts kills against it and judges it.
 
+#include <string>
+
 #include "engine/EnumRegistry.h"
 #include "src/data/RoleType.h"
 
@@ -21,6 +23,17 @@ public:
     int killCount = 0;
     /// Whether the condition names a particular kind of enemy.
     bool IsKillSpecial = false;
+    /// Progress, written by the pass controller.
+    int KilledCount = 0;
+    /// Result of the last test, or set by the pass controller (all enemies or bosses cleared).
+    bool IsCompleted = false;
+
+    /// Progress back to none; the target stays.
+    void ResetProgress();
+    /// KillNSpecailEnemy: enough kills; every other kind keeps IsCompleted as it is.
+    bool CheckCompleted();
+    /// The text of the pass tips.
+    std::string ToString() const;
 };
 
 }  // namespace data

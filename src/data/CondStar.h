@@ -31,6 +31,28 @@ public:
     int propCount = 0;
     /// Item id whose uses are counted.
     std::string propID;
+    /// Progress of the kill kinds.
+    int KilledCount = 0;
+    /// Level time used.
+    float TimedCount = 0;
+    /// Hit points left in percent.
+    float HpPercentedCount = 0;
+    /// Props of propID spent.
+    int PropUsedCount = 0;
+    /// Result of the last test.
+    bool IsCompleted = false;
+
+    /// Progress back to none; the targets stay.
+    void ResetProgress();
+    /// Tests the progress against the target; an unknown kind keeps IsCompleted as it is.
+    bool CheckCompleted();
+    /// The text of the pass tips and the level pages.
+    std::string ToString() const;
+
+    /// The target alone before any progress, else min(done, target) + "/" + target, put in `format`.
+    static std::string FormatProgress(int done, int target, const std::string& format);
+    /// The localized name of a kill target; any enemy unless `isSpecial`.
+    static std::string GetKillTargetText(bool isSpecial, data::RoleType type);
 };
 
 }  // namespace data

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -53,7 +54,7 @@ protected:
         EXPECT_EQ(CountLog("得到巡逻路径条数信息：AllExcludePlayer=1 Hostage=0 Enemy=1 EnemyVip=0 EnemyBoss=0 EnemyRifle=1 "
                            "EnemySnipe=0 EnemyGrenade=0 EnemyRpg=0 EnemyTank=0 EnemyHelicopter=0"),
                   1);
-        EXPECT_EQ(CountLog("得到战斗路径条数信息：AllExcludePlayer=4 Hostage=1 Enemy=3 EnemyVip=0 EnemyBoss=1 EnemyRifle=2 "
+        EXPECT_EQ(CountLog("得到战斗路径条数信息：AllExcludePlayer=5 Hostage=1 Enemy=4 EnemyVip=1 EnemyBoss=1 EnemyRifle=2 "
                            "EnemySnipe=0 EnemyGrenade=0 EnemyRpg=0 EnemyTank=0 EnemyHelicopter=0"),
                   1);
         battle::RolePlayer* player = UI()->GetRolePlayer();
@@ -143,11 +144,12 @@ TEST_F(SampleChapter, ATestRoleBornOnASamplePathWalksAllItsPoints) {
 TEST_F(SampleChapter, EveryRoleTheTablesNameHasItsTemplate) {
     LoadArchive();
     core::GameHelper& helper = core::GameHelper::Instance();
-    std::vector<std::string> prefabs;
-    for (const auto& [id, skin] : helper.EnemySkinDataDic) prefabs.push_back(skin->Prefab);
-    for (const auto& [id, skin] : helper.PlayerSkinDataDic) prefabs.push_back(skin->Prefab);
-    for (const auto& [id, merc] : helper.MercDic) prefabs.push_back(merc->Prefab);
-    for (const std::string& prefab : prefabs) {
+    // Enemies and hostages carry their animator on "Fbx_Char_Tr01", the player and mercenaries on "Fbx_Char".
+    std::vector<std::pair<std::string, const char*>> prefabs;
+    for (const auto& [id, skin] : helper.EnemySkinDataDic) prefabs.emplace_back(skin->Prefab, "Fbx_Char_Tr01");
+    for (const auto& [id, skin] : helper.PlayerSkinDataDic) prefabs.emplace_back(skin->Prefab, "Fbx_Char");
+    for (const auto& [id, merc] : helper.MercDic) prefabs.emplace_back(merc->Prefab, "Fbx_Char");
+    for (const auto& [prefab, body] : prefabs) {
         const engine::Template* t = Eng().GetResources().Load<engine::Template>("Roles/" + prefab);
         ASSERT_NE(t, nullptr) << prefab;
         engine::GameObject* role = engine::Instantiate(*t);
@@ -156,8 +158,8 @@ TEST_F(SampleChapter, EveryRoleTheTablesNameHasItsTemplate) {
         EXPECT_NE(role->GetComponent<battle::HpDamage>(), nullptr) << prefab;
         EXPECT_NE(role->GetComponent<battle::RoleNavBase>(), nullptr) << prefab;
         EXPECT_NE(role->GetComponent<engine::NavAgent>(), nullptr) << prefab;
-        ASSERT_NE(role->FindChild("Fbx_Char"), nullptr) << prefab;
-        EXPECT_NE(role->FindChild("Fbx_Char")->GetComponent<engine::Animator>(), nullptr) << prefab;
+        ASSERT_NE(role->FindChild(body), nullptr) << prefab;
+        EXPECT_NE(role->FindChild(body)->GetComponent<engine::Animator>(), nullptr) << prefab;
     }
     for (const char* controller : {"AnimController/1/AnimController_Male", "AnimController/1/AnimController_Female"})
         EXPECT_NE(Eng().GetResources().Load<engine::ControllerAsset>(controller), nullptr) << controller;

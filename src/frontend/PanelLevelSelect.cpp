@@ -19,6 +19,8 @@
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/Utility1.h"
+#include "src/data/CondPass.h"
+#include "src/data/CondStar.h"
 #include "src/data/LevelData.h"
 #include "src/data/PropData.h"
 #include "src/frontend/EntryUIController.h"
@@ -317,6 +319,14 @@ void PanelLevelSelect::ShowLevelDetail(LevelBtn& button) {
     SetText(recommandPower, std::to_string(record->RecommandPower));
 
     SetText(starTotal, std::to_string(archive->GotStar()) + "/" + std::to_string(archive->TotalStar()));
+
+    // Star 1 is the pass itself; stars 2 and 3 are the level's own conditions.
+    const auto pass = record->MakePassCondition();
+    const auto star2 = record->GetStarCondition2();
+    const auto star3 = record->GetStarCondition3();
+    SetText(starDsp1, pass ? pass->ToString() : std::string());
+    SetText(starDsp2, star2 ? star2->ToString() : std::string());
+    SetText(starDsp3, star3 ? star3->ToString() : std::string());
 
     const auto levelArchive = archive->GetLevelDataArchive(record->ID, core::OnMiss::Quiet);
     SetActive(rakeBtn, levelArchive && levelArchive->MaxStar > 2);

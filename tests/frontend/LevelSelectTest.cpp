@@ -200,6 +200,11 @@ TEST_F(LevelSelectTest, StarsFramesSweepAndPower) {
     Role().TotalData().TeamPower = 119;
     Map().ShowLevelDetail(Button(1, 1));
     EXPECT_EQ(D().LabelText(PathOf("PanelRoot/PanelLevelSelect/Detail/RolePower")), "[FF0000]119[-]");
+
+    // The three star lines: the pass condition, then the level's two star conditions.
+    EXPECT_EQ(D().LabelText(PathOf("PanelRoot/PanelLevelSelect/Detail/StarDsp1")), "Kill all enemies");
+    EXPECT_EQ(D().LabelText(PathOf("PanelRoot/PanelLevelSelect/Detail/StarDsp2")), "Head shot 3 enemies");
+    EXPECT_EQ(D().LabelText(PathOf("PanelRoot/PanelLevelSelect/Detail/StarDsp3")), "Pass within 120 seconds");
 }
 
 TEST_F(LevelSelectTest, TheTestSwitchUnlocksTheShownDifficulty) {

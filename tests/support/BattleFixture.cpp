@@ -128,10 +128,14 @@ json Role(const std::string& name, const std::string& roleComponent, const std::
 }
 
 json Player(const std::string& name) {
-    return Node(name,
-                {Component("RolePlayer"), Component("HpDamage"), Component("RoleNavPlayer"), Component("NavAgent"),
-                 Component("WeaponControlPlayer", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}})},
-                {Node("Fbx_Char", {Component("Animator")}, {Node("WeaponHand")})});
+    json player = Node(name,
+                       {Component("RolePlayer"), Component("HpDamage"), Component("RoleNavPlayer"), Component("NavAgent"),
+                        Component("WeaponControlPlayer", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}}),
+                        Component("MovementCapsule", {{"center", {0.12, 0.98, 0}}, {"radius", 0.35}, {"height", 2.0}}),
+                        Component("AimIK")},
+                       {Node("Fbx_Char", {Component("Animator")}, {Node("WeaponHand"), Node("Bip001")})});
+    player["layer"] = "Player";
+    return player;
 }
 
 }  // namespace battlejson

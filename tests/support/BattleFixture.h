@@ -43,7 +43,8 @@ nlohmann::json Level(std::vector<nlohmann::json> patrolPaths, std::vector<nlohma
 /// A role template of `roleComponent` with hit points, a driver, an agent and an animator child.
 nlohmann::json Role(const std::string& name, const std::string& roleComponent = "TestRole",
                     const std::string& navComponent = "RoleNavEnemy");
-/// The player's template: role, hit points, driver, agent, weapon control and "Fbx_Char".
+/// The player's template: role, hit points, driver, agent, weapon control, capsule, aim solver and
+/// "Fbx_Char" with its hand and hips.
 nlohmann::json Player(const std::string& name);
 
 }  // namespace battlejson

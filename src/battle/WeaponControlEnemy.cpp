@@ -38,7 +38,7 @@ void WeaponControlEnemy::PreLoadObj() {
     if (MainWeapon.Alive()) return;
     const auto skin = Skin();
     if (skin == nullptr) return;
-    if (skin->WeaponId.empty()) engine::Log::Error("敌人武器ID为空错误！");
+    if (skin->WeaponId.empty()) engine::Log::Warning("敌人武器ID为空错误！");
     MainWeapon = AttachWeapon(skin->WeaponId, defaultHand.Get());
     ExtraWeapons.clear();
     const std::vector<std::string> ids = skin->GetAddedWeaponIds();
@@ -62,7 +62,7 @@ AddedWeapon* WeaponControlEnemy::AttachWeapon(const std::string& weaponId, Added
     const auto star = core::GameHelper::Instance().GetWeaponStarData(weaponId, core::OnMiss::Quiet);
     if (star == nullptr || star->WeaponBaseData == nullptr) {
         // No record, no weapon: the birth reports it missing and firing does nothing.
-        engine::Log::Error("敌人未得到武器 id=" + weaponId);
+        engine::Log::Warning("敌人未得到武器 id=" + weaponId);
         return added;
     }
     auto weaponData = std::make_shared<data::WeaponData>();
@@ -71,7 +71,7 @@ AddedWeapon* WeaponControlEnemy::AttachWeapon(const std::string& weaponId, Added
     engine::GameObject* object = prefab != nullptr ? engine::Instantiate(*prefab) : nullptr;
     auto* weapon = object != nullptr ? object->GetComponent<WeaponArmPlayer>() : nullptr;
     if (weapon == nullptr) {
-        engine::Log::Error("敌人未得到武器 id=" + weaponId);
+        engine::Log::Warning("敌人未得到武器 id=" + weaponId);
         if (object != nullptr) object->GetWorld()->Destroy(object);
         return added;
     }

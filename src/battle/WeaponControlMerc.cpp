@@ -37,18 +37,21 @@ std::string CurrentWeaponId(const RoleMerc* merc) {
 
 }  // namespace
 
-void WeaponControlMerc::PreLoadObj() {
+void WeaponControlMerc::Awake() {
     if (!weaponHand.Usable()) engine::Log::Error("Missing weaponHand!");
+}
+
+void WeaponControlMerc::PreLoadObj() {
     if (WeaponArmPlayer.Alive()) return;
     RoleMerc* merc = MercOf(*this);
     const std::string weaponId = CurrentWeaponId(merc);
     if (weaponId.empty()) {
-        engine::Log::Error("佣兵武器ID为空错误！");
+        engine::Log::Warning("佣兵武器ID为空错误！");
         return;
     }
     const auto star = core::GameHelper::Instance().GetWeaponStarData(weaponId, core::OnMiss::Quiet);
     if (star == nullptr || star->WeaponBaseData == nullptr) {
-        engine::Log::Error("佣兵未得到武器 id=" + weaponId);
+        engine::Log::Warning("佣兵未得到武器 id=" + weaponId);
         return;
     }
     auto weaponData = std::make_shared<data::WeaponData>();
@@ -58,7 +61,7 @@ void WeaponControlMerc::PreLoadObj() {
     engine::GameObject* object = prefab != nullptr ? engine::Instantiate(*prefab) : nullptr;
     auto* weapon = object != nullptr ? object->GetComponent<battle::WeaponArmPlayer>() : nullptr;
     if (weapon == nullptr) {
-        engine::Log::Error("佣兵未得到武器 id=" + weaponId);
+        engine::Log::Warning("佣兵未得到武器 id=" + weaponId);
         if (object != nullptr) object->GetWorld()->Destroy(object);
         return;
     }

@@ -29,6 +29,9 @@ public:
     void Birth();
     /// Fires the weapon; true when it fired.
     bool Fire();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace battle

@@ -122,9 +122,14 @@ json Level(std::vector<json> patrolPaths, std::vector<json> battlePaths, std::ve
 json Role(const std::string& name, const std::string& roleComponent, const std::string& navComponent) {
     std::vector<json> components = {Component(roleComponent), Component("HpDamage"), Component(navComponent),
                                     Component("NavAgent")};
-    if (roleComponent == "RoleMerc") components.push_back(Component("WeaponControlMerc"));
+    std::vector<json> body;
+    if (roleComponent == "RoleMerc") {
+        components.push_back(Component("WeaponControlMerc", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}}));
+        body.push_back(Node("WeaponHand"));
+    }
     return Node(name, components,
-                {Node("Fbx_Char", {Component("Animator", {{"controllerName", "AnimController/Default/AnimController_Male"}})})});
+                {Node("Fbx_Char", {Component("Animator", {{"controllerName", "AnimController/Default/AnimController_Male"}})},
+                      body)});
 }
 
 json Player(const std::string& name) {

@@ -30,6 +30,7 @@
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
+#include "src/core/ObjectPool.h"
 #include "src/data/RoleSkinData.h"
 #include "src/data/WeaponData.h"
 #include "tests/support/BattleFixture.h"
@@ -296,6 +297,20 @@ TEST_F(WeaponObject, TheKnifeFollowsTheBulletRule) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->DamageType, DamageType::DamageBody);
     EXPECT_EQ(record->Damage, 12);
+}
+
+TEST_F(WeaponObject, APooledEffectGoesBackOncePerUse) {
+    WeaponArmPlayer* weapon = MakeWeapon({});
+    core::ObjectPool& pool = pools_->GetHitPool(weapon->goHitBlockPrefab);
+    for (int use = 0; use < 3; ++use) {
+        weapon->PlayHitEffect(weapon->goHitBlockPrefab, engine::Vec3(0, 1, 0), engine::Vec3::Forward());
+        ASSERT_EQ(pool.GoList1().size(), 1u) << use;  // the same object every time
+        EXPECT_EQ(pool.GoList2().size(), 1u) << use;
+        EXPECT_LT((pool.GoList1()[0]->GetTransform()->Up() - engine::Vec3::Forward()).Magnitude(), 1e-5f);
+        Step(3, 0.25f);
+        EXPECT_EQ(pool.GoList3().size(), 1u) << use;
+    }
+    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
 }
 
 // --- layer masks ---

@@ -83,6 +83,20 @@ void RunPosters(rewards::SmartPosterType type) {
 void PanelStatus::Awake() {
     _entryUIController = GetComponent<EntryUIController>();
     GameHelper::Instance().OnPlayerMoneyChangedEvent.Add(this, &PanelStatus::RefreshPlayerStates);
+    // The dialogs are the bar's own: bound once, as soon as the bar exists.
+    if (ConfirmDialog* dialog = energyDialog.Get()) {
+        dialog->OnOkBtnClick = [self = engine::Handle<PanelStatus>(this)](engine::GameObject* sender) {
+            if (PanelStatus* status = self.Get()) status->OnEnergyBuyOk(sender);
+        };
+        dialog->OnCloseBtnClick = [self = engine::Handle<PanelStatus>(this)](engine::GameObject* sender) {
+            if (PanelStatus* status = self.Get()) status->OnEnergyDialogClose(sender);
+        };
+    }
+    if (shop::BuyCoinDialog* dialog = coinDialog.Get()) {
+        dialog->OnOkBtn1Click.Add(this, &PanelStatus::OnCoinBuyOk1);
+        dialog->OnOkBtn2Click.Add(this, &PanelStatus::OnCoinBuyOk2);
+        dialog->OnCloseBtnClick.Add(this, &PanelStatus::OnCoinDialogClose);
+    }
 }
 
 void PanelStatus::Start() {
@@ -94,23 +108,12 @@ void PanelStatus::Start() {
     BindClick(goCoin, this, &PanelStatus::OnBtnCoinClick);
     BindClick(goDiamond, this, &PanelStatus::OnBtnDiamondClick);
     BindClick(goHotDiamond, this, &PanelStatus::OnBtnHotDiamondClick);
-    if (ConfirmDialog* dialog = energyDialog.Get()) {
-        dialog->OnOkBtnClick = [self = engine::Handle<PanelStatus>(this)](engine::GameObject* sender) {
-            if (PanelStatus* status = self.Get()) status->OnEnergyBuyOk(sender);
-        };
-        dialog->OnCloseBtnClick = [self = engine::Handle<PanelStatus>(this)](engine::GameObject* sender) {
-            if (PanelStatus* status = self.Get()) status->OnEnergyDialogClose(sender);
-        };
+    if (ConfirmDialog* dialog = energyDialog.Get())
         if (engine::ui::Label* l = dialog->contentLabel.Get())
             l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY1"), EnergyPrice, EnergyAmount);
-    }
-    if (shop::BuyCoinDialog* dialog = coinDialog.Get()) {
-        dialog->OnOkBtn1Click.Add(this, &PanelStatus::OnCoinBuyOk1);
-        dialog->OnOkBtn2Click.Add(this, &PanelStatus::OnCoinBuyOk2);
-        dialog->OnCloseBtnClick.Add(this, &PanelStatus::OnCoinDialogClose);
+    if (shop::BuyCoinDialog* dialog = coinDialog.Get())
         if (engine::ui::Label* l = dialog->contentLabel.Get())
             l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY2"), CoinPrice, CoinAmount);
-    }
     CallRepeating(0.001f, static_cast<float>(_addEnergyInterval), [this] { AddEnergyAuto(); });
 }
 

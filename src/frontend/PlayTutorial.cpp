@@ -32,7 +32,7 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void PlayTutorial::Start() {
+void PlayTutorial::Awake() {
     for (const auto* part : {&goPortait, &goClick, &goDrag})
         if (engine::GameObject* o = part->Get())
             engine::ui::PointerListener::Get(o)->onClick.Add(this, &PlayTutorial::OnTutorialClick);

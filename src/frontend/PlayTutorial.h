@@ -34,7 +34,8 @@ public:
     void OnTutorialClick(engine::GameObject* sender);
 
 protected:
-    void Start() override;
+    // Bound at once: the panel may be tapped in the frame after it appears.
+    void Awake() override;
 };
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Camera.h"
@@ -256,6 +257,33 @@ TEST_F(TutorialRunnerTest, SoftHintsFollowTheCloudLevelAndItsLock) {
     Archive().SetIsTutorialHandling(true);
     hints->Refresh();
     EXPECT_FALSE(hints->goGateModeBtn->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialRecords, KeysAndTheSavedCompletion) {
+    data::TutorialKey key{"900001", 3};
+    const data::TutorialKey next{"900001", 4};
+    EXPECT_FALSE(key.IsSameKey(next));
+    EXPECT_TRUE(key.IsSameKey(data::TutorialKey{"900001", 3}));
+    EXPECT_NE(data::TutorialKeyComparer()(key), data::TutorialKeyComparer()(next));
+    key.ResetProgress();
+    EXPECT_EQ(key.ID, "");
+    EXPECT_EQ(key.Step, 0);
+    EXPECT_TRUE(key.IsEmpty());
+    EXPECT_FALSE(next.IsEmpty());
+
+    archive::TutorialDataArchive saved;
+    saved.ID = "900001";
+    saved.IsCompleted = true;
+    const auto json = saved.ToJson();
+    EXPECT_EQ(json["IsCompleted"], "True");
+    archive::TutorialDataArchive loaded;
+    loaded.LoadData(nlohmann::json::parse(json.dump()));
+    EXPECT_EQ(loaded.ID, "900001");
+    EXPECT_TRUE(loaded.IsCompleted);
 }
 
 }  // namespace

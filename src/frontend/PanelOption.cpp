@@ -18,7 +18,6 @@
 #include "src/frontend/MenuButtons.h"
 #include "src/frontend/MenuHostCalls.h"
 #include "src/platform/AnalyseUtil.h"
-#include "src/platform/CloudParamUtil.h"
 #include "src/platform/GameInfoBase.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/PanelRedeem.h"
@@ -40,16 +39,6 @@ LS_REGISTER_COMPONENT(PanelOption, "frontend.PanelOption") {
     t.Field("goRedeemBtn", &PanelOption::goRedeemBtn);
     t.Field("goBtnA", &PanelOption::goBtnA);
     t.Field("goBtnB", &PanelOption::goBtnB);
-}
-
-LS_REGISTER_COMPONENT(PanelContact, "frontend.PanelContact") {
-    t.Field("backBtn", &PanelContact::backBtn);
-    t.Field("goRedeemBtn", &PanelContact::goRedeemBtn);
-    t.Field("goContact", &PanelContact::goContact);
-    t.Field("goEgameAbout", &PanelContact::goEgameAbout);
-    t.Field("egameVersionLabel", &PanelContact::egameVersionLabel);
-    t.Field("goQQQunInfo", &PanelContact::goQQQunInfo);
-    t.Field("goPoneInfo", &PanelContact::goPoneInfo);
 }
 
 namespace {
@@ -227,33 +216,5 @@ void PanelOption::OnQuality3Click(engine::GameObject* /*sender*/) { SetQuality(2
 void PanelOption::OnRedeemBtnClick(engine::GameObject* /*sender*/) { ShowRedeem(entryUIController); }
 void PanelOption::OnBtnAClick(engine::GameObject* /*sender*/) { TryHiddenSequence("A"); }
 void PanelOption::OnBtnBClick(engine::GameObject* /*sender*/) { TryHiddenSequence("B"); }
-
-// --- contact page ---
-
-void PanelContact::Awake() { entryUIController = GetComponent<EntryUIController>(); }
-
-void PanelContact::Start() {
-    BindClick(backBtn, this, &PanelContact::OnBackBtnClick);
-    BindClick(goRedeemBtn, this, &PanelContact::OnRedeemBtnClick);
-    const bool about = platform::OskelAppUtil::GetSupportAbout();
-    SetShown(goContact, !about);
-    SetShown(goEgameAbout, about);
-    if (engine::ui::Label* l = egameVersionLabel.Get(); l && about) l->text = platform::OskelAppUtil::GetVersionName();
-    SetShown(goQQQunInfo, false);
-    SetShown(goPoneInfo, true);
-}
-
-void PanelContact::EnterShow() {
-    if (EntryUIController* controller = entryUIController.Get()) SetShown(controller->goPanelContact, true);
-    const bool group = platform::CloudParamUtil::GetInstance().GetCurTriggerData().QQunEnableIs1();
-    SetShown(goQQQunInfo, group);
-    SetShown(goPoneInfo, !group);
-}
-
-void PanelContact::OnBackBtnClick(engine::GameObject* /*sender*/) {
-    if (EntryUIController* controller = entryUIController.Get()) controller->BackPrevPanel();
-}
-
-void PanelContact::OnRedeemBtnClick(engine::GameObject* /*sender*/) { ShowRedeem(entryUIController); }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "src/platform/AdRequests.h"
+#include "src/platform/NetActionUtil.h"
 
 namespace frontend::menuhost {
 
@@ -26,6 +27,8 @@ void ShowRewardedVideoAd(const std::string& tag) { platform::AdRequests::ShowRew
 void PrivacyPolicy() { Call("PrivacyPolicy"); }
 void MoreWonderful() { platform::AdRequests::MoreWonderful(); }
 void ContactCustomerService() { Call("ContactCustomerService"); }
-void PostChannelCount(engine::GameObject* /*page*/) { engine::Log::Debug("PostChannelCount"); }
+void PostChannelCount(engine::Component* page) {
+    if (platform::NetActionUtil* net = platform::NetActionUtil::Instance()) net->PostChannelCount(page);
+}
 
 }  // namespace frontend::menuhost

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class Component;
 }
 
 namespace frontend::menuhost {
@@ -22,7 +22,7 @@ void ShowRewardedVideoAd(const std::string& tag);
 void PrivacyPolicy();
 void MoreWonderful();
 void ContactCustomerService();
-/// Counts the install source for the page (no request leaves the desktop build).
-void PostChannelCount(engine::GameObject* page);
+/// Counts the install source once, for the page.
+void PostChannelCount(engine::Component* page);
 
 }  // namespace frontend::menuhost

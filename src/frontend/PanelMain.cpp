@@ -198,7 +198,7 @@ void PanelMain::CheckNetOnEnter() {
     EntryUIController* controller = entryUIController.Get();
     if (platform::NetTimeChecker* checker = controller ? controller->timeChecker.Get() : nullptr)
         if (!checker->IsCheckTimePass()) checker->ReqNetTimeInBg();
-    menuhost::PostChannelCount(GetGameObject());
+    menuhost::PostChannelCount(this);
 }
 
 void PanelMain::RefreshNewbiePoster() {

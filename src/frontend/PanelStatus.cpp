@@ -25,6 +25,7 @@
 #include "src/frontend/MenuHostCalls.h"
 #include "src/platform/RewardedVideoAdEventArgs.h"
 #include "src/rewards/GlobalPosterUtils.h"
+#include "src/rewards/VipBonusUtil.h"
 #include "src/shop/BuyCoinDialog.h"
 
 namespace frontend {
@@ -62,17 +63,9 @@ std::optional<int> MaxEnergy() {
 }
 
 // The daily energy purchase limit of the player's VIP rank, counted in purchases.
-bool CanBuyEnergyToday() {
-    const archive::PlayerArchive* archive = Archive();
-    const auto vip = GameHelper::Instance().GetRoleVipData();
-    if (archive == nullptr || archive->RoleVipData() == nullptr || vip == nullptr) return false;
-    return archive->RoleVipData()->TodayBuyEnergy < vip->DailyBuyEnergy;
-}
+bool CanBuyEnergyToday() { return rewards::VipBonusUtil::Instance().CheckCanAddByType(rewards::BuyType1003::DailyBuyEnergy); }
 
-void CountEnergyBuy() {
-    if (const archive::PlayerArchive* archive = Archive(); archive && archive->RoleVipData())
-        archive->RoleVipData()->TodayBuyEnergy += 1;
-}
+void CountEnergyBuy() { rewards::VipBonusUtil::Instance().AddBuyCountOnce(rewards::BuyType1003::DailyBuyEnergy); }
 
 void RunPosters(rewards::SmartPosterType type) {
     if (rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance()) posters->RunPosterSet(type, true);

@@ -19,6 +19,10 @@ public:
 
     /// Prepares the shot for a kill.
     void SetData(const RoleNavData& data) { data_ = data; }
+    /// Starts the view; for now it only logs.
+    void StartEffect();
+    /// Stops the view; for now it only logs.
+    void StopEffect();
     /// The kill last prepared.
     const RoleNavData& Data() const { return data_; }
     /// The shot has ended: calls OnTimeOut when set.

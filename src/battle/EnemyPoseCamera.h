@@ -23,6 +23,10 @@ public:
     const NavPoseCamera* GetNavPoseCamera() const { return pose_ ? &*pose_ : nullptr; }
     /// Keeps a copy of the pose; null clears it.
     void SetNavPoseCamera(const NavPoseCamera* pose);
+    /// Starts the view; for now it only logs.
+    void StartEffect();
+    /// Stops the view; for now it only logs.
+    void StopEffect();
     /// The close-up is over: calls OnTimeOut when set.
     void TimeOut() { OnTimeOut(); }
 

@@ -16,6 +16,10 @@ public:
 
     /// Called once on arrival; set by the owner (replacing the earlier handler).
     KillTimeOutDelegate OnTimeOut;
+    /// Starts the view; for now it only logs.
+    void StartEffect();
+    /// Stops the view; for now it only logs.
+    void StopEffect();
     /// The point the camera flies to.
     engine::Vec3 destPoint;
 

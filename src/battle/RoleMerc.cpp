@@ -46,10 +46,22 @@ void RoleMerc::Birth() {
         if (dataArchive_ != nullptr) hp->hpTotal = dataArchive_->TotalExtras().Hp;
         hp->Birth();
     }
+    if (WeaponControlMerc* weapon = GetComponent<WeaponControlMerc>()) weapon->Birth();
     nav->CurPointIndex = path->birthPointIndex;
     GetTransform()->SetPosition(point->GetTransform()->GetPosition());
     nav->GoDestPoint();
     engine::Log::Info("佣兵角色出现！-");
+}
+
+bool RoleMerc::HasShotTarget() const {
+    const RoleBase* target = shotTarget_.Get();
+    const battle::HpDamage* hp = target != nullptr ? target->HpDamage() : nullptr;
+    return hp != nullptr && !hp->IsDead();
+}
+
+engine::Vec3 RoleMerc::ShotPoint() const {
+    RoleBase* target = shotTarget_.Get();
+    return target != nullptr ? target->GetRandomDamagePoint() : GetTransform()->GetPosition();
 }
 
 }  // namespace battle

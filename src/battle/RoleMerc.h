@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "src/battle/RoleBase.h"
 
 namespace archive {
@@ -13,6 +15,10 @@ class MercDataArchive;
 namespace data {
 class MercSkinData;
 }  // namespace data
+
+namespace engine {
+class Template;
+}  // namespace engine
 
 namespace battle {
 
@@ -28,9 +34,18 @@ public:
     const std::shared_ptr<archive::MercDataArchive>& DataArchive() const { return dataArchive_; }
     void SetDataArchive(std::shared_ptr<archive::MercDataArchive> value) { dataArchive_ = std::move(value); }
 
-    /// Full hit points, on the birth point of its path and heading for it. Without a point the
-    /// mercenary is not born.
+    /// Full hit points, its weapon shown, on the birth point of its path and heading for it.
+    /// Without a point the mercenary is not born.
     void Birth() override;
+
+    /// The weapon template loaded by its weapon control.
+    const engine::Template* WeaponPrefab = nullptr;
+    /// The role it shoots at; for now set by its attack's caller.
+    void SetShotTarget(RoleBase* target) { shotTarget_ = target; }
+    /// It has a living target to shoot at.
+    bool HasShotTarget() const;
+    /// Where its shot aims: a damage point of its target.
+    engine::Vec3 ShotPoint() const;
 
 protected:
     void Awake() override;
@@ -38,6 +53,7 @@ protected:
 private:
     std::shared_ptr<data::MercSkinData> skinData;
     std::shared_ptr<archive::MercDataArchive> dataArchive_;
+    engine::Handle<RoleBase> shotTarget_;
 };
 
 }  // namespace battle

@@ -1,6 +1,6 @@
 #pragma once
-// A mercenary's weapon control. For now only the preparation the level flow calls when it
-// places the mercenary; the weapon itself comes with the weapons.
+// A mercenary's weapon control: one weapon, built from the mercenary's current weapon at the
+// mercenary's levels, fired by the mercenary's attack loop.
 
 #include "engine/Handle.h"
 #include "src/battle/WeaponControlBase.h"
@@ -23,8 +23,15 @@ public:
     engine::Handle<battle::WeaponArmPlayer> WeaponArmPlayer;
 
     bool IsMercWeapon() const override { return true; }
-    /// Prepares the weapon when the mercenary is placed.
+    /// Builds the weapon when the mercenary is placed (once).
     void PreLoadObj();
+    /// Levels the weapon for this life and shows it in the hand.
+    void Birth();
+    /// Fires the weapon; true when it fired.
+    bool Fire();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace battle

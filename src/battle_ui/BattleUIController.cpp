@@ -40,6 +40,8 @@
 #include "src/data/LevelData.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/ExitDialog.h"
+#include "src/frontend/PlayTutorial.h"
+#include "src/frontend/TutorialManager.h"
 #include "src/platform/AdComponent.h"
 #include "src/platform/RewardedVideoAdEventArgs.h"
 
@@ -274,12 +276,23 @@ void BattleUIController::ShowBulletTime(const battle::RoleNavData& data) {
     cameras->SwitchCamera(battle::SwitchCameraType::KillCamera);
 }
 
+namespace {
+
+// The tutorial panel of the step being handled, or null when no step is on screen.
+frontend::PlayTutorial* TutorialStepOnScreen() {
+    const auto& archive = core::GameHelper::Instance().PlayerArchive;
+    if (archive == nullptr || !archive->IsTutorialHandling()) return nullptr;
+    return frontend::TutorialManager::Instance().CurPlayTutorial();
+}
+
+}  // namespace
+
 void BattleUIController::ShowEnemyPose(battle::RoleBase* enemy) {
     if (enemy == nullptr || !IsGameRunning() || !SetState(GameState::EnemyPose)) return;
     engine::Log::Info("切换镜头");
     OnGameChanged.Raise(GameState::EnemyPose);
 
-    // The tutorial's step is hidden here once the tutorial exists.
+    if (frontend::PlayTutorial* step = TutorialStepOnScreen()) step->HideTutorial();
     const auto skin = std::dynamic_pointer_cast<data::EnemySkinData>(enemy->RoleSkinData());
     if (PanelBattleControl* panel = panelBattleControl.Get()) {
         if (skin != nullptr && skin->RoleType == data::RoleType::EnemyVip)
@@ -309,6 +322,7 @@ void BattleUIController::OnEnemyPoseTimeOut() {
         return;
     if (battle::CameraManager* cameras = battle::CameraManager::Instance())
         cameras->SwitchCamera(battle::SwitchCameraType::PlayerCamera);
+    if (frontend::PlayTutorial* step = TutorialStepOnScreen()) step->ShowTutorial();
     ShowNormalPanel();
 }
 

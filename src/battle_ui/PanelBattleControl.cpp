@@ -2,9 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/ProgressBar.h"
 #include "src/battle/RoleNavData.h"
+#include "src/battle/RolePlayer.h"
+#include "src/battle/WeaponArmPlayer.h"
+#include "src/battle/WeaponControlPlayer.h"
+#include "src/data/WeaponData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
 #include "src/core/TriggerTimer.h"
@@ -73,5 +78,31 @@ void PanelBattleControl::ShowRoundWarning(int) { RunWarning(roundWarningTimer); 
 void PanelBattleControl::ShowBossWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(bossWarningTimer); }
 
 void PanelBattleControl::ShowVipWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(vipWarningTimer); }
+
+void PanelBattleControl::Birth() {
+    magCountdown_ = 0.0f;
+    rpgWarning_ = false;
+}
+
+void PanelBattleControl::ChangeMagStart() {
+    const BattleUIController* ui = BattleUIController::CurBattleUIController();
+    const battle::RolePlayer* player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+    const battle::WeaponControlPlayer* weapons = player != nullptr ? player->WeaponControl() : nullptr;
+    const battle::WeaponArmPlayer* weapon = weapons != nullptr ? weapons->CurWeapon.Get() : nullptr;
+    const float seconds = weapon != nullptr && weapon->WeaponData() != nullptr ? weapon->WeaponData()->EquipP5Reload() : 0.0f;
+    magCountdown_ = seconds > 0.0f ? seconds : 0.0f;
+}
+
+void PanelBattleControl::Update() {
+    if (magCountdown_ > 0.0f) magCountdown_ -= engine::Time::DeltaTime();
+    if (magCountdown_ < 0.0f) magCountdown_ = 0.0f;
+}
+
+void PanelBattleControl::ShowRPGWarning() {
+    rpgWarning_ = true;
+    engine::Log::Info("火箭弹来袭！");
+}
+
+void PanelBattleControl::StopRPGWarning() { rpgWarning_ = false; }
 
 }  // namespace battle_ui

@@ -67,14 +67,30 @@ public:
     /// Shows the VIP warning and runs its timer.
     void ShowVipWarning(const std::shared_ptr<data::EnemySkinData>& skin);
 
+    /// A new life of the player: no magazine change and no rocket warning running.
+    void Birth();
+    /// The magazine countdown runs.
+    bool IsChangingMag() const { return magCountdown_ > 0.0f; }
+    /// Starts the magazine countdown: the reload seconds of the weapon in hand, on scaled time.
+    void ChangeMagStart();
+    /// Shows the warning of an enemy rocket in flight.
+    void ShowRPGWarning();
+    /// Stops it (the rocket exploded or was shot down).
+    void StopRPGWarning();
+    /// The rocket warning shows.
+    bool IsRPGWarning() const { return rpgWarning_; }
+
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void OnWarningDone(engine::GameObject* target, engine::GameObject* owner);
 
     engine::Handle<BattleUIController> uiController_;
+    float magCountdown_ = 0.0f;
+    bool rpgWarning_ = false;
 };
 
 }  // namespace battle_ui

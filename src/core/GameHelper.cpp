@@ -19,6 +19,7 @@ std::unique_ptr<GameHelper>& Slot() {
     FIELD(std::string, StatisticalCode, {})          \
     FIELD(std::string, OperatorType, "1")            \
     FIELD(int, VersionCode, 100)                     \
+    FIELD(std::string, VersionSuffix, {})            \
     FIELD(std::string, Channel, "ALL")               \
     FIELD(std::string, ChannelId, {})                \
     FIELD(int, MenuFrameRate, 40)                    \

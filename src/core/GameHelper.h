@@ -206,6 +206,8 @@ public:
     static std::string StatisticalCode;
     static std::string OperatorType;
     static int VersionCode;
+    /// Shown after the version code on the options page.
+    static std::string VersionSuffix;
     static std::string Channel;
     static std::string ChannelId;
     static int MenuFrameRate;

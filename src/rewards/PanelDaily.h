@@ -16,6 +16,9 @@ public:
     /// The page's root.
     engine::Handle<engine::GameObject> goDialogPanel;
 
+    /// A daily gift waits; none does yet.
+    static bool HasNewDaily() { return false; }
+
 protected:
     engine::GameObject* PageRoot() const override;
 };

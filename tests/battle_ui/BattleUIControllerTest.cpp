@@ -38,6 +38,9 @@
 #include "src/core/ReferencePool.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/WeaponData.h"
+#include "src/frontend/PlayTutorial.h"
+#include "src/frontend/TutorialEvent.h"
+#include "src/frontend/TutorialManager.h"
 #include "src/platform/AdComponent.h"
 #include "src/platform/RewardedVideoAdEventArgs.h"
 #include "tests/support/BattleFixture.h"
@@ -355,6 +358,32 @@ TEST_F(BattleScene, TheCloseUpWarnsByKindShowsThePointsPoseAndReturnsOnItsTimeOu
     pose->TimeOut();
     EXPECT_EQ(Ui().GetGameState(), GameState::Fail);
     EXPECT_EQ(cameras->currentCameraType, battle::SwitchCameraType::EnemyPoseCamera);
+}
+
+TEST_F(BattleScene, TheCloseUpHidesTheTutorialStepAndItsTimeOutShowsItAgain) {
+    Enter();
+    battle::EnemyPoseCamera* pose = battle::CameraManager::Instance()->enemyPoseCamera.Get();
+    frontend::TutorialManager& runner = frontend::TutorialManager::Instance();
+
+    // No step handled: the close-up leaves the tutorial alone.
+    Ui().ShowEnemyPose(MakeRole(data::RoleType::EnemyBoss));
+    pose->TimeOut();
+    EXPECT_EQ(runner.CurPlayTutorial(), nullptr);
+
+    runner.SetCurrentTutorial("900001", 1);
+    engine::GameObject* hookObject = engine::GameObject::Create("Hook");
+    hookObject->SetActive(false);
+    auto* hook = hookObject->AddComponent<frontend::TutorialEvent>();
+    hook->tutorialKey = data::TutorialKey{"900001", 1};
+    hookObject->SetActive(true);
+    frontend::PlayTutorial* step = runner.CurPlayTutorial();
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(step->goPortait->ActiveSelf());
+
+    Ui().ShowEnemyPose(MakeRole(data::RoleType::EnemyBoss));
+    EXPECT_FALSE(step->goPortait->ActiveSelf());
+    pose->TimeOut();
+    EXPECT_TRUE(step->goPortait->ActiveSelf());
 }
 
 TEST_F(BattleScene, TheCloseUpTakesThePoseOfTheEnemysCurrentPoint) {

@@ -122,16 +122,25 @@ json Level(std::vector<json> patrolPaths, std::vector<json> battlePaths, std::ve
 json Role(const std::string& name, const std::string& roleComponent, const std::string& navComponent) {
     std::vector<json> components = {Component(roleComponent), Component("HpDamage"), Component(navComponent),
                                     Component("NavAgent")};
-    if (roleComponent == "RoleMerc") components.push_back(Component("WeaponControlMerc"));
+    std::vector<json> body;
+    if (roleComponent == "RoleMerc") {
+        components.push_back(Component("WeaponControlMerc", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}}));
+        body.push_back(Node("WeaponHand"));
+    }
     return Node(name, components,
-                {Node("Fbx_Char", {Component("Animator", {{"controllerName", "AnimController/Default/AnimController_Male"}})})});
+                {Node("Fbx_Char", {Component("Animator", {{"controllerName", "AnimController/Default/AnimController_Male"}})},
+                      body)});
 }
 
 json Player(const std::string& name) {
-    return Node(name,
-                {Component("RolePlayer"), Component("HpDamage"), Component("RoleNavPlayer"), Component("NavAgent"),
-                 Component("WeaponControlPlayer", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}})},
-                {Node("Fbx_Char", {Component("Animator")}, {Node("WeaponHand")})});
+    json player = Node(name,
+                       {Component("RolePlayer"), Component("HpDamage"), Component("RoleNavPlayer"), Component("NavAgent"),
+                        Component("WeaponControlPlayer", {{"weaponHand", Ref("Fbx_Char/WeaponHand")}}),
+                        Component("MovementCapsule", {{"center", {0.12, 0.98, 0}}, {"radius", 0.35}, {"height", 2.0}}),
+                        Component("AimIK")},
+                       {Node("Fbx_Char", {Component("Animator")}, {Node("WeaponHand"), Node("Bip001")})});
+    player["layer"] = "Player";
+    return player;
 }
 
 }  // namespace battlejson

@@ -40,10 +40,12 @@ std::vector<nlohmann::json> NumberedPoints(int count, const std::string& kind = 
 nlohmann::json Level(std::vector<nlohmann::json> patrolPaths, std::vector<nlohmann::json> battlePaths,
                      std::vector<nlohmann::json> playerPaths, std::vector<nlohmann::json> mercPaths,
                      nlohmann::json pathControllerFields = nlohmann::json::object());
-/// A role template of `roleComponent` with hit points, a driver, an agent and an animator child.
+/// A role template of `roleComponent` with hit points, a driver, an agent and an animator child (a
+/// mercenary also with its weapon control and hand).
 nlohmann::json Role(const std::string& name, const std::string& roleComponent = "TestRole",
                     const std::string& navComponent = "RoleNavEnemy");
-/// The player's template: role, hit points, driver, agent, weapon control and "Fbx_Char".
+/// The player's template: role, hit points, driver, agent, weapon control, capsule, aim solver and
+/// "Fbx_Char" with its hand and hips.
 nlohmann::json Player(const std::string& name);
 
 }  // namespace battlejson

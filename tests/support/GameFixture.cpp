@@ -10,7 +10,9 @@
 #include "engine/Settings.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/LangData.h"
 #include "src/data/DataArchiveLoader.h"
+#include "src/frontend/TutorialManager.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/OskelAppUtil.h"
 
@@ -20,6 +22,8 @@ void ResetGameStatics() {
     core::GameHelper::ResetForTests();
     platform::OskelAppUtil::ResetForTests();
     platform::CloudParamUtil::ResetForTests();
+    frontend::TutorialManager::ResetForTests();
+    core::LangData::IsForceVideo = false;
 }
 
 void GameFixture::SetUp() { ResetGameStatics(); }

@@ -28,6 +28,7 @@ void PrivacyPolicy() { Call("PrivacyPolicy"); }
 void MoreWonderful() { platform::AdRequests::MoreWonderful(); }
 void ContactCustomerService() { Call("ContactCustomerService"); }
 void PostChannelCount(engine::Component* page) {
+    engine::Log::Debug("PostChannelCount");
     if (platform::NetActionUtil* net = platform::NetActionUtil::Instance()) net->PostChannelCount(page);
 }
 

@@ -10,6 +10,7 @@
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/core/ArchiveGuard.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/Utility1.h"
@@ -195,6 +196,10 @@ void PanelMain::EnterShow() {
 
 void PanelMain::CheckNetOnEnter() {
     if (GameHelper::OpenUIType == GameUIType::Main) return;
+    // The network date is kept in the role archive: nothing to check before one is loaded.
+    if (!core::ArchiveLoaded(GameHelper::Instance(), "PanelMain.CheckNetOnEnter", core::ArchivePart::Role,
+                             engine::LogLevel::Debug))
+        return;
     EntryUIController* controller = entryUIController.Get();
     if (platform::NetTimeChecker* checker = controller ? controller->timeChecker.Get() : nullptr)
         if (!checker->IsCheckTimePass()) checker->ReqNetTimeInBg();

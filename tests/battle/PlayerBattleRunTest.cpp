@@ -1,8 +1,8 @@
 // One run of the sample level played through the player's handlers, as the battle controls
 // call them: the player raises the gun, fires at an enemy until it dies (the first shot raises
 // the alarm), throws a grenade, takes enemy fire, heals with an aid kit and dies to that fire.
-// The enemies' damage rule and attack loop are not part of this branch: a small stand-in in
-// this file counts the target's hits and calls the shooter's weapon control each frame.
+// The target's hits are counted by a small damage rule of this file, and the shooter's weapon
+// control is called each frame, so that the run does not wait on the enemies' own rhythm.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +14,10 @@
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/battle/EntityType.h"
 #include "src/battle/HpDamage.h"
+#include "src/battle/NavPathBase.h"
+#include "src/battle/PathController.h"
 #include "src/battle/RoleBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
@@ -42,6 +45,12 @@ protected:
         role->SetRoleSkinData(core::GameHelper::Instance().EnemySkinDataDic.FindOrNull("74001"));
         role->HpDamage()->Birth();
         return role;
+    }
+    // The VIP born at the alarm would walk off its path during the long exchange of fire and
+    // end the level; it stays where it was born in this run.
+    void HoldVips() {
+        for (battle::NavPathBase* path : UI()->GetPathController()->GetAllAliveBattlePath(battle::EntityType::EnemyVip))
+            if (battle::RoleBase* vip = path->PathRole()) vip->SetEnabled(false);
     }
     bool StepUntil(const std::function<bool()>& done, int limit = 400) {
         for (int i = 0; i < limit && !done(); ++i) Step(1);
@@ -106,6 +115,7 @@ TEST_F(PlayerBattleRun, AimFireThrowHealAndFallToEnemyFire) {
     guns->Birth();
     auto attack = [&] {
         guns->Fire();
+        HoldVips();
         return hp->hp < hp->hpTotal - 450;
     };
     ASSERT_TRUE(StepUntil(attack, 2000));
@@ -117,6 +127,7 @@ TEST_F(PlayerBattleRun, AimFireThrowHealAndFallToEnemyFire) {
 
     ASSERT_TRUE(StepUntil([&] {
         guns->Fire();
+        HoldVips();
         return player->currentState == PlayerState::Death;
     }, 4000));
     EXPECT_EQ(hp->hp, 0);

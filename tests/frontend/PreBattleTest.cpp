@@ -156,9 +156,10 @@ TEST_F(PreBattleTest, ADungeonStartKeepsItsBookkeeping) {
         EXPECT_EQ(dungeon->FreeCount, 0);
         EXPECT_EQ(GameHelper::DungeonStartRound, 2);
         EXPECT_FALSE(GameHelper::IsDungeonLastRoundCleared);
-        EXPECT_TRUE(Logged("Chapter_Dungeon"));  // the dungeon's chapter scene is asked for
         Step();
         EXPECT_EQ(Count(kBackup), 1);
+        // the dungeon's own chapter scene follows
+        EXPECT_TRUE(D().StepUntil([&] { return D().GetEngine().GetScenes().ActiveSceneName() == "Chapter_Dungeon"; }, 10));
         GameHelper::OpenUIType = GameUIType::Login;
     }
 }

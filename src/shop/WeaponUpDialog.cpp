@@ -73,6 +73,7 @@ LS_REGISTER_COMPONENT(WeaponUpDialog, "shop.WeaponUpDialog") {
     t.Field("goEffectTemplate", &WeaponUpDialog::goEffectTemplate);
     t.Field("goHelpPanel", &WeaponUpDialog::goHelpPanel);
     t.Field("goHelpBtn", &WeaponUpDialog::goHelpBtn);
+    t.Field("goHelpCloseBtn", &WeaponUpDialog::goHelpCloseBtn);
     t.Field("goCloseBtn", &WeaponUpDialog::goCloseBtn);
     t.Field("attkMax", &WeaponUpDialog::attkMax);
     t.Field("criticalMax", &WeaponUpDialog::criticalMax);
@@ -143,6 +144,7 @@ void WeaponUpDialog::Awake() {
     Bind(goStarUpDiamondBtn, *this, report(&WeaponUpDialog::OnStarUpDiamondBtnClick));
     Bind(goCloseBtn, *this, report(&WeaponUpDialog::OnCloseBtnClick));
     Bind(goHelpBtn, *this, [this](engine::GameObject*) { SetShown(goHelpPanel, true); });
+    Bind(goHelpCloseBtn, *this, [this](engine::GameObject*) { SetShown(goHelpPanel, false); });
     for (WeaponPartUpItem* cell : PartItems()) {
         engine::GameObject* cellObject = cell->GetGameObject();
         engine::ui::PointerListener::Get(cellObject)->onClick.Add(*this, [this, cellObject](engine::GameObject*) {
@@ -150,8 +152,6 @@ void WeaponUpDialog::Awake() {
         });
     }
 }
-
-void WeaponUpDialog::Start() {}
 
 std::vector<WeaponPartUpItem*> WeaponUpDialog::PartItems() const {
     std::vector<WeaponPartUpItem*> cells;

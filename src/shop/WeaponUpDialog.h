@@ -116,6 +116,7 @@ public:
     engine::Handle<engine::GameObject> goEffectTemplate;
     engine::Handle<engine::GameObject> goHelpPanel;
     engine::Handle<engine::GameObject> goHelpBtn;
+    engine::Handle<engine::GameObject> goHelpCloseBtn;
     engine::Handle<engine::GameObject> goCloseBtn;
     float attkMax = 1000;
     float criticalMax = 150;
@@ -149,7 +150,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void RefreshPartItem(WeaponPartUpItem* cell, const std::string& category, int level);

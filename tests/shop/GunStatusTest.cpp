@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -472,6 +473,28 @@ TEST_F(GunStatusTest, PartSourceLevels) {
     EXPECT_FALSE(D().IsShown(std::string(kRoot) + "/PanelRoot/DialogGunStatus"));
     EXPECT_EQ(D().Facade().GetCurrentLevelData()->ID, "81104");
     EXPECT_TRUE(D().IsShown(std::string(kRoot) + "/PanelRoot/PanelLevelSelect"));
+}
+
+TEST_F(GunStatusTest, ThePreBattleWeaponOpensTheDialog) {
+    auto* controller = D().Find(kRoot)->GetComponent<frontend::EntryUIController>();
+    controller->ShowNextPanel(frontend::GameUIType::LevelSelect);
+    controller->ShowNextPanel(frontend::GameUIType::PreBattleNormal);
+    D().Step();
+    ASSERT_TRUE(D().Click(std::string(kRoot) + "/PanelRoot/PanelPreBattle/Weapon1/BtnEnhance"));
+    EXPECT_TRUE(D().IsShown(kUp));
+    const auto shown = D().Facade().GetWeaponDataArchiveByShowWeapon();
+    EXPECT_EQ(Dialog().UpgradeWeapon, shown);
+    ASSERT_TRUE(D().Click(Up("BtnClose")));
+    EXPECT_FALSE(D().IsShown(std::string(kRoot) + "/PanelRoot/DialogGunStatus"));
+}
+
+TEST_F(GunStatusTest, AWeaponWithoutStarRecordIsNotOpened) {
+    auto stray = std::make_shared<archive::WeaponDataArchive>();
+    stray->SetData("stray", "9999901", 1, 1, false, false);
+    Archive().WeaponDatas().Add(stray->SeqID, stray);
+    Panel().ShowWeaponEnhance(stray.get());
+    EXPECT_FALSE(D().IsShown(std::string(kRoot) + "/PanelRoot/DialogGunStatus"));
+    EXPECT_TRUE(D().GetLog().Contains(engine::LogLevel::Error, "未检索到武器数据！9999901")) << D().GetLog().Dump();
 }
 
 TEST_F(GunStatusTest, SceneHandsOverTheColourTables) {

@@ -137,6 +137,15 @@ TEST_F(GunStatusTest, LevelUpSpendsCoinsAndPartsOfTheLevelsColour) {
     EXPECT_EQ(Task1005(), 1);
     // The cells now ask for colour 2.
     EXPECT_EQ(Dialog().partItem1->partID, "64201");
+    // The level-up effect's clone removes itself.
+    const auto effects = [&] {
+        int n = 0;
+        for (engine::GameObject* child : D().Find(kUp)->GetChildren()) n += child->GetName() == "Effect";
+        return n;
+    };
+    EXPECT_EQ(effects(), 2);
+    D().StepSeconds(3);
+    EXPECT_EQ(effects(), 1);
 }
 
 TEST_F(GunStatusTest, LevelUpRefusals) {
@@ -371,6 +380,7 @@ TEST_F(GunStatusTest, OneKeyMaxLevel) {
     ASSERT_NE(bridge, nullptr);
     const auto weapon = Own(3, 21);
     SetCoins(5000);
+    SetParts(3, 0);
     Open(weapon);
     // A press while a purchase is held open starts nothing.
     Archive().LostHotDiamond(Archive().HotDiamond());
@@ -396,6 +406,7 @@ TEST_F(GunStatusTest, OneKeyMaxLevel) {
     Click("LevelUp/BtnLevelMax");
     EXPECT_EQ(weapon->Level, WeaponQuality::QueryMaxLevel(3));
     EXPECT_EQ(Archive().Coin(), 5000);
+    EXPECT_EQ(Parts("64301"), 0);
     EXPECT_EQ(Parts("66103"), cards3 + 20);
     EXPECT_EQ(Parts("66102"), cards2 + 20);
     EXPECT_TRUE(Archive().RoleData()->PayID15_OneKeyMaxLevel_HasBuy);

@@ -1,5 +1,7 @@
 #include "src/shop/PanelGunStatus.h"
 
+#include <functional>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -44,6 +46,13 @@ std::string WeaponTag(const data::WeaponStarData& record) {
     return name + "_" + std::to_string(record.Star);
 }
 
+// A dialog callback that reaches the panel through a handle and does nothing once it is gone.
+std::function<void(engine::GameObject*)> Via(PanelGunStatus* panel, void (PanelGunStatus::*handler)(engine::GameObject*)) {
+    return [self = engine::Handle<PanelGunStatus>(panel), handler](engine::GameObject* sender) {
+        if (PanelGunStatus* p = self.Get()) (p->*handler)(sender);
+    };
+}
+
 }  // namespace
 
 void PanelGunStatus::Awake() { controller_ = GetComponent<frontend::EntryUIController>(); }
@@ -82,12 +91,12 @@ void PanelGunStatus::ShowWeaponEnhance(const archive::WeaponDataArchive* weapon)
     }
     SetShown(goDialogPanel, true);
     SetShown(goDialogPartGoLevel, false);
-    dialog->OnLevelUpBtnClick = [this](engine::GameObject* o) { OnLevelUpBtnClick(o); };
-    dialog->OnLevelMaxBtnClick = [this](engine::GameObject* o) { OnLevelMaxBtnClick(o); };
-    dialog->OnStarUpCoinBtnClick = [this](engine::GameObject* o) { OnStarUpCoinBtnClick(o); };
-    dialog->OnStarUpDiamondBtnClick = [this](engine::GameObject* o) { OnStarUpDiamondBtnClick(o); };
-    dialog->OnCloseBtnClick = [this](engine::GameObject* o) { OnCloseBtnClick(o); };
-    dialog->OnPartGoBtnClick = [this](engine::GameObject* o) { OnPartGoBtnClick(o); };
+    dialog->OnLevelUpBtnClick = Via(this, &PanelGunStatus::OnLevelUpBtnClick);
+    dialog->OnLevelMaxBtnClick = Via(this, &PanelGunStatus::OnLevelMaxBtnClick);
+    dialog->OnStarUpCoinBtnClick = Via(this, &PanelGunStatus::OnStarUpCoinBtnClick);
+    dialog->OnStarUpDiamondBtnClick = Via(this, &PanelGunStatus::OnStarUpDiamondBtnClick);
+    dialog->OnCloseBtnClick = Via(this, &PanelGunStatus::OnCloseBtnClick);
+    dialog->OnPartGoBtnClick = Via(this, &PanelGunStatus::OnPartGoBtnClick);
     dialog->UpgradeWeapon = owned;
     dialog->ShowDialog();
 }
@@ -276,8 +285,8 @@ void PanelGunStatus::OnPartGoBtnClick(engine::GameObject* cell) {
     if (partDialog == nullptr || part == nullptr) return;
     SetShown(goDialogPanel, true);
     SetShown(goDialogWeaponUp, false);
-    partDialog->OnGoLevelBtnClick = [this](engine::GameObject* row) { OnGoLevelBtnClick(row); };
-    partDialog->OnCloseBtnClick = [this](engine::GameObject* o) { OnPartDialogCloseBtnClick(o); };
+    partDialog->OnGoLevelBtnClick = Via(this, &PanelGunStatus::OnGoLevelBtnClick);
+    partDialog->OnCloseBtnClick = Via(this, &PanelGunStatus::OnPartDialogCloseBtnClick);
     partDialog->SetPartId(part->partID);
     partDialog->ShowDialog();
 }

@@ -66,8 +66,9 @@ void WeaponPartLevelDialog::Awake() {
         auto* row = item->GetComponent<WeaponPartLevelItem>();
         if (row == nullptr) return;
         row->SetSourceLevel(core::GameHelper::Instance().GetLevelDataById(levelId));
-        row->OnGoLevelBtnClick = [this](engine::GameObject* rowObject) {
-            if (OnGoLevelBtnClick) OnGoLevelBtnClick(rowObject);
+        row->OnGoLevelBtnClick = [self = engine::Handle<WeaponPartLevelDialog>(this)](engine::GameObject* rowObject) {
+            WeaponPartLevelDialog* dialog = self.Get();
+            if (dialog && dialog->OnGoLevelBtnClick) dialog->OnGoLevelBtnClick(rowObject);
         };
         item->SetName(row->SourceLevel() ? row->SourceLevel()->ID : levelId);
     };

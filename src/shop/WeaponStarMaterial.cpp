@@ -150,9 +150,12 @@ void WeaponStarMaterialDialog::SetUpList() {
         auto* candidate = item->GetComponent<WeaponStarMaterialItem>();
         if (candidate == nullptr || index < 0 || static_cast<std::size_t>(index) >= candidates_.size()) return;
         candidate->archiveData = candidates_[static_cast<std::size_t>(index)];
-        candidate->OnItemClick = [this, candidate](engine::GameObject*) {
-            if (WeaponStarUpItem* slot = TargetSlot.Get()) slot->ChooseMaterial(candidate);
-            GetGameObject()->SetActive(false);
+        candidate->OnItemClick = [self = engine::Handle<WeaponStarMaterialDialog>(this),
+                                  picked = engine::Handle<WeaponStarMaterialItem>(candidate)](engine::GameObject*) {
+            WeaponStarMaterialDialog* chooser = self.Get();
+            if (chooser == nullptr) return;
+            if (WeaponStarUpItem* slot = chooser->TargetSlot.Get()) slot->ChooseMaterial(picked.Get());
+            chooser->GetGameObject()->SetActive(false);
         };
         item->SetName(candidate->archiveData->SeqID);
     };

@@ -323,13 +323,17 @@ void WeaponUpDialog::FillSlot(engine::GameObject* item, const std::string& data)
     if (slot == nullptr) return;
     slot->OwnerDialog = this;
     slot->MaterialArchive = weapon;
-    slot->OnAddBtnClick = [this, slot](engine::GameObject*) {
-        if (WeaponStarMaterialDialog* chooser = starMaterialDailog.Get()) {
-            chooser->TargetSlot = slot;
-            chooser->EnterShow();
-        }
+    const engine::Handle<WeaponUpDialog> self(this);
+    slot->OnAddBtnClick = [self, target = engine::Handle<WeaponStarUpItem>(slot)](engine::GameObject*) {
+        WeaponUpDialog* dialog = self.Get();
+        WeaponStarMaterialDialog* chooser = dialog ? dialog->starMaterialDailog.Get() : nullptr;
+        if (chooser == nullptr) return;
+        chooser->TargetSlot = target;
+        chooser->EnterShow();
     };
-    slot->OnClearBtnClick = [this](engine::GameObject* slotObject) { ClearSlot(slotObject); };
+    slot->OnClearBtnClick = [self](engine::GameObject* slotObject) {
+        if (WeaponUpDialog* dialog = self.Get()) dialog->ClearSlot(slotObject);
+    };
     item->SetName(weapon ? weapon->SeqID : "WaitAdd");
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/TypeBuilder.h"
 #include "engine/ui/Sprite.h"
 #include "src/core/GameHelper.h"
 #include "src/data/WeaponData.h"
@@ -11,6 +12,13 @@
 #include "src/data/WeaponStarUpPriceData.h"
 
 namespace shop {
+
+LS_REGISTER_COMPONENT(WeaponQuality, "shop.WeaponQuality") {
+    t.Field("gunNameColors", &WeaponQuality::gunNameColors);
+    t.Field("bannerColors", &WeaponQuality::bannerColors);
+    t.Field("bgColors", &WeaponQuality::bgColors);
+}
+
 namespace {
 
 struct ColorTables {
@@ -95,7 +103,44 @@ int WeaponQuality::QueryMercStarUpMaterialStar(int star) {
     return star;
 }
 
+// --- parts ---
+
+int WeaponQuality::QueryPartColor(int level) {
+    if (level <= 10) return 1;
+    if (level <= 20) return 2;
+    if (level <= 45) return 3;
+    if (level <= 60) return 4;
+    return 5;
+}
+
+std::string WeaponQuality::QueryPartID(const std::string& category, int level) {
+    static constexpr const char* kCategories[] = {PartCategory1, PartCategory2, PartCategory3, PartCategory4,
+                                                  PartCategory5};
+    const int color = QueryPartColor(level);
+    for (int i = 0; i < 5; ++i)
+        if (category == kCategories[i]) return "64" + std::to_string(color) + "0" + std::to_string(i + 1);
+    engine::Log::Info("得到无效的武器零件种类！categoryID=" + category + " color=" + std::to_string(color));
+    return {};
+}
+
+int WeaponQuality::QueryPartCost(int level) {
+    static constexpr int kBandStart[] = {0, 0, 10, 20, 45, 60};
+    return 5 * (level - kBandStart[QueryPartColor(level)]);
+}
+
+float WeaponQuality::SellRate(int rank) {
+    switch (rank) {
+        case 2: return 1.5f;
+        case 3: return 2.0f;
+        case 4: return 2.5f;
+        case 5: return 3.0f;
+        default: return 1.0f;
+    }
+}
+
 // --- colours ---
+
+void WeaponQuality::Awake() { SetColorTables(gunNameColors, bannerColors, bgColors); }
 
 void WeaponQuality::SetColorTables(std::vector<engine::Color> gunName, std::vector<engine::Color> banner,
                                    std::vector<engine::Color> background) {

@@ -2,12 +2,13 @@
 // The numeric rules of weapon and mercenary progression and the look of a weapon by star, rank
 // and type: maximum levels, level-up and star-up prices, star-up materials, quality colours, star
 // icons, rank sprites and type texts. Everything is static; the only state is the three colour
-// tables, which the front-end scene hands over once (SetColorTables) before anybody asks for a
-// colour.
+// tables, which the front-end scene's WeaponQuality object hands over when it awakes
+// (SetColorTables), before anybody asks for a colour.
 
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "src/data/WeaponTypes.h"
 
@@ -21,9 +22,20 @@ class Sprite;
 namespace shop {
 
 /// Weapon progression rules and quality looks.
-class WeaponQuality {
+class WeaponQuality : public engine::Behaviour {
+    LS_COMPONENT(WeaponQuality, engine::Behaviour)
 public:
-    WeaponQuality() = delete;
+    /// The scene's colour lists, five each ("#RRGGBB"), handed over on Awake.
+    std::vector<engine::Color> gunNameColors;
+    std::vector<engine::Color> bannerColors;
+    std::vector<engine::Color> bgColors;
+
+    // --- part categories ---
+    static constexpr const char* PartCategory1 = "64001";
+    static constexpr const char* PartCategory2 = "64002";
+    static constexpr const char* PartCategory3 = "64003";
+    static constexpr const char* PartCategory4 = "64004";
+    static constexpr const char* PartCategory5 = "64005";
 
     // --- levels ---
     /// The highest weapon level at a star: 10, 20, 30, 40, 45, 50, 55, 60, 65, 70 for stars 1..10, else 60.
@@ -54,6 +66,17 @@ public:
     /// 6 for 6..10; any other star itself.
     static int QueryMercStarUpMaterialStar(int star);
 
+    // --- parts ---
+    /// Part colour of a weapon level: 1 up to 10, 2 up to 20, 3 up to 45, 4 up to 60, else 5.
+    static int QueryPartColor(int level);
+    /// The part of a category at a level: "64" + colour + the category's number; "" (logged)
+    /// for an unknown category.
+    static std::string QueryPartID(const std::string& category, int level);
+    /// Parts of each category one level-up from `level` takes: 5 per level inside its colour band.
+    static int QueryPartCost(int level);
+    /// Sell price factor of a rank: 1.5, 2.0, 2.5, 3.0 for ranks 2..5, else 1.0.
+    static float SellRate(int rank);
+
     // --- colours ---
     /// Hands over the three colour tables (gun name, banner, background), each of at least five colours.
     static void SetColorTables(std::vector<engine::Color> gunName, std::vector<engine::Color> banner,
@@ -81,6 +104,9 @@ public:
     static std::string WeaponTypeSprite(data::WeaponTypes type);
     /// Localized type text ("TIP_WEAPON_RIFLE" .. "TIP_WEAPON_EMPTY"; other types "TIP_UNKNOWN").
     static std::string WeaponTypeDsp(data::WeaponTypes type);
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace shop

@@ -123,6 +123,33 @@ TEST_F(WeaponQualityTest, MaterialWeaponByStar) {
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "未检索到武器数据！9999901"));
 }
 
+TEST_F(WeaponQualityTest, PartColourCountAndIdByLevel) {
+    struct Case {
+        int level;
+        int colour;
+        int cost;
+        const char* barrel;  // the part of category "64001"
+    };
+    const Case cases[] = {
+        {0, 1, 0, "64101"},   {10, 1, 50, "64101"}, {11, 2, 5, "64201"},  {20, 2, 50, "64201"}, {21, 3, 5, "64301"},
+        {45, 3, 125, "64301"}, {46, 4, 5, "64401"}, {60, 4, 75, "64401"}, {61, 5, 5, "64501"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(WeaponQuality::QueryPartColor(c.level), c.colour);
+        EXPECT_EQ(WeaponQuality::QueryPartCost(c.level), c.cost);
+        EXPECT_EQ(WeaponQuality::QueryPartID(WeaponQuality::PartCategory1, c.level), c.barrel);
+    }
+    EXPECT_EQ(WeaponQuality::QueryPartID(WeaponQuality::PartCategory5, 61), "64505");
+    EXPECT_EQ(WeaponQuality::QueryPartID("64006", 21), "");
+    EXPECT_TRUE(log_.Contains(LogLevel::Info, "得到无效的武器零件种类！categoryID=64006 color=3")) << log_.Dump();
+}
+
+TEST_F(WeaponQualityTest, SellRateByRank) {
+    const float rates[] = {1.0f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 1.0f};
+    for (int rank = 0; rank <= 6; ++rank) EXPECT_FLOAT_EQ(WeaponQuality::SellRate(rank), rates[rank]) << rank;
+}
+
 TEST_F(WeaponQualityTest, ColourIndicesAndTables) {
     ExpectTable("QueryWeaponColorIndex", WeaponQuality::QueryWeaponColorIndex,
                 {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {8, 3}, {9, 4}, {10, 4}, {11, 0}});

@@ -24,6 +24,7 @@
 #include "src/core/ReferencePool.h"
 #include "src/platform/NetImageUtil.h"
 #include "src/platform/VerifiedEvents.h"
+#include "src/platform/VerifiedPanel.h"
 
 namespace platform {
 
@@ -200,8 +201,10 @@ void AntiaddictionComponent::LoadScene() {
     if (eng == nullptr) return;
     engine::SceneManager& scenes = eng->GetScenes();
     const auto& list = scenes.BuildList();
-    // While the component still starts inside the game's first scene, that scene is already here.
-    if (list.size() > 1 && scenes.ActiveSceneName() == list[0]) {
+    // Only the start scene (build index 0) moves on to the game's first scene. Where the
+    // component starts in another scene (the game scene itself, a scene opened directly), that
+    // scene is the one to play.
+    if (list.empty() || scenes.ActiveSceneName() != list[0] || GameScene::Present()) {
         ShowLoadingPanel(false);
         return;
     }

@@ -36,6 +36,8 @@ LS_REGISTER_COMPONENT(VerifiedPanel, "platform.VerifiedPanel") {
 
 LS_REGISTER_COMPONENT(GameScene, "platform.GameScene") {}
 
+engine::Handle<GameScene> GameScene::current_;
+
 namespace {
 
 void Shown(engine::GameObject* object, bool shown) {

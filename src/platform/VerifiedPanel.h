@@ -71,9 +71,16 @@ private:
 /// Placed in the game's first scene: hides the loading panel and the debug canvas.
 class GameScene : public engine::Behaviour {
     LS_COMPONENT(GameScene, engine::Behaviour)
+public:
+    /// True while a game scene marker exists.
+    static bool Present() { return current_.Alive(); }
 
 protected:
+    void Awake() override { current_ = this; }
     void Start() override;
+
+private:
+    static engine::Handle<GameScene> current_;
 };
 
 }  // namespace platform

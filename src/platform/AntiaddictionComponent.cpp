@@ -325,9 +325,11 @@ void AntiaddictionComponent::OnVerifyReply(engine::WebRequest& reply, const std:
         return;
     }
     const auto data = res.find("data");
-    const auto birthday = data != res.end() && data->is_object() ? data->find("birthday") : res.end();
+    const nlohmann::json* birthday = nullptr;
+    if (data != res.end() && data->is_object())
+        if (const auto it = data->find("birthday"); it != data->end() && it->is_string()) birthday = &*it;
     long long days = 0;
-    if (birthday == res.end() || !birthday->is_string() || !DaysSince(birthday->get<std::string>(), days)) {
+    if (birthday == nullptr || !DaysSince(birthday->get<std::string>(), days)) {
         engine::Log::Warning("实名认证返回的生日无法读取");
         FireFailed();
         return;

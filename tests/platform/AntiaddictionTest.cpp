@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
+#include "engine/Storage.h"
 #include "engine/WebRequest.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -234,6 +236,11 @@ TEST_F(AntiaddictionTest, TheBirthdayDecidesAdultOrMinor) {
             << d_.GetLog().Dump();
         EXPECT_EQ(Store().GetInt(AntiaddictionComponent::kVerifiedKey, 0), c.stored);
         EXPECT_EQ(Store().GetString(AntiaddictionComponent::kIdentityNumKey, ""), kNumber);
+        // The stored number is readable by its owner only.
+        const auto prefs = d_.GetEngine().GetStorage().FullPath("prefs.json");
+        ASSERT_TRUE(prefs.has_value());
+        EXPECT_EQ(std::filesystem::status(*prefs).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         ASSERT_FALSE(To(kReportPath).empty());
         const auto body = nlohmann::json::parse(To(kReportPath).back().body);
         EXPECT_EQ(body, (nlohmann::json{{"gameid", "5"}, {"cardid", kNumber}, {"realname", kName}}));

@@ -26,6 +26,7 @@
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/CloudRedeemData.h"
+#include "src/platform/NetActionUtil.h"
 #include "src/rewards/PanelFreeDiamond.h"
 #include "src/rewards/PanelRedeem.h"
 #include "src/rewards/RewardDialog.h"
@@ -173,6 +174,7 @@ TEST_F(RedeemTest, ATimeOutGivesCodeOne) {
 TEST_F(RedeemTest, ASecondOkWhileTheFirstIsAskedIsRefused) {
     fake_.Script(5000, ServiceReply{200, "", std::chrono::milliseconds(0), testsupport::HttpAnswer::Kind::Silent});
     Redeem("FIRST");
+    ASSERT_TRUE(platform::NetActionUtil::Instance()->IsSendingAction(5000)) << d_.GetLog().Dump();
     Redeem("SECOND");
     EXPECT_EQ(Tip(), core::LocalizationUtility::GetValue4("TIP_REDEEM_NET_ERROR") + " code: 3");
     EXPECT_FALSE(d_.IsShown(Path("MiniLoading")));

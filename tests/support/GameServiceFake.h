@@ -63,9 +63,10 @@ private:
 
     HttpAnswer Handle(const RecordedRequest& request);
 
-    LoopbackHttpServer server_;
     mutable std::mutex mutex_;
     std::map<int, Queue> scripts_;
+    // Last, so that it stops and joins its threads before the scripts they read are gone.
+    LoopbackHttpServer server_;
 };
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -26,6 +27,9 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelBattlePause.h"
+#include "src/battle_ui/PanelTryWeapon.h"
+#include "src/battle/WeaponControlPlayer.h"
+#include "src/battle/WeaponArmPlayer.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
@@ -176,6 +180,69 @@ TEST_F(BattleControls, TheLevelTimerRunsOutIntoReviveOnce) {
     EXPECT_EQ(CountLogContaining("等待复活"), 1);
     Panel().Birth();
     EXPECT_EQ(Panel().timeLeft, Helper().GetCurrentLevelData()->Time);
+}
+
+TEST_F(BattleControls, TheTimeOutFailsASniperStageAndAnUnchartedLevel) {
+    struct Row {
+        bool sniper;
+        core::LevelType type;
+        GameState expected;
+    };
+    for (const Row& row : {Row{true, core::LevelType::Normal, GameState::Fail},
+                           Row{false, core::LevelType::Uncharted, GameState::Fail}}) {
+        EnterLevel();
+        const auto level = Helper().GetCurrentLevelData();
+        const auto stage = level->StageType;
+        if (row.sniper) level->StageType = data::LevelData::EnemyType::Sinper;
+        Helper().LevelType = row.type;
+        Panel().timeLeft = 0.25f;
+        Step(3);
+        EXPECT_EQ(UI()->GetGameState(), row.expected) << row.sniper;
+        level->StageType = stage;
+        Helper().LevelType = core::LevelType::Normal;
+    }
+}
+
+TEST_F(BattleControls, TheTryWeaponIsOfferedOnlyWhenEveryGuardPasses) {
+    EnterLevel();
+    const auto level = Helper().GetCurrentLevelData();
+    const data::LevelData kept = *level;
+    battle_ui::PanelTryWeapon& offer = *Panel().panelTryWeapon;
+    struct Row {
+        const char* id;
+        int lastSec, afterCombo, combo;
+        bool tried, trying, offered;
+    };
+    const Row rows[] = {
+        {"1400108", 5, 3, 3, false, false, true},  {"1400108", 5, 3, 1, false, false, false},
+        {"0", 5, 3, 3, false, false, false},       {"1400108", 0, 3, 3, false, false, false},
+        {"1400108", 5, 3, 3, true, false, false},  {"1400108", 5, 3, 3, false, true, false},
+        {"1400108", 5, 3, 2, false, false, false}, {"1400108", 5, 1, 1, false, false, false},
+    };
+    for (const Row& row : rows) {
+        level->TryWeaponID = row.id;
+        level->TryWeaponLastSec = row.lastSec;
+        level->TryWeaponAfterCombo = row.afterCombo;
+        offer.HasTried = row.tried;
+        offer.IsTrying = row.trying;
+        At("PanelBattleControl/TryWeapon/TryWeaponTip")->SetActive(false);
+        offer.EnterShow(row.combo);
+        EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip")->ActiveSelf(), row.offered) << row.id << " " << row.combo;
+    }
+    // The trial: the sprite by the id's first five characters, then the slot-1 weapon in hand.
+    level->TryWeaponID = "1400108";
+    level->TryWeaponLastSec = 2;
+    level->TryWeaponLevel = 15;
+    offer.HasTried = offer.IsTrying = false;
+    offer.EnterShow(3);
+    EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, "14001");
+    Click("PanelBattleControl/TryWeapon/TryWeaponTip/StartTryBtn");
+    battle::WeaponControlPlayer& weapons = *UI()->GetRolePlayer()->WeaponControl();
+    EXPECT_NE(weapons.CurWeapon.Get(), weapons.weaponSlot1.Get());
+    Step(12);
+    EXPECT_TRUE(offer.HasTried);
+    EXPECT_EQ(weapons.CurWeapon.Get(), weapons.weaponSlot1.Get());
+    *level = kept;
 }
 
 TEST_F(BattleControls, KillsBuildCombosAndPayDiamondsBeforeCoins) {

@@ -273,6 +273,16 @@ TEST_F(BattleControls, KillsBuildCombosAndPayDiamondsBeforeCoins) {
     for (int i = 0; i < 40; ++i) Step(1, 0.25f);
     UI()->KillRole(Kill(Enemy("78001")));
     EXPECT_EQ(Panel().comboCount, 1) << "10 s apart a new count begins";
+
+    // An enemy without drops pays and flies nothing; a kill with no damage type shows no effect.
+    Step(8);
+    const int paidCoins = pa.Coin();
+    const std::size_t shown = At("PanelBattleControl")->GetTransform()->ChildCount();
+    const std::size_t icons = At("PanelBattleControl/KillDrop")->GetTransform()->ChildCount();
+    UI()->KillRole(Kill(Enemy("74003"), battle::DamageType::Identity));
+    EXPECT_EQ(pa.Coin(), paidCoins);
+    EXPECT_EQ(At("PanelBattleControl/KillDrop")->GetTransform()->ChildCount(), icons);
+    EXPECT_EQ(At("PanelBattleControl")->GetTransform()->ChildCount(), shown);
 }
 
 TEST_F(BattleControls, ThePausePanelWritesTheSettings) {

@@ -1,51 +1,113 @@
 #pragma once
-// The heads-up panel of a battle. For now what the battle interface and the level loader call:
-// its root, the kill handler it subscribes when created, the combo check, the round, boss and
-// VIP warnings and the player connection. The controls, labels and per-frame display come with
-// the battle controls.
+// The heads-up panel of a battle: the controls bound to the player's handlers, the labels fed by
+// the player's, weapon's and archive's events, the frame step (level timer, magazine change,
+// crosshair) and the kill feedback (combo, kill effects, coins and diamonds paid and flown).
+// The panel never moves the player: every control only calls a RolePlayer handler.
 
 #include <memory>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
+class Template;
 }  // namespace engine
 namespace engine::ui {
+class Label;
 class ProgressBar;
+class Sprite;
 }  // namespace engine::ui
 namespace core {
 class TriggerTimer;
+enum class RoleStateChangeType;
+enum class StateChangeType;
 }  // namespace core
 namespace data {
 class EnemySkinData;
 }  // namespace data
 namespace battle {
 class RoleNavData;
+class RolePlayer;
+class WeaponArmPlayer;
+class WeaponControlPlayer;
 }  // namespace battle
 
 namespace battle_ui {
 
 class BattleUIController;
+class PanelTryWeapon;
 
 /// The battle's heads-up panel.
 class PanelBattleControl : public engine::Behaviour {
     LS_COMPONENT(PanelBattleControl, engine::Behaviour)
 public:
+    enum class CrossHairType { CrossHairIdentity = 0, CrossHairCrouch = 1, CrossHairAim = 2 };
+
     /// The container the battle interface shows and hides (set on the panel object).
     engine::Handle<engine::GameObject> goPanelBattleControl;
-    /// Round warning of a dungeon (a one-shot timer on the warning's own object).
-    engine::Handle<core::TriggerTimer> roundWarningTimer;
-    /// Boss warning.
-    engine::Handle<core::TriggerTimer> bossWarningTimer;
-    /// VIP warning.
-    engine::Handle<core::TriggerTimer> vipWarningTimer;
+    CrossHairType currentCrossHair = CrossHairType::CrossHairIdentity;
+    engine::Handle<engine::GameObject> goCrossHairCrouch;
+    engine::Handle<engine::ui::Sprite> crossHairCrouch;
+    engine::Handle<engine::GameObject> goCrossHairAim;
+    engine::Handle<engine::ui::Sprite> crossHairAim;
+    engine::Handle<engine::ui::Sprite> crossHairAimPoint;
+    engine::Handle<engine::GameObject> goSniperMask;
+    int crossHairBaseWidth = 20;
+    float crossHairShakeScaleRate = 1.0f;
+    engine::Handle<engine::ui::Sprite> pauseBtn;
+    engine::Handle<engine::ui::Label> diamondLabel;
+    engine::Handle<engine::ui::Label> coinLabel;
+    engine::Handle<engine::GameObject> goPanelBattleKillDrop;
+    engine::Handle<engine::GameObject> dropDest;
     /// The player's hit points as a fraction (set on the panel object).
     engine::Handle<engine::ui::ProgressBar> hpProgressBar;
-    /// Seconds the level allows and seconds left of them.
-    float timeTotal = 0.0f;
-    float timeLeft = 0.0f;
+    engine::Handle<engine::ui::Label> hpLabel;
+    engine::Handle<engine::GameObject> goTimePanel;
+    engine::Handle<engine::ui::Label> timeLabel;
+    engine::Handle<engine::GameObject> goRoundPanel;
+    engine::Handle<engine::ui::Label> roundLabel;
+    /// Seconds left of the level and seconds it allowed at the player's birth.
+    float timeLeft = 300.0f;
+    float timeTotal = 300.0f;
+    engine::Handle<engine::GameObject> goChangeMagTime;
+    engine::Handle<engine::ui::Sprite> changeMagProgress;
+    engine::Handle<engine::ui::Label> changeMagTimeLabel;
+    float changeMagElapsed = 0.0f;
+    bool isChangingMag = false;
+    engine::Handle<engine::GameObject> lookTouchPad;
+    engine::Handle<engine::GameObject> goShopBtn, goRpgBtn, goGrenadeBtn, goAidBtn, goConvergeFireBtn, goChangeMagBtn,
+        goCrouchBtn, goPowerBtn, goPowerDisableBtn, goFireBtn, goChangeGunBtn, goChangeGunRoot, goTutorialGunBtn,
+        goGoldWeaponBuyBtn;
+    engine::Handle<engine::ui::Sprite> changeGunFlag;
+    engine::Handle<engine::ui::Sprite> changeGunWeapon1;
+    engine::Handle<engine::ui::Sprite> changeGunWeapon2;
+    engine::Handle<engine::ui::Sprite> goLeftBtn;
+    engine::Handle<engine::ui::Sprite> goRightBtn;
+    engine::Handle<engine::ui::Label> fpsLabel;
+    engine::Handle<engine::ui::Label> bulletsGunLabel, bulletsRpgLabel, bulletsGrenadeLabel, aidLabel;
+    /// Look-pad drag of this frame: the last delta only.
+    engine::Vec2 lookDelta{0.0f, 0.0f};
+    engine::Handle<battle::WeaponControlPlayer> weaponControl;
+    float frameTimeAvg = 0.0f;
+    engine::Handle<engine::GameObject> goHeadShot, goKillPlus;
+    engine::Handle<engine::GameObject> goCombo;
+    engine::Handle<engine::ui::Label> comboLabelTemplate;
+    engine::Handle<engine::ui::ProgressBar> comboProgress;
+    engine::Handle<engine::ui::Label> comboLabel;
+    int comboCount = 0;
+    float comboWindow = 10.0f;
+    float comboElapsed = 10.0f;
+    int comboMin = 2;
+    engine::Handle<core::TriggerTimer> rpgWarningTimer;
+    engine::Handle<core::TriggerTimer> bossWarningTimer;
+    engine::Handle<core::TriggerTimer> vipWarningTimer;
+    engine::Handle<core::TriggerTimer> roundWarningTimer;
+    engine::Handle<engine::ui::Label> roundWarningLabel;
+    engine::Handle<engine::GameObject> goBloodWarning1, goBloodWarning2;
+    engine::Handle<PanelTryWeapon> panelTryWeapon;
+    std::string prebNameDrop = "Widgets/Prefab_ResMoveEffect";
 
     /// Seconds of the level used so far.
     float PassedTime() const { return timeTotal - timeLeft; }
@@ -67,30 +129,83 @@ public:
     /// Shows the VIP warning and runs its timer.
     void ShowVipWarning(const std::shared_ptr<data::EnemySkinData>& skin);
 
-    /// A new life of the player: no magazine change and no rocket warning running.
+    /// A new life of the player: bar full, level time restarted at the level's full time.
     void Birth();
-    /// The magazine countdown runs.
-    bool IsChangingMag() const { return magCountdown_ > 0.0f; }
-    /// Starts the magazine countdown: the reload seconds of the weapon in hand, on scaled time.
+    /// The magazine-change progress runs.
+    bool IsChangingMag() const { return isChangingMag; }
+    /// Starts the magazine-change progress.
     void ChangeMagStart();
     /// Shows the warning of an enemy rocket in flight.
     void ShowRPGWarning();
     /// Stops it (the rocket exploded or was shot down).
     void StopRPGWarning();
     /// The rocket warning shows.
-    bool IsRPGWarning() const { return rpgWarning_; }
+    bool IsRPGWarning() const;
+    void ChangeCrossHair(CrossHairType type);
+    /// "mm:ss" of the truncated seconds.
+    static std::string FormatTime(float seconds);
+
+    // --- control handlers ---
+    void OnBtnPauseClick(engine::GameObject* = nullptr);
+    void OnLookDragStart(engine::GameObject* = nullptr);
+    void OnLookDragEnd(engine::GameObject* = nullptr);
+    void OnLookDrag(engine::GameObject*, engine::Vec2 delta);
+    void OnBtnShopClick(engine::GameObject* = nullptr);
+    void OnBtnRpgClick(engine::GameObject* = nullptr);
+    void OnBtnGrenadeClick(engine::GameObject* = nullptr);
+    void OnBtnAidClick(engine::GameObject* = nullptr);
+    void OnBtnConvergeFireClick(engine::GameObject* = nullptr);
+    void OnBtnChangeMagClick(engine::GameObject* = nullptr);
+    void OnBtnCrouchClick(engine::GameObject* = nullptr);
+    void OnBtnPowerClick(engine::GameObject* = nullptr);
+    void OnBtnFireClick(engine::GameObject* = nullptr);
+    void OnBtnFirePress(engine::GameObject*, bool pressed);
+    void OnBtnChangeGunClick(engine::GameObject* = nullptr);
+    void OnBtnTutorialGunClick(engine::GameObject* = nullptr);
+    void OnBtnGoldWeaponBuyClick(engine::GameObject* = nullptr);
+    void OnBtnLeftClick(engine::GameObject* = nullptr);
+    void OnBtnRightClick(engine::GameObject* = nullptr);
+
+    // --- labels ---
+    void OnPlayerHpChanged(bool fromDamage);
+    void PlayChangeGunFlag();
+    void RefreshChangeGunIcons(battle::WeaponArmPlayer* weapon);
+    void RefreshGunBullets(int left, int magazine);
+    void OnRoleStateChanged(core::RoleStateChangeType type, core::StateChangeType change, int count);
+    void OnMoneyChanged();
+    void OnArchiveLoaded();
+    void ResumeGame();
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void OnWarningDone(engine::GameObject* target, engine::GameObject* owner);
+    void ReleaseFireBtn();
+    battle::RolePlayer* Player() const;
+    void RefreshPropBullets();
+    void RefreshMoney();
+    void RefreshLevelBtns();
+    void RefreshConvergeFireBtn();
+    float ReloadTime() const;
+    void UpdateFps();
+    void UpdateLevelPanel();
+    void UpdateLevelTime();
+    void UpdateChangeMag();
+    void UpdateCombo();
+    void UpdatePowerBtn();
+    void UpdateMoveBtns();
+    void UpdateInputAxis();
+    void UpdateCrossHair();
+    void UpdateCrossHairSize();
+    void SetCrossHairColor(const engine::Color& color);
+    void FlyDropIcon(const std::string& itemId, const engine::Vec3& from, const engine::Vec3& to);
 
     engine::Handle<BattleUIController> uiController_;
-    float magCountdown_ = 0.0f;
-    bool rpgWarning_ = false;
+    const engine::Template* dropTemplate_ = nullptr;
 };
 
 }  // namespace battle_ui

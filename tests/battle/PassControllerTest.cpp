@@ -230,10 +230,11 @@ TEST_F(SampleLevels, ATimerStarIsLostDuringTheLevel) {
     EnterLevel("81101");
     battle_ui::PanelBattleControl& panel = *UI()->panelBattleControl;
     panel.timeTotal = 180.0f;
-    panel.timeLeft = 60.0f;
+    // The level timer counts the frame of 0.25 s before the stars are read.
+    panel.timeLeft = 60.25f;
     Step(1);
     EXPECT_EQ(Pass().Stars(), 2) << "120 s used: the timer star holds, no head shots yet";
-    panel.timeLeft = 59.75f;
+    panel.timeLeft = 60.0f;
     Step(1);
     EXPECT_EQ(Pass().Stars(), 1);
     EXPECT_EQ(Pass().GetCondStars()[1]->TimedCount, 120.25f);

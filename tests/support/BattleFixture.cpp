@@ -61,7 +61,8 @@ json Scene() {
         Component("PanelBattleControl", {{"goPanelBattleControl", Ref("BattleUI/Control")},
                                          {"roundWarningTimer", Ref("BattleUI/Control/RoundWarning", "TriggerTimer")},
                                          {"bossWarningTimer", Ref("BattleUI/Control/BossWarning", "TriggerTimer")},
-                                         {"vipWarningTimer", Ref("BattleUI/Control/VipWarning", "TriggerTimer")}}),
+                                         {"vipWarningTimer", Ref("BattleUI/Control/VipWarning", "TriggerTimer")},
+                                         {"goPanelBattleKillDrop", Ref("BattleUI/Control/KillDrop")}}),
         Component("PanelBattleHp", {{"goPanelBattleHp", Ref("BattleUI/Hp")}}),
         Component("PanelBattleFail", {{"goPanelBattleFail", Ref("BattleUI/Fail")}}),
         Component("PanelBattleWin", {{"goPanelBattleWin", Ref("BattleUI/Win")}}),
@@ -73,7 +74,7 @@ json Scene() {
         Component("PanelBattleLevelUp"),
     };
     std::vector<json> roots = {
-        Node("Control", {}, {Warning("RoundWarning"), Warning("BossWarning"), Warning("VipWarning")}),
+        Node("Control", {}, {Warning("RoundWarning"), Warning("BossWarning"), Warning("VipWarning"), Node("KillDrop")}),
         Root("Hp"), Root("Fail"), Root("Win"), Root("DungeonOver"), Root("UnchartedOver"), Root("Pause"),
         Root("Revive"), Root("Loading"),
     };

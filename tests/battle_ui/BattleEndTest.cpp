@@ -10,6 +10,8 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/battle/PassController.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/archive/DungeonDataArchive.h"
+#include "src/battle_ui/PanelBattleDungeonOver.h"
 #include "src/battle_ui/PanelBattleFail.h"
 #include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelBattleRevive.h"
@@ -18,6 +20,8 @@
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/core/GameHelper.h"
 #include "src/core/ObtainMethodType.h"
+#include "src/data/DungeonKey.h"
+#include "src/data/DungeonRewardData.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
 #include "src/frontend/ConfirmDialog.h"
@@ -280,5 +284,64 @@ TEST_F(BattleEnd, AnUnchartedRunWithoutChestsListsCoinZeroAndDiamondZero) {
     panel.OnDoneBtnClick(nullptr);
     ExpectEntrySceneLoaded();
 }
+
+struct DungeonCase {
+    const char* name;
+    int startRound;
+    int lastRound;  // the round failed, or the last round when every round was cleared
+    bool fullClear;
+    int drawMaxRound;
+    int passedTimes;
+    const char* sides;  // per granted row from the start round: A first-clear, B repeat
+    int drawMaxAfter;
+};
+
+class DungeonResult : public BattleEnd, public ::testing::WithParamInterface<DungeonCase> {};
+
+TEST_P(DungeonResult, GrantsTheRoundsClearedInThisRun) {
+    const DungeonCase& c = GetParam();
+    data::DungeonKey key;
+    key.ID = "89101";
+    key.Round = c.lastRound;
+    Helper().SelectDungeon(key);
+    auto archive = Archive().GetDungeonDataArchive();
+    ASSERT_NE(archive, nullptr);
+    archive->LastRound = c.lastRound;
+    archive->DrawMaxRound = c.drawMaxRound;
+    archive->PassedTimes = c.passedTimes;
+    core::GameHelper::DungeonStartRound = c.startRound;
+    core::GameHelper::IsDungeonLastRoundCleared = c.fullClear;
+    battle_ui::PanelBattleDungeonOver& panel = *UI()->panelBattleDungeonOver.Get();
+    panel.EnterShow();
+    std::string sides;
+    int round = c.startRound;
+    for (const auto& row : panel.GrantedRows()) {
+        EXPECT_EQ(row->dataKey.Round, round++);
+        sides += row->IsFirstReward() ? 'A' : 'B';
+    }
+    EXPECT_EQ(sides, c.sides);
+    archive = Archive().GetDungeonDataArchive();
+    EXPECT_EQ(archive->DrawMaxRound, c.drawMaxAfter);
+    if (c.fullClear) {
+        EXPECT_EQ(archive->LastRound, 1);
+        EXPECT_EQ(archive->PassedTimes, c.passedTimes + 1);
+        EXPECT_FALSE(core::GameHelper::IsDungeonLastRoundCleared);
+    } else {
+        EXPECT_EQ(archive->PassedTimes, c.passedTimes);
+    }
+    const std::size_t rows = panel.GrantedRows().size();
+    panel.EnterShow();
+    EXPECT_EQ(panel.GrantedRows().size(), rows) << "a second show grants nothing";
+    panel.OnBtnGoClick(nullptr);
+    ExpectEntrySceneLoaded();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, DungeonResult,
+    ::testing::Values(DungeonCase{"failed_in_the_first_round", 1, 1, false, 0, 0, "", 0},
+                      DungeonCase{"failed_in_round_three", 1, 3, false, 1, 0, "BA", 2},
+                      DungeonCase{"full_clear_from_round_two", 2, 4, true, 4, 0, "BBB", 4},
+                      DungeonCase{"full_clear_after_a_pass", 1, 4, true, 0, 1, "BBBB", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,11 +19,14 @@
 #include "src/battle_ui/PanelBattleWin.h"
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/core/GameHelper.h"
+#include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/data/DungeonKey.h"
 #include "src/data/DungeonRewardData.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
+#include "engine/ui/Label.h"
+#include "src/data/RewardData.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/PanelLevelUp.h"
 #include "src/platform/OskelAppUtil.h"
@@ -343,5 +346,38 @@ INSTANTIATE_TEST_SUITE_P(
                       DungeonCase{"full_clear_from_round_two", 2, 4, true, 4, 0, "BBB", 4},
                       DungeonCase{"full_clear_after_a_pass", 1, 4, true, 0, 1, "BBBB", 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class BuyAll : public BattleEnd, public ::testing::WithParamInterface<int> {};
+
+// After a flip the buy-all purchase grants every other card and the pay item's goods, also once
+// the panel has closed; a shortage of hot diamonds grants nothing.
+TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
+    const int hot = GetParam();
+    const bool enough = hot >= 2000;
+    battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
+    UI()->ShowWinPanel();
+    battle_ui::PanelChooseCard& cards = *win.chooseCard.Get();
+    ASSERT_TRUE(cards.GetGameObject()->ActiveSelf());
+    cards.OnBtnCardItemClick(*cards.cardItems.front().Get());
+    Step(6);
+    int othersCoin = 0;
+    for (const auto& card : cards.cardItems)
+        if (card.Get() != cards.ChosenCard() && card.Get()->RewardData && card.Get()->RewardData->goodsID == "63002")
+            othersCoin += card.Get()->RewardData->amount;
+    SetHot(hot);
+    const int coinBefore = Archive().Coin();
+    cards.OnBtnOkNormalClick(nullptr);
+    EXPECT_FALSE(cards.GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
+    EXPECT_EQ(Archive().Coin(), enough ? coinBefore + othersCoin + 20000 : coinBefore);
+    EXPECT_EQ(Archive().HotDiamond(), enough ? hot - 2000 : hot);
+    frontend::ConfirmDialog* dialog = UI()->confirmDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetGameObject()->ActiveSelf() && dialog->contentLabel.Get()->text ==
+                                                           core::LocalizationUtility::GetValue4("TIP_BUY_PROP_GOT"),
+              enough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, BuyAll, ::testing::Values(3000, 100));
 
 }  // namespace

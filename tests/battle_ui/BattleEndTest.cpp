@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/archive/VipDataArchive.h"
 #include "src/battle/PassController.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/archive/DungeonDataArchive.h"
@@ -379,5 +380,24 @@ TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, BuyAll, ::testing::Values(3000, 100));
+
+// VIP rank 1 allows one free revive a day in a normal level and none in the uncharted mode.
+TEST_F(BattleEnd, AVipFreeReviveSpendsNoCoinsOutsideTheUnchartedMode) {
+    Archive().RoleVipData()->Level = 1;
+    SetReviveCoins(3);
+    ASSERT_TRUE(Revive().CanFreeRevive());
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    Revive().OnBtnChargeClick(nullptr);
+    EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
+    EXPECT_EQ(Archive().Revive(), 3);
+    EXPECT_EQ(Archive().RoleVipData()->TodayRevive1, 1);
+    EXPECT_FALSE(Revive().CanFreeRevive()) << "one a day";
+
+    Archive().RoleVipData()->TodayRevive1 = 0;
+    Helper().LevelType = core::LevelType::Uncharted;
+    EXPECT_FALSE(Revive().CanFreeRevive());
+    EXPECT_EQ(Revive().GetCanBuyCount(), 0);
+    Helper().LevelType = core::LevelType::Normal;
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "src/battle_ui/PanelBattleUnchartedOver.h"
 #include "src/battle_ui/PanelBattleWin.h"
 #include "src/battle_ui/PanelChooseCard.h"
+#include "src/battle_ui/WidgetAtkStatistic.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
@@ -204,11 +206,13 @@ TEST_F(BattleEnd, AWinGrantsOnceOffersTheCardsAndLeavesThroughTheLevelUpCard) {
 
 TEST_F(BattleEnd, StarsShowUpToTheCountEarned) {
     battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
-    UI()->GetPassController()->SetStars(2);
-    win.EnterShow();
-    EXPECT_TRUE(win.goStar1.Get()->ActiveSelf());
-    EXPECT_TRUE(win.goStar2.Get()->ActiveSelf());
-    EXPECT_FALSE(win.goStar3.Get()->ActiveSelf());
+    for (int stars : {3, 0, 1, 2}) {
+        UI()->GetPassController()->SetStars(stars);
+        win.EnterShow();
+        EXPECT_EQ(win.goStar1.Get()->ActiveSelf(), stars >= 1) << stars;
+        EXPECT_EQ(win.goStar2.Get()->ActiveSelf(), stars >= 2) << stars;
+        EXPECT_EQ(win.goStar3.Get()->ActiveSelf(), stars >= 3) << stars;
+    }
 }
 
 TEST_F(BattleEnd, BothFailButtonsExitAsFailed) {
@@ -398,6 +402,29 @@ TEST_F(BattleEnd, AVipFreeReviveSpendsNoCoinsOutsideTheUnchartedMode) {
     EXPECT_FALSE(Revive().CanFreeRevive());
     EXPECT_EQ(Revive().GetCanBuyCount(), 0);
     Helper().LevelType = core::LevelType::Normal;
+}
+
+TEST_F(BattleEnd, ADamageRowWithoutDataOrWithABlankIconIsHidden) {
+    battle_ui::WidgetAtkStatistic& row = *UI()->panelBattleWin.Get()->atkStatistics.front().Get();
+    struct Case {
+        std::optional<std::string> icon;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Head_Player", true}, Case{"0", false}, Case{"null", false}, Case{"", false},
+                          Case{std::nullopt, false}}) {
+        std::optional<battle::AtkStatisticData> data;
+        if (c.icon) {
+            data.emplace();
+            data->Icon = *c.icon;
+            data->Atk = 120;
+        }
+        row.SetItemData(data);
+        row.Refresh();
+        EXPECT_EQ(row.GetGameObject()->ActiveSelf(), c.shown) << c.icon.value_or("no data");
+        if (c.shown) {
+            EXPECT_EQ(row.atkCount.Get()->text, "120");
+        }
+    }
 }
 
 }  // namespace

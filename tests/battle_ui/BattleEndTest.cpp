@@ -134,7 +134,6 @@ TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
 INSTANTIATE_TEST_SUITE_P(
     Battle, RevivePaths,
     ::testing::Values(ReviveCase{"coins", Way::Coins, 2, 0, GameState::Normal, 1, 0},
-                      // 2 coins against a first cost of 1 pass; the purchase dialog needs fewer than the cost
                       ReviveCase{"buy", Way::BuyEnough, 0, 800, GameState::Normal, 1, 300},
                       ReviveCase{"buy short", Way::BuyShort, 0, 100, GameState::Fail, 0, 100},
                       ReviveCase{"buy while paying", Way::BuyWhilePaying, 0, 800, GameState::Fail, 0, 800},
@@ -425,6 +424,21 @@ TEST_F(BattleEnd, ADamageRowWithoutDataOrWithABlankIconIsHidden) {
             EXPECT_EQ(row.atkCount.Get()->text, "120");
         }
     }
+}
+
+TEST_F(BattleEnd, TwoCoinsAgainstACostOfThreeShowTheCoinButtonButOpenThePurchase) {
+    SetReviveCoins(3);
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    Revive().OnBtnChargeClick(nullptr);  // costs 1; the next costs 3
+    ASSERT_EQ(Archive().Revive(), 2);
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    EXPECT_TRUE(Revive().goFreeReviveBtnPanel.Get()->ActiveSelf());
+    EXPECT_FALSE(Revive().goChargeReviveBtnPanel.Get()->ActiveSelf());
+    Revive().OnBtnChargeClick(nullptr);
+    EXPECT_TRUE(UI()->reviveDialog.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Revive().goPanelBattleRevive.Get()->ActiveSelf());
+    EXPECT_EQ(Archive().Revive(), 2);
+    EXPECT_EQ(UI()->GetGameState(), GameState::Revive);
 }
 
 }  // namespace

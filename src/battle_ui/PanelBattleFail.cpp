@@ -3,20 +3,44 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
+#include "engine/ui/PointerListener.h"
+#include "src/battle_ui/BattleUIController.h"
+#include "src/rewards/GlobalPosterUtils.h"
+#include "src/rewards/SmartPosterType.h"
 
 namespace battle_ui {
 
 LS_REGISTER_COMPONENT(PanelBattleFail, "battle_ui.PanelBattleFail") {
     t.Field("goPanelBattleFail", &PanelBattleFail::goPanelBattleFail);
+    t.Field("goFailOkBtn", &PanelBattleFail::goFailOkBtn);
+    t.Field("goFailContinueBtn", &PanelBattleFail::goFailContinueBtn);
     t.Field("currentFailType", &PanelBattleFail::currentFailType);
 }
 
 void PanelBattleFail::Awake() {
+    _battleUIController = GetComponent<BattleUIController>();
     if (!goPanelBattleFail.Alive()) engine::Log::Error("Missing goPanelBattleFail error!");
+}
+
+void PanelBattleFail::Start() {
+    if (engine::GameObject* b = goFailOkBtn.Get())
+        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelBattleFail::OnBtnFailOkClick);
+    if (engine::GameObject* b = goFailContinueBtn.Get())
+        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelBattleFail::OnBtnFailContinueClick);
 }
 
 void PanelBattleFail::EnterShow() {
     if (engine::GameObject* root = goPanelBattleFail.Get()) root->SetActive(true);
+    if (rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance())
+        posters->RunPosterSet(rewards::SmartPosterType::S13_GameOver_Lose, true);
+}
+
+void PanelBattleFail::OnBtnFailOkClick(engine::GameObject*) {
+    if (BattleUIController* ui = _battleUIController.Get()) ui->BattleExit(LevelState::Fail);
+}
+
+void PanelBattleFail::OnBtnFailContinueClick(engine::GameObject*) {
+    if (BattleUIController* ui = _battleUIController.Get()) ui->BattleExit(LevelState::Fail);
 }
 
 }  // namespace battle_ui

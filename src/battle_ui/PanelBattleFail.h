@@ -1,6 +1,6 @@
 #pragma once
-// The fail panel of a normal level. For now its root, the reason of the loss and its opening; its
-// buttons and poster come with the result panels.
+// The fail panel of a normal level: both its buttons leave the battle as failed, and each show
+// runs the lose poster set.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,20 +12,30 @@ class GameObject;
 
 namespace battle_ui {
 
+class BattleUIController;
+
 /// The fail panel.
 class PanelBattleFail : public engine::Behaviour {
     LS_COMPONENT(PanelBattleFail, engine::Behaviour)
 public:
     /// The panel's root (set on the panel object).
     engine::Handle<engine::GameObject> goPanelBattleFail;
+    engine::Handle<engine::GameObject> goFailOkBtn;
+    engine::Handle<engine::GameObject> goFailContinueBtn;
     /// The reason of the loss, written by the battle interface in its fail and revive states.
     FailType currentFailType = FailType::Identity;
 
-    /// Shows the panel.
+    /// Shows the panel and runs the lose poster set.
     void EnterShow();
+    void OnBtnFailOkClick(engine::GameObject* button);
+    void OnBtnFailContinueClick(engine::GameObject* button);
 
 protected:
     void Awake() override;
+    void Start() override;
+
+private:
+    engine::Handle<BattleUIController> _battleUIController;
 };
 
 }  // namespace battle_ui

@@ -4,6 +4,8 @@
 #include "engine/TypeBuilder.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
+#include "src/frontend/PanelLevelUp.h"
+#include "src/platform/AnalyseUtil.h"
 
 namespace battle_ui {
 
@@ -13,6 +15,12 @@ LS_REGISTER_COMPONENT(PanelBattleLevelUp, "battle_ui.PanelBattleLevelUp") {
 
 void PanelBattleLevelUp::Awake() {
     _battleUIController = GetComponent<BattleUIController>();
+    if (frontend::PanelLevelUp* card = panelLevelUp.Get()) {
+        engine::Handle<PanelBattleLevelUp> self(this);
+        card->OnOkBtnClick = [self](engine::GameObject* b) {
+            if (PanelBattleLevelUp* p = self.Get()) p->OnDoneBtnClick(b);
+        };
+    }
     core::GameHelper::Instance().OnRoleLevelUp.Add(this, &PanelBattleLevelUp::OnRoleLevelUp);
 }
 
@@ -20,11 +28,20 @@ void PanelBattleLevelUp::OnDestroy() {
     core::GameHelper::Instance().OnRoleLevelUp.Remove(this, &PanelBattleLevelUp::OnRoleLevelUp);
 }
 
-void PanelBattleLevelUp::OnRoleLevelUp(int, int) { hasLevelUp_ = true; }
+void PanelBattleLevelUp::OnRoleLevelUp(int oldLevel, int newLevel) {
+    hasLevelUp_ = true;
+    if (frontend::PanelLevelUp* card = panelLevelUp.Get()) card->ChangeLevel(oldLevel, newLevel);
+}
+
+void PanelBattleLevelUp::OnDoneBtnClick(engine::GameObject*) {
+    platform::AnalyseUtil::CountEventOnceTutorial("等级提升点击确定");
+    if (frontend::PanelLevelUp* card = panelLevelUp.Get()) card->GetGameObject()->SetActive(false);
+    if (BattleUIController* ui = _battleUIController.Get()) ui->BattleExit(LevelState::Pass);
+}
 
 void PanelBattleLevelUp::EnterShow() {
     if (BattleUIController* ui = _battleUIController.Get()) ui->HideAllPanel();
-    if (engine::GameObject* panel = panelLevelUp.Get()) panel->SetActive(true);
+    if (frontend::PanelLevelUp* card = panelLevelUp.Get()) card->EnterShow();
 }
 
 }  // namespace battle_ui

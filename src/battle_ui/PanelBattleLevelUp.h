@@ -1,6 +1,6 @@
 #pragma once
 // Watches for a role level-up during the battle; when one happened, the front end's level-up
-// panel comes between the result panel and the exit. For now the flag and its opening.
+// card comes between the result panel and the exit, and its OK leaves the battle as passed.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -8,6 +8,10 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+
+namespace frontend {
+class PanelLevelUp;
+}  // namespace frontend
 
 namespace battle_ui {
 
@@ -17,8 +21,8 @@ class BattleUIController;
 class PanelBattleLevelUp : public engine::Behaviour {
     LS_COMPONENT(PanelBattleLevelUp, engine::Behaviour)
 public:
-    /// The level-up panel's object (set on the panel object).
-    engine::Handle<engine::GameObject> panelLevelUp;
+    /// The level-up card (set on the panel object).
+    engine::Handle<frontend::PanelLevelUp> panelLevelUp;
 
     /// A role level-up happened in this battle.
     bool HasLevelUp() const { return hasLevelUp_; }
@@ -33,6 +37,7 @@ protected:
 
 private:
     void OnRoleLevelUp(int oldLevel, int newLevel);
+    void OnDoneBtnClick(engine::GameObject* card);
 
     engine::Handle<BattleUIController> _battleUIController;
     bool hasLevelUp_ = false;

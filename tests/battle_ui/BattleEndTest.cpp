@@ -1,0 +1,444 @@
+// The ends of a battle in the sample chapter: the win panel with the card choice and the level-up
+// card, the revive panel and its paths, the fail panel, and the uncharted points.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/VipDataArchive.h"
+#include "src/battle/PassController.h"
+#include "src/battle_ui/BattleUIController.h"
+#include "src/archive/DungeonDataArchive.h"
+#include "src/battle_ui/PanelBattleDungeonOver.h"
+#include "src/battle_ui/PanelBattleFail.h"
+#include "src/battle_ui/PanelBattleLevelUp.h"
+#include "src/battle_ui/PanelBattleRevive.h"
+#include "src/battle_ui/PanelBattleUnchartedOver.h"
+#include "src/battle_ui/PanelBattleWin.h"
+#include "src/battle_ui/PanelChooseCard.h"
+#include "src/battle_ui/WidgetAtkStatistic.h"
+#include "src/core/GameHelper.h"
+#include "src/core/LocalizationUtility.h"
+#include "src/core/ObtainMethodType.h"
+#include "src/data/DungeonKey.h"
+#include "src/data/DungeonRewardData.h"
+#include "src/data/EnemySkinData.h"
+#include "src/data/LevelData.h"
+#include "engine/ui/Label.h"
+#include "src/data/RewardData.h"
+#include "src/frontend/ConfirmDialog.h"
+#include "src/frontend/PanelLevelUp.h"
+#include "src/platform/OskelAppUtil.h"
+#include "src/rewards/ChooseCardItem.h"
+#include "tests/support/BattleFixture.h"
+
+namespace {
+
+using battle_ui::FailType;
+using battle_ui::GameState;
+
+class BattleEnd : public testsupport::BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        LoadArchive();
+        Helper().SelectNormalLevel(*Helper().GetLevelDataById("81101"));
+        EnterScene("Chapter1", 4);
+        ASSERT_NE(UI(), nullptr);
+    }
+    core::GameHelper& Helper() { return core::GameHelper::Instance(); }
+    archive::PlayerArchive& Archive() { return *Helper().PlayerArchive; }
+    battle_ui::PanelBattleRevive& Revive() { return *UI()->panelBattleRevive.Get(); }
+    void SetReviveCoins(int value) {
+        const int now = Archive().Revive();
+        if (value > now) Helper().AddPropAmount("62002", value - now, core::ObtainMethodType2::GateReward);
+        if (value < now) Helper().LostReward("62002", now - value, core::ObtainMethodType::Battle);
+    }
+    void SetHot(int value) {
+        const int now = Archive().HotDiamond();
+        if (value > now) Archive().AddHotDiamond(value - now);
+        if (value < now) Archive().LostHotDiamond(now - value);
+    }
+    void ExpectEntrySceneLoaded() {
+        Step(2);
+        EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
+    }
+};
+
+TEST_F(BattleEnd, CoinRevivesOfOneBattleCostOneThreeFiveSevenThenNine) {
+    SetReviveCoins(100);
+    int coins = 100;
+    for (int cost : {1, 3, 5, 7, 9, 9}) {
+        UI()->ShowRevivePanel(FailType::PlayerDeath);
+        ASSERT_EQ(UI()->GetGameState(), GameState::Revive);
+        EXPECT_EQ(Revive().GetReviveCost(), cost);
+        Revive().OnBtnChargeClick(nullptr);
+        coins -= cost;
+        EXPECT_EQ(Archive().Revive(), coins);
+        EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
+    }
+}
+
+enum class Way { Coins, BuyEnough, BuyShort, BuyWhilePaying, Countdown, Close, DialogClose };
+
+struct ReviveCase {
+    const char* name;
+    Way way;
+    int coins;
+    int hot;
+    GameState reached;
+    int coinsAfter;
+    int hotAfter;
+};
+
+class RevivePaths : public BattleEnd, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
+    const ReviveCase& c = GetParam();
+    SetReviveCoins(c.coins);
+    SetHot(c.hot);
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    frontend::ConfirmDialog* dialog = UI()->reviveDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    switch (c.way) {
+        case Way::Coins: Revive().OnBtnChargeClick(nullptr); break;
+        case Way::BuyEnough:
+        case Way::BuyShort:
+            Revive().OnBtnChargeClick(nullptr);
+            ASSERT_TRUE(dialog->GetGameObject()->ActiveSelf());
+            dialog->OnBtnOkClick(nullptr);
+            break;
+        case Way::BuyWhilePaying:
+            Revive().OnBtnChargeClick(nullptr);
+            platform::OskelAppUtil::Instance()->IsPaying = true;
+            dialog->OnBtnOkClick(nullptr);
+            platform::OskelAppUtil::Instance()->IsPaying = false;
+            break;
+        case Way::Countdown: Step(24); break;  // 6 s of frames
+        case Way::Close: Revive().OnBtnCloseClick(nullptr); break;
+        case Way::DialogClose:
+            Revive().OnBtnChargeClick(nullptr);
+            dialog->OnBtnCloseClick(nullptr);
+            break;
+    }
+    EXPECT_EQ(UI()->GetGameState(), c.reached);
+    EXPECT_EQ(Archive().Revive(), c.coinsAfter);
+    EXPECT_EQ(Archive().HotDiamond(), c.hotAfter);
+    EXPECT_FALSE(Revive().IsTimerStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, RevivePaths,
+    ::testing::Values(ReviveCase{"coins", Way::Coins, 2, 0, GameState::Normal, 1, 0},
+                      ReviveCase{"buy", Way::BuyEnough, 0, 800, GameState::Normal, 1, 300},
+                      ReviveCase{"buy short", Way::BuyShort, 0, 100, GameState::Fail, 0, 100},
+                      ReviveCase{"buy while paying", Way::BuyWhilePaying, 0, 800, GameState::Fail, 0, 800},
+                      ReviveCase{"countdown", Way::Countdown, 3, 0, GameState::Fail, 3, 0},
+                      ReviveCase{"close", Way::Close, 3, 0, GameState::Fail, 3, 0},
+                      ReviveCase{"dialog close", Way::DialogClose, 0, 800, GameState::Fail, 0, 800}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST_F(BattleEnd, TheReviveDialogOpenedTwiceStartsOnePurchasePerOk) {
+    SetReviveCoins(0);
+    SetHot(2000);
+    for (int round = 0; round < 2; ++round) {
+        UI()->ShowRevivePanel(FailType::PlayerDeath);
+        Revive().OnBtnChargeClick(nullptr);
+        UI()->reviveDialog.Get()->OnBtnOkClick(nullptr);
+        EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
+        // The bought coin is spent by the next paid revive's purchase path only when short.
+        SetReviveCoins(0);
+    }
+    EXPECT_EQ(Archive().HotDiamond(), 1000);
+}
+
+TEST_F(BattleEnd, AWinGrantsOnceOffersTheCardsAndLeavesThroughTheLevelUpCard) {
+    const auto level = Helper().GetCurrentLevelData();
+    ASSERT_NE(level, nullptr);
+    battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
+    const int coinBefore = Archive().Coin();
+    UI()->ShowWinPanel();
+    ASSERT_EQ(UI()->GetGameState(), GameState::Win);
+    const data::RewardList& granted = win.GrantedRewards();
+    ASSERT_FALSE(granted.empty());
+    int coinGranted = 0;
+    for (const auto& r : granted)
+        if (r->goodsID == "63002") coinGranted += r->amount;
+    EXPECT_EQ(Archive().Coin(), coinBefore + coinGranted);
+    win.EnterShow();
+    EXPECT_EQ(Archive().Coin(), coinBefore + coinGranted) << "a second show grants nothing";
+
+    // The default cloud record leaves the card choice on: the win panel waits for it.
+    battle_ui::PanelChooseCard* cards = win.chooseCard.Get();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(win.goPanelBattleWin.Get()->ActiveSelf());
+    rewards::ChooseCardItem* first = cards->cardItems.front().Get();
+    cards->OnBtnCardItemClick(*first);
+    ASSERT_EQ(cards->ChosenCard(), first);
+    cards->OnBtnCardItemClick(*cards->cardItems[1].Get());
+    EXPECT_EQ(cards->ChosenCard(), first) << "one flip only";
+    Step(6);
+    for (const auto& card : cards->cardItems) EXPECT_TRUE(card.Get()->IsOpen());
+    cards->OnBtnCloseClick(nullptr);
+    EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
+
+    UI()->panelBattleLevelUp.Get()->SetHasLevelUp(true);
+    win.OnBtnWinOkClick(nullptr);
+    frontend::PanelLevelUp* card = UI()->panelBattleLevelUp.Get()->panelLevelUp.Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(win.goPanelBattleWin.Get()->ActiveSelf());
+    card->OnBtnOkClick(nullptr);
+    EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Pass);
+    ExpectEntrySceneLoaded();
+}
+
+TEST_F(BattleEnd, StarsShowUpToTheCountEarned) {
+    battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
+    for (int stars : {3, 0, 1, 2}) {
+        UI()->GetPassController()->SetStars(stars);
+        win.EnterShow();
+        EXPECT_EQ(win.goStar1.Get()->ActiveSelf(), stars >= 1) << stars;
+        EXPECT_EQ(win.goStar2.Get()->ActiveSelf(), stars >= 2) << stars;
+        EXPECT_EQ(win.goStar3.Get()->ActiveSelf(), stars >= 3) << stars;
+    }
+}
+
+TEST_F(BattleEnd, BothFailButtonsExitAsFailed) {
+    for (const char* button : {"ok", "continue"}) {
+        UI()->ShowFailPanel(FailType::PlayerDeath);
+        ASSERT_TRUE(UI()->panelBattleFail.Get()->goPanelBattleFail.Get()->ActiveSelf());
+        battle_ui::PanelBattleFail& fail = *UI()->panelBattleFail.Get();
+        if (std::string(button) == "ok")
+            fail.OnBtnFailOkClick(nullptr);
+        else
+            fail.OnBtnFailContinueClick(nullptr);
+        EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Fail) << button;
+        ExpectEntrySceneLoaded();
+        if (std::string(button) == "ok") {
+            Helper().SelectNormalLevel(*Helper().GetLevelDataById("81101"));
+            EnterScene("Chapter1", 4);
+        }
+    }
+}
+
+struct FragmentCase {
+    int points;
+    int draws1;
+    int draws2;
+    int left;
+};
+
+class UnchartedFragments : public BattleEnd, public ::testing::WithParamInterface<FragmentCase> {};
+
+TEST_P(UnchartedFragments, DrawTheFirstKindOnceThenTheSecond) {
+    const FragmentCase& c = GetParam();
+    battle_ui::PanelBattleUnchartedOver& panel = *UI()->panelBattleUnchartedOver.Get();
+    auto drawn = [&](std::size_t from) {
+        int sum = 0;
+        for (std::size_t i = from; i < panel.Rewards().size(); ++i) sum += panel.Rewards()[i]->amount;
+        return sum;
+    };
+    const int left = panel.DrawFragments(c.points, 1000, 1, 1, "66101-66102");
+    EXPECT_EQ(drawn(0), c.draws1);
+    const std::size_t second = panel.Rewards().size();
+    EXPECT_EQ(panel.DrawFragments(left, 500, 0, 3, "66101-66102-66103"), c.left);
+    EXPECT_EQ(drawn(second), c.draws2);
+    EXPECT_LE(panel.Rewards().size() - second, 3u) << "a split of k entries at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, UnchartedFragments,
+                         ::testing::Values(FragmentCase{999, 0, 1, 499}, FragmentCase{1500, 1, 1, 0},
+                                           FragmentCase{2600, 1, 3, 100}));
+
+TEST_F(BattleEnd, ChestKillsBecomeCoinAndDiamondPoints) {
+    battle_ui::PanelBattleUnchartedOver& panel = *UI()->panelBattleUnchartedOver.Get();
+    auto chest = [](int subType) {
+        data::EnemySkinData skin;
+        skin.RoleType = data::RoleType::EnemyBox;
+        skin.SubType = subType;
+        return skin;
+    };
+    panel.AddChestKills(chest(10), 3);
+    panel.AddChestKills(chest(12), 1);
+    panel.AddChestKills(chest(21), 2);
+    data::EnemySkinData enemy = chest(10);
+    enemy.RoleType = data::RoleType::EnemyVip;
+    panel.AddChestKills(enemy, 5);
+    EXPECT_EQ(panel.coinPoints / panel.coinDivisor, 160);
+    EXPECT_EQ(panel.diamondPoints / panel.diamondDivisor, 10);
+    EXPECT_EQ(panel.fragmentPoints, 0);
+}
+
+TEST_F(BattleEnd, AnUnchartedRunWithoutChestsListsCoinZeroAndDiamondZero) {
+    battle_ui::PanelBattleUnchartedOver& panel = *UI()->panelBattleUnchartedOver.Get();
+    panel.EnterShow();
+    ASSERT_GE(panel.Rewards().size(), 2u);
+    EXPECT_EQ(panel.Rewards()[0]->goodsID, "63002");
+    EXPECT_EQ(panel.Rewards()[0]->amount, 0);
+    EXPECT_EQ(panel.Rewards()[1]->goodsID, "63003");
+    EXPECT_EQ(panel.Rewards()[1]->amount, 0);
+    panel.OnDoneBtnClick(nullptr);
+    ExpectEntrySceneLoaded();
+}
+
+struct DungeonCase {
+    const char* name;
+    int startRound;
+    int lastRound;  // the round failed, or the last round when every round was cleared
+    bool fullClear;
+    int drawMaxRound;
+    int passedTimes;
+    const char* sides;  // per granted row from the start round: A first-clear, B repeat
+    int drawMaxAfter;
+};
+
+class DungeonResult : public BattleEnd, public ::testing::WithParamInterface<DungeonCase> {};
+
+TEST_P(DungeonResult, GrantsTheRoundsClearedInThisRun) {
+    const DungeonCase& c = GetParam();
+    data::DungeonKey key;
+    key.ID = "89101";
+    key.Round = c.lastRound;
+    Helper().SelectDungeon(key);
+    auto archive = Archive().GetDungeonDataArchive();
+    ASSERT_NE(archive, nullptr);
+    archive->LastRound = c.lastRound;
+    archive->DrawMaxRound = c.drawMaxRound;
+    archive->PassedTimes = c.passedTimes;
+    core::GameHelper::DungeonStartRound = c.startRound;
+    core::GameHelper::IsDungeonLastRoundCleared = c.fullClear;
+    battle_ui::PanelBattleDungeonOver& panel = *UI()->panelBattleDungeonOver.Get();
+    panel.EnterShow();
+    std::string sides;
+    int round = c.startRound;
+    for (const auto& row : panel.GrantedRows()) {
+        EXPECT_EQ(row->dataKey.Round, round++);
+        sides += row->IsFirstReward() ? 'A' : 'B';
+    }
+    EXPECT_EQ(sides, c.sides);
+    archive = Archive().GetDungeonDataArchive();
+    EXPECT_EQ(archive->DrawMaxRound, c.drawMaxAfter);
+    if (c.fullClear) {
+        EXPECT_EQ(archive->LastRound, 1);
+        EXPECT_EQ(archive->PassedTimes, c.passedTimes + 1);
+        EXPECT_FALSE(core::GameHelper::IsDungeonLastRoundCleared);
+    } else {
+        EXPECT_EQ(archive->PassedTimes, c.passedTimes);
+    }
+    const std::size_t rows = panel.GrantedRows().size();
+    panel.EnterShow();
+    EXPECT_EQ(panel.GrantedRows().size(), rows) << "a second show grants nothing";
+    panel.OnBtnGoClick(nullptr);
+    ExpectEntrySceneLoaded();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, DungeonResult,
+    ::testing::Values(DungeonCase{"failed_in_the_first_round", 1, 1, false, 0, 0, "", 0},
+                      DungeonCase{"failed_in_round_three", 1, 3, false, 1, 0, "BA", 2},
+                      DungeonCase{"full_clear_from_round_two", 2, 4, true, 4, 0, "BBB", 4},
+                      DungeonCase{"full_clear_after_a_pass", 1, 4, true, 0, 1, "BBBB", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BuyAll : public BattleEnd, public ::testing::WithParamInterface<int> {};
+
+// After a flip the buy-all purchase grants every other card and the pay item's goods, also once
+// the panel has closed; a shortage of hot diamonds grants nothing.
+TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
+    const int hot = GetParam();
+    const bool enough = hot >= 2000;
+    battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
+    UI()->ShowWinPanel();
+    battle_ui::PanelChooseCard& cards = *win.chooseCard.Get();
+    ASSERT_TRUE(cards.GetGameObject()->ActiveSelf());
+    cards.OnBtnCardItemClick(*cards.cardItems.front().Get());
+    Step(6);
+    int othersCoin = 0;
+    for (const auto& card : cards.cardItems)
+        if (card.Get() != cards.ChosenCard() && card.Get()->RewardData && card.Get()->RewardData->goodsID == "63002")
+            othersCoin += card.Get()->RewardData->amount;
+    SetHot(hot);
+    const int coinBefore = Archive().Coin();
+    cards.OnBtnOkNormalClick(nullptr);
+    EXPECT_FALSE(cards.GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
+    EXPECT_EQ(Archive().Coin(), enough ? coinBefore + othersCoin + 20000 : coinBefore);
+    EXPECT_EQ(Archive().HotDiamond(), enough ? hot - 2000 : hot);
+    frontend::ConfirmDialog* dialog = UI()->confirmDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetGameObject()->ActiveSelf() && dialog->contentLabel.Get()->text ==
+                                                           core::LocalizationUtility::GetValue4("TIP_BUY_PROP_GOT"),
+              enough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, BuyAll, ::testing::Values(3000, 100));
+
+// VIP rank 1 allows one free revive a day in a normal level and none in the uncharted mode.
+TEST_F(BattleEnd, AVipFreeReviveSpendsNoCoinsOutsideTheUnchartedMode) {
+    Archive().RoleVipData()->Level = 1;
+    SetReviveCoins(3);
+    ASSERT_TRUE(Revive().CanFreeRevive());
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    Revive().OnBtnChargeClick(nullptr);
+    EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
+    EXPECT_EQ(Archive().Revive(), 3);
+    EXPECT_EQ(Archive().RoleVipData()->TodayRevive1, 1);
+    EXPECT_FALSE(Revive().CanFreeRevive()) << "one a day";
+
+    Archive().RoleVipData()->TodayRevive1 = 0;
+    Helper().LevelType = core::LevelType::Uncharted;
+    EXPECT_FALSE(Revive().CanFreeRevive());
+    EXPECT_EQ(Revive().GetCanBuyCount(), 0);
+    Helper().LevelType = core::LevelType::Normal;
+}
+
+TEST_F(BattleEnd, ADamageRowWithoutDataOrWithABlankIconIsHidden) {
+    battle_ui::WidgetAtkStatistic& row = *UI()->panelBattleWin.Get()->atkStatistics.front().Get();
+    struct Case {
+        std::optional<std::string> icon;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Head_Player", true}, Case{"0", false}, Case{"null", false}, Case{"", false},
+                          Case{std::nullopt, false}}) {
+        std::optional<battle::AtkStatisticData> data;
+        if (c.icon) {
+            data.emplace();
+            data->Icon = *c.icon;
+            data->Atk = 120;
+        }
+        row.SetItemData(data);
+        row.Refresh();
+        EXPECT_EQ(row.GetGameObject()->ActiveSelf(), c.shown) << c.icon.value_or("no data");
+        if (c.shown) {
+            EXPECT_EQ(row.atkCount.Get()->text, "120");
+        }
+    }
+}
+
+TEST_F(BattleEnd, TwoCoinsAgainstACostOfThreeShowTheCoinButtonButOpenThePurchase) {
+    SetReviveCoins(3);
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    Revive().OnBtnChargeClick(nullptr);  // costs 1; the next costs 3
+    ASSERT_EQ(Archive().Revive(), 2);
+    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    EXPECT_TRUE(Revive().goFreeReviveBtnPanel.Get()->ActiveSelf());
+    EXPECT_FALSE(Revive().goChargeReviveBtnPanel.Get()->ActiveSelf());
+    Revive().OnBtnChargeClick(nullptr);
+    EXPECT_TRUE(UI()->reviveDialog.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Revive().goPanelBattleRevive.Get()->ActiveSelf());
+    EXPECT_EQ(Archive().Revive(), 2);
+    EXPECT_EQ(UI()->GetGameState(), GameState::Revive);
+}
+
+}  // namespace

@@ -147,20 +147,7 @@ void PanelBattleUnchartedOver::AddReward() {
 }
 
 void PanelBattleUnchartedOver::ShowRewards() {
-    engine::GameObject* temp = goItemTemp.Get();
-    engine::ui::Grid* grid = contentGrid.Get();
-    if (temp == nullptr || grid == nullptr) return;
-    temp->SetActive(false);
-    for (const auto& reward : rewards_) {
-        engine::GameObject* made = engine::Instantiate(*temp, grid->GetGameObject());
-        if (made == nullptr) continue;
-        made->SetActive(true);
-        made->GetTransform()->SetLocalScale(temp->GetTransform()->GetLocalScale());
-        if (rewards::RewardItem* item = made->GetComponent<rewards::RewardItem>()) item->SetItemData(reward);
-    }
-    grid->sorting = engine::ui::Grid::Sorting::Custom;
-    grid->onCustomSort = &PanelBattleWin::DropCustomSort;
-    grid->Reposition();
+    PanelBattleWin::ShowRewardItems(goItemTemp.Get(), contentGrid.Get(), rewards_);
 }
 
 void PanelBattleUnchartedOver::OnDoneBtnClick(engine::GameObject*) {

@@ -174,12 +174,12 @@ bool PanelBattleWin::DropCustomSort(engine::Transform* a, engine::Transform* b) 
     return id(a) < id(b);
 }
 
-void PanelBattleWin::ShowRewards() {
-    engine::GameObject* temp = goRewardItemTemp.Get();
-    engine::ui::Grid* grid = rewardGrid.Get();
+void PanelBattleWin::ShowRewards() { ShowRewardItems(goRewardItemTemp.Get(), rewardGrid.Get(), granted_); }
+
+void PanelBattleWin::ShowRewardItems(engine::GameObject* temp, engine::ui::Grid* grid, const data::RewardList& rewards) {
     if (temp == nullptr || grid == nullptr) return;
     temp->SetActive(false);
-    for (const auto& reward : granted_) {
+    for (const auto& reward : rewards) {
         engine::GameObject* made = engine::Instantiate(*temp, grid->GetGameObject());
         if (made == nullptr) continue;
         made->SetActive(true);

@@ -58,6 +58,8 @@ public:
     void EnterShow();
     /// Goods-id text order of two reward items' transforms.
     static bool DropCustomSort(engine::Transform* a, engine::Transform* b);
+    /// Fills `grid` with one reward item per entry, cloned from `temp`, in goods-id order.
+    static void ShowRewardItems(engine::GameObject* temp, engine::ui::Grid* grid, const data::RewardList& rewards);
     /// The rewards granted, after the bonus.
     const data::RewardList& GrantedRewards() const { return granted_; }
 

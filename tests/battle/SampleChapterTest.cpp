@@ -31,6 +31,7 @@
 #include "src/data/MercData.h"
 #include "src/data/PlayerSkinData.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/GameBoot.h"
 #include "tests/support/TestRole.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(SampleChapter, RunsFromTheMenu) {
 }
 
 TEST_F(SampleChapter, FromTheMenuTheChapterDropsItsCopyOfThePersistentRootsAndReturns) {
-    EnterScene("Scene_Entry", 2);
+    ASSERT_TRUE(testsupport::BootToEntryScene(Eng(), [this] { Step(1); }));
     ASSERT_TRUE(Eng().GetScenes().LoadScene("Chapter1"));
     Step(3);
     ASSERT_EQ(Eng().GetScenes().ActiveSceneName(), "Chapter1");

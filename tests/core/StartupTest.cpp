@@ -31,6 +31,7 @@
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameBoot.h"
 
 namespace clash_a {
 class Twin : public core::ComponentBase {
@@ -64,8 +65,7 @@ protected:
         platform::OskelAppUtil::ResetForTests();
     }
     void Boot() {
-        ASSERT_TRUE(Eng().GetScenes().LoadNow("Scene_Entry"));
-        Step(1, 0.02f);
+        ASSERT_TRUE(testsupport::BootToEntryScene(Eng(), [this] { Step(1, 0.02f); }));
     }
     engine::GameObject* Obj(const std::string& path) {
         for (engine::GameObject* root : World().AllRoots()) {
@@ -98,7 +98,10 @@ TEST_F(Startup, TheEntrySceneRegistersTheSixComponentsInOrder) {
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "公共组件中间版本：v4.0.4"));
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "当前编辑器游戏语言为：Unspecified"));
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "设置游戏速度为：1"));
-    // The centre survives scene loads.
+    // The start scene has moved on to the entry scene once; the centre survives scene loads.
+    EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
+    EXPECT_EQ(Obj("Start Camera"), nullptr);
+    EXPECT_EQ(Count("实例化 NetImageUtil"), 1);
     EXPECT_EQ(Obj("Framework Root")->GetScene(), World().PersistentScene());
     EXPECT_TRUE(GameHelper::Instance().IsArchiveLoaded);
     EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << log_.Dump();
@@ -149,7 +152,8 @@ TEST_F(Startup, ThePersistentRootsOutliveSceneLoadsAndLaterCopiesGo) {
     Step(1, 0.02f);
     EXPECT_EQ(Obj("Global"), global);
 
-    ASSERT_TRUE(Eng().GetScenes().LoadNow("Scene_Entry"));
+    // A scene opened on its own brings copies of the roots; they give way.
+    ASSERT_TRUE(Eng().GetScenes().LoadNow("Chapter1"));
     Step(1, 0.02f);
     int copies = 0;
     for (engine::GameObject* root : World().AllRoots()) copies += root->GetName() == "Global";

@@ -46,7 +46,7 @@ TEST(PlatformStartScene, OneBridgeOneManagerAndTheHostFacts) {
     EXPECT_NEAR(GameHelper::LengthXY, 9.18f, 0.005f);
     EXPECT_EQ(GameHelper::StatisticalCode, key);
 
-    // Back to the start scene: the copies stay inert.
+    // Back to the entry scene, as a battle returns: the managers stay the ones made at start.
     ASSERT_TRUE(d.LoadScene("Scene_Entry"));
     EXPECT_EQ(platform::OskelAppUtil::Instance(), bridge);
     EXPECT_EQ(platform::HttpActionMgr::Instance(), manager);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "src/core/GameHelper.h"
+#include "tests/support/GameBoot.h"
 #include "tests/support/GameFixture.h"
 
 namespace testsupport {
@@ -34,7 +35,13 @@ GameDriver::GameDriver(std::string resourcesDir) : Driver(GameOptions(std::move(
 }
 
 bool GameDriver::StartGame() {
-    if (!LoadScene("Scene_Entry")) return false;
+    // Later starts come back to the entry scene, as a battle's end does: the start scene runs once.
+    if (booted_) {
+        if (!LoadScene(kEntrySceneName)) return false;
+    } else if (!BootToEntryScene(GetEngine(), [this] { Step(); })) {
+        return false;
+    }
+    booted_ = true;
     return StepUntil([this] { return Facade().IsArchiveLoaded; }, 64);
 }
 

@@ -37,11 +37,15 @@ public:
     /// A driver over the game's resources (or another root laid out like them).
     explicit GameDriver(std::string resourcesDir = LONGSHOT_RESOURCES_DIR);
 
-    /// Loads the entry scene and steps until the facade has loaded the archive; false when it
-    /// has not after a second of frames.
+    /// Boots as the game does (the start scene, then the entry scene; a later call reloads the
+    /// entry scene) and steps until the facade has loaded the archive; false when it has not
+    /// after a second of frames.
     bool StartGame();
     /// The game's facade.
     core::GameHelper& Facade();
+
+private:
+    bool booted_ = false;
 };
 
 }  // namespace testsupport

@@ -42,10 +42,6 @@ void PanelShop::Awake() {
     m_EntryUIController = GetComponent<frontend::EntryUIController>();
     engine::GameObject* root = goShopRoot.Get();
     if (root != nullptr) m_ShopWeapon = root->GetComponent<shop::ShopWeapon>();
-    // The other places have no category yet; each shows nothing until it comes.
-    for (int i = 0; i < kCategoryCount; ++i)
-        if (Category(i) == nullptr)
-            engine::Log::Warning(std::string("Missing shop category ") + kCategoryNames[i] + " on goShopRoot!");
     for (const auto& button : goShopCategoryBtns)
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(*this, [this](engine::GameObject* sender) {
@@ -79,7 +75,14 @@ void PanelShop::SwitchCategory(engine::GameObject* button) {
                                  [button](const engine::Handle<engine::GameObject>& b) { return b.Get() == button; });
     const int index = it == goShopCategoryBtns.end() ? kHotSell : static_cast<int>(it - goShopCategoryBtns.begin());
     if (index >= kCategoryCount) return;
-    if (ShopCategoryBase* category = Category(index)) category->EnterShow();
+    if (ShopCategoryBase* category = Category(index)) {
+        category->EnterShow();
+    } else if (!m_MissingWarned[static_cast<std::size_t>(index)]) {
+        // Said once: a place without its category shows nothing, silently from then on.
+        m_MissingWarned[static_cast<std::size_t>(index)] = true;
+        engine::Log::Warning(std::string("Missing shop category ") + kCategoryNames[static_cast<std::size_t>(index)] +
+                             " on goShopRoot!");
+    }
 }
 
 void PanelShop::EnterShow() {

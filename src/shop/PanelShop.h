@@ -6,8 +6,8 @@
 // - The button's position in goShopCategoryBtns fixes its category: 0 hot sale, 1 packs,
 //   2 weapons, 3 skins, 4 mercenaries, 5 items; 6 or later shows none; a button not in the
 //   list shows the hot sale.
-// - Switching hides all six first. A category missing on goShopRoot is warned about once, when
-//   the panel is created, and then shows and reloads nothing.
+// - Switching hides all six first. A category missing on goShopRoot shows and reloads nothing;
+//   the first switch to it warns, later ones are silent.
 // - A request of SetSpecialToggle lives until the next EnterShow.
 // - A purchase reloads nothing here but a skin list (skins) or every list but the items (a
 //   pay-history change or BuyType All).
@@ -87,6 +87,7 @@ private:
     void ShowShortage(const std::string& priceId);
 
     engine::Handle<frontend::EntryUIController> m_EntryUIController;
+    std::array<bool, kCategoryCount> m_MissingWarned{};
 };
 
 }  // namespace shop

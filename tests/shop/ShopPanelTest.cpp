@@ -192,4 +192,18 @@ TEST_F(ShopPanelTest, OnlyAllAndPayHistoryReloadTheWeapons) {
     }
 }
 
+TEST_F(ShopPanelTest, AMissingCategoryWarnsOnItsFirstSwitchOnly) {
+    const std::string line = "Missing shop category ShopHotSell on goShopRoot!";
+    Controller().ShowUiByType(frontend::GameUIType::Main);
+    EXPECT_EQ(Count(line), 0);
+    Shop().SetSpecialToggle(0);
+    Enter();
+    Click(std::string(kButtons) + "BtnHotSell");
+    Click(std::string(kButtons) + "BtnWeapon");
+    EXPECT_TRUE(WeaponsShown());
+    Click(std::string(kButtons) + "BtnHotSell");
+    EXPECT_FALSE(WeaponsShown());
+    EXPECT_EQ(Count(line), 1);
+}
+
 }  // namespace

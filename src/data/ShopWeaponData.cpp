@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Text.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/RoleDataArchive.h"
+#include "src/core/GameHelper.h"
 #include "src/data/TableRow.h"
 
 namespace data {
@@ -17,8 +20,21 @@ void ShopWeaponData::SetData(const nlohmann::json& row) {
 }
 
 std::string ShopWeaponData::ToString() const {
-    return engine::Format("WeaponID={0} PriceType={1} Price={2} SaleCond={3} SaleCondAr={4}", WeaponID, PriceType,
+    return engine::Format(" WeaponID={0} PriceType={1} Price={2} SaleCond={3} SaleCondAr={4}", WeaponID, PriceType,
                           Price, SaleCond, SaleCondAr);
+}
+
+bool ShopWeaponData::IsOnSale() const {
+    const auto& archive = core::GameHelper::Instance().PlayerArchive;
+    switch (SaleCond) {
+        case ShopSaleCond::SaleLevel:
+            return archive && archive->RoleData() && archive->RoleData()->RoleLevel >= SaleCondAr;
+        case ShopSaleCond::SaleOwner:
+            return archive && archive->HasWeapon(WeaponID, true);
+        case ShopSaleCond::None:
+            break;
+    }
+    return true;
 }
 
 }  // namespace data

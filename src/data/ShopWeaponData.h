@@ -26,8 +26,11 @@ public:
 
     /// Reads one table row.
     void SetData(const nlohmann::json& row);
-    /// "WeaponID=.. PriceType=.. Price=.. SaleCond=.. SaleCondAr=..".
+    /// " WeaponID=.. PriceType=.. Price=.. SaleCond=.. SaleCondAr=..".
     std::string ToString() const;
+    /// The player may see the offer: no condition, the role level reached, or a weapon of the
+    /// same base owned (hidden weapons not counted).
+    bool IsOnSale() const;
 };
 
 }  // namespace data

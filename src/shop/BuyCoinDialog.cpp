@@ -8,6 +8,7 @@
 namespace shop {
 
 LS_REGISTER_COMPONENT(BuyCoinDialog, "shop.BuyCoinDialog") {
+    t.Field("titleLabel", &BuyCoinDialog::titleLabel);
     t.Field("contentLabel", &BuyCoinDialog::contentLabel);
     t.Field("multiBuy", &BuyCoinDialog::multiBuy);
     t.Field("goOkBtn1", &BuyCoinDialog::goOkBtn1);

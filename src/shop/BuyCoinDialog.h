@@ -19,6 +19,7 @@ namespace shop {
 class BuyCoinDialog : public engine::Behaviour {
     LS_COMPONENT(BuyCoinDialog, engine::Behaviour)
 public:
+    engine::Handle<engine::ui::Label> titleLabel;
     engine::Handle<engine::ui::Label> contentLabel;
     /// How many single buys the second OK makes.
     int multiBuy = 10;

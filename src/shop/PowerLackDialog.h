@@ -1,6 +1,7 @@
 #pragma once
-// The warning that the team is weaker than the level recommends; its force-start button goes
-// on with the start, its close button starts nothing.
+// The warning that the team is weaker than the level recommends. Its buttons lead to the
+// shop, the warehouse, the character screen or a recommended offer; force start goes on with
+// the start. Every button hides the dialog first, force start last.
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -9,6 +10,9 @@
 namespace engine {
 class GameObject;
 }
+namespace frontend {
+class EntryUIController;
+}
 
 namespace shop {
 
@@ -16,14 +20,24 @@ namespace shop {
 class PowerLackDialog : public engine::Behaviour {
     LS_COMPONENT(PowerLackDialog, engine::Behaviour)
 public:
-    /// Called with the dialog's object after the force-start button hid it.
+    /// Called with the dialog's object by the force-start button, before it hides the dialog.
     engine::Callback<engine::GameObject*> OnForceStartBtnClick;
+    engine::Handle<engine::GameObject> goBuyWeaponBtn;
+    engine::Handle<engine::GameObject> goUpWeaponBtn;
+    engine::Handle<engine::GameObject> goUpEquipBtn;
     engine::Handle<engine::GameObject> goForceStartBtn;
+    /// Optional.
+    engine::Handle<engine::GameObject> goRecommendBtn;
     engine::Handle<engine::GameObject> goCloseBtn;
+    engine::Handle<frontend::EntryUIController> entryController;
 
     /// Shows the dialog.
     void EnterShow();
+    void OnBuyWeaponClick(engine::GameObject* button);
+    void OnUpWeaponClick(engine::GameObject* button);
+    void OnUpEquipClick(engine::GameObject* button);
     void OnForceStartClick(engine::GameObject* button);
+    void OnRecommendClick(engine::GameObject* button);
     void OnCloseClick(engine::GameObject* button);
 
 protected:

@@ -123,7 +123,9 @@ TEST_F(DailyGiftTest, TheVipMultiplierAndBadge) {
             rewards::DailyGiftItem* cell = handle.Get();
             if (cell->Day() != c.day) continue;
             EXPECT_EQ(cell->goVip.Get()->ActiveSelf(), c.badge);
-            if (c.badge) EXPECT_EQ(cell->vipTip.Get()->text, row->VipTip());
+            if (c.badge) {
+                EXPECT_EQ(cell->vipTip.Get()->text, row->VipTip());
+            }
             EXPECT_TRUE(cell->goDrawMask.Get()->ActiveSelf());
         }
     }

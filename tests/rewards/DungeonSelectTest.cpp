@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/archive/DungeonDataArchive.h"

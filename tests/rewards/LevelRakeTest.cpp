@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -71,6 +72,13 @@ protected:
             D().Facade().LostReward(id, now - amount, core::ObtainMethodType::RakeLevel);
     }
     std::string Label(const engine::Handle<engine::ui::Label>& l) { return l.Get()->text; }
+    // The map with the dialog on it: its round timer counts only while it is shown.
+    void ShowDialog() {
+        controller_->ShowNextPanel(frontend::GameUIType::LevelSelect);
+        Step();
+        Dialog().EnterShow();
+        Step();
+    }
     // Plays frames until the run is over, at most `seconds` of game time.
     void Run(float seconds) { D().Step(static_cast<int>(seconds / 0.1f), 0.1f); }
 
@@ -164,8 +172,7 @@ TEST_F(LevelRakeTest, ADoubledSweepDoublesEachDropBeforeTheVipBonus) {
 TEST_F(LevelRakeTest, TenRoundsEveryOneAndAHalfSecondsCompleteOnce) {
     level_->RakeCount = 15;
     Vip().RakeOneKey1 = true;
-    Dialog().EnterShow();
-    Step();
+    ShowDialog();
     const int coins = Held("63002");
     Dialog().OnBtnRake2Click(nullptr);
     EXPECT_TRUE(Shown(std::string(kDialog) + "/Raking"));
@@ -191,8 +198,7 @@ TEST_F(LevelRakeTest, TenRoundsEveryOneAndAHalfSecondsCompleteOnce) {
 TEST_F(LevelRakeTest, FinishDuringRoundTwoGrantsAllTenOnlyWithTheInstantPrivilege) {
     level_->RakeCount = 20;
     Vip().RakeOneKey1 = true;
-    Dialog().EnterShow();
-    Step();
+    ShowDialog();
     const int coins = Held("63002");
     Dialog().OnBtnRake2Click(nullptr);
     Run(2.0f);
@@ -213,8 +219,7 @@ TEST_F(LevelRakeTest, TwoRoundsOfOneGoodsShowOneSummedCell) {
     Vip().RakeOneKey1 = true;
     Vip().RakeInstant = true;
     Record().RakeCount = 3;
-    Dialog().EnterShow();
-    Step();
+    ShowDialog();
     const int held = Held("61001");
     Dialog().OnBtnRake2Click(nullptr);
     Dialog().OnBtnFinishClick(nullptr);
@@ -236,8 +241,7 @@ TEST_F(LevelRakeTest, ARoleLevelUpSuppressesTheFinishEffect) {
         return n;
     };
     Vip().RakeInstant = true;
-    Dialog().EnterShow();
-    Step();
+    ShowDialog();
     EXPECT_FALSE(UI(std::string(kDialog) + "/Finish/Effect")->ActiveSelf());
     Dialog().OnBtnRake1Click(nullptr);
     Dialog().OnBtnFinishClick(nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "src/archive/LotteryDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -197,8 +198,11 @@ TEST_F(LotteryTest, TheChangeNoticeRunsEveryThirtySecondsWhileThePanelIsHidden) 
     int raised = 0;
     auto counter = engine::GameObject::Create("Counter");
     D().Facade().OnLotteryChanged.Add(*counter, [&raised] { ++raised; });
-    D().Step(610, 0.1f);
+    D().Step(10, 0.1f);
+    raised = 0;
+    D().Step(600, 0.1f);  // from 1 s to 61 s: the notices at 30 s and 60 s
     EXPECT_EQ(raised, 2);
+    EXPECT_FALSE(UI("PanelRoot/PanelLottery")->ActiveSelf());
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(DailyGiftTest, AFailingTimeCheckOnlyStartsACheck) {
     EXPECT_EQ(Role().LoginDays, loginDays);
     EXPECT_EQ(Held("63002"), coins);
     for (const auto& [key, record] : Archive().DailyDatas()) EXPECT_FALSE(record->IsDrawDone);
-    EXPECT_FALSE(D().GetLog().Entries().empty());  // the check has begun
+    EXPECT_TRUE(Shown("MiniLoading"));  // the check has begun
 }
 
 TEST_F(DailyGiftTest, AfterAClaimTheButtonHidesAndASecondPressGrantsNothing) {

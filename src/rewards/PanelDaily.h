@@ -1,5 +1,6 @@
 #pragma once
-// The daily gift dialog. For now showing it only activates its root.
+// The sign-in controller beside the front-end controller: it owns the claim and refreshes the
+// dialog on the daily and date changes. Opening the dialog does not refresh it; those events do.
 
 #include "src/frontend/EntryPageStandIn.h"
 
@@ -9,18 +10,32 @@ class GameObject;
 
 namespace rewards {
 
-/// The daily gift dialog.
+class DailyGiftDialog;
+
+/// The sign-in controller.
 class PanelDaily : public frontend::EntryPageStandIn {
     LS_COMPONENT(PanelDaily, frontend::EntryPageStandIn)
 public:
-    /// The page's root.
+    /// The dialog's object.
     engine::Handle<engine::GameObject> goDialogPanel;
+    /// The dialog found on it.
+    engine::Handle<DailyGiftDialog> giftDialog;
 
-    /// A daily gift waits; none does yet.
-    static bool HasNewDaily() { return false; }
+    /// Today's gift is not claimed yet: the main menu's marker.
+    static bool HasNewDaily();
+
+    /// Claims today's gift; without a passed time check only starts one.
+    void OnBtnOkClick(engine::GameObject* sender);
+    void OnBtnCloseClick(engine::GameObject* sender);
+    void OnBtnSyncTimeClick(engine::GameObject* sender);
 
 protected:
     engine::GameObject* PageRoot() const override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshDialog();
 };
 
 }  // namespace rewards

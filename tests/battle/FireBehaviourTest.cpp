@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
+#include "src/battle/BattlePathEnemy.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/RoleMerc.h"
@@ -145,7 +146,9 @@ TEST_F(FireBehaviour, AMercenaryWithoutATargetDoesNothing) {
     EXPECT_EQ(Made(pools_->GetMuzzlePool(weapon->goMuzzlePrefab)), 0u);
     EXPECT_EQ(Sounds(weapon->fireSound), sounds);
 
-    merc->SetShotTarget(player_);  // any living role will do for the rays
+    auto* path = engine::GameObject::Create("TargetPath")->AddComponent<battle::BattlePathEnemy>();
+    path->SetPathRole(player_);
+    merc->SetShotTargetPath(path);  // any living role will do for the rays
     EXPECT_TRUE(weapon->Fire());
     EXPECT_EQ(Made(pools_->GetMuzzlePool(weapon->goMuzzlePrefab)), 1u);
     EXPECT_EQ(Sounds(weapon->fireSound), sounds + 1);

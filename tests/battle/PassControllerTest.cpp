@@ -135,7 +135,7 @@ TEST_F(SampleLevels, AKilledHostageShowsTheKillCameraAndThenTheReviveOn81101) {
 TEST_F(SampleLevels, AKilledHostageFailsTheSniperStage) {
     EnterLevel("81104");
     KillHostage();
-    Cameras().bulletTimeCamera->TimeOut();
+    Cameras().bulletTimeCamera->EndBulletTime();
     EXPECT_EQ(UI()->GetGameState(), GameState::Fail);
     EXPECT_EQ(ShownFail(), FailType::KillHostage);
 }

@@ -206,7 +206,7 @@ TEST_F(Cameras, ARestoredPlacePicksTheAnchorAgain) {
     const engine::Vec3 place = eye->GetPosition();
     view_->RestorePoint();  // nothing saved: nothing happens
     EXPECT_FALSE(view_->forceRefresh);
-    cameras_->SwitchCamera(SwitchCameraType::KillCamera);
+    cameras_->SwitchCamera(SwitchCameraType::EnemyPoseCamera);  // without a pose: nothing moves the eye
     EXPECT_TRUE(view_->hasSavedPoint);
     EXPECT_FALSE(view_->IsEffectOn());
     eye->SetPosition(engine::Vec3(50, 50, 50));

@@ -22,6 +22,7 @@
 #include "src/battle/ExplosionDamage.h"
 #include "src/battle/FixedBlock.h"
 #include "src/battle/HpDamage.h"
+#include "src/battle/LevelLoader.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
@@ -241,6 +242,20 @@ TEST_F(Obstacles, APlainBlockExplodesOnceWithoutShaking) {
     block->HpDamage()->TakeDamage(Hit(30));  // the same frame: already dead
     ASSERT_EQ(Pool().GoList2().size(), 1u);
     EXPECT_FALSE(Pool().GoList2()[0]->GetComponent<ExplosionDamage>()->ShakeCamera);
+}
+
+TEST_F(Obstacles, TheSampleLevelsRoadBlockLeavesItsWreck) {
+    engine::GameObject* level = UI()->GetLevelLoader()->LevelObject();
+    ASSERT_NE(level, nullptr);
+    auto* drum = level->FindChild("Scenery/OilDrum1")->GetComponent<battle::FixedOilDrum>();
+    EXPECT_EQ(drum->HpDamage()->hpTotal, Level()->HpOilDrum);
+    auto* road = level->FindChild("Scenery/RoadBlock1")->GetComponent<battle::FixedRoadBlock>();
+    EXPECT_EQ(road->HpDamage()->hpTotal, Level()->HpRoadBlock);
+    EXPECT_EQ(engine::GameObject::Find("RoadBlockWreck"), nullptr);
+    road->HpDamage()->TakeDamage(Hit(Level()->HpRoadBlock));
+    Step(1);
+    EXPECT_EQ(level->FindChild("Scenery/RoadBlock1"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("RoadBlockWreck"), nullptr);
 }
 
 }  // namespace

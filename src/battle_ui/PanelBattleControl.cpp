@@ -843,14 +843,13 @@ void PanelBattleControl::FlyDropIcon(const std::string& itemId, const engine::Ve
     core::TriggerTimer* timer = core::Utility1::AddTriggerTimerComponent(icon, icon, duration);
     // A pooled icon is reused: its done-handler is set for this run, never added.
     engine::Handle<engine::GameObject> handle = icon;
-    timer->OnTriggerDone.Set([handle](engine::GameObject*, engine::GameObject*) {
+    // The pool of the template the icon came from; the template is a cached resource.
+    const engine::Template* templ = dropTemplate_;
+    timer->OnTriggerDone.Set([handle, templ](engine::GameObject*, engine::GameObject*) {
         battle::BattlePoolManager* p = battle::BattlePoolManager::Instance();
         engine::GameObject* object = handle.Get();
         if (p == nullptr || object == nullptr) return;
-        // The pool of the template the icon came from.
-        const engine::Template* templ = nullptr;
-        if (engine::Engine* eng = engine::Engine::Current()) templ = eng->GetResources().Load<engine::Template>("Widgets/Prefab_ResMoveEffect");
-        if (templ != nullptr) p->GetKillDropPool(templ).Release(object);
+        p->GetKillDropPool(templ).Release(object);
     });
 }
 

@@ -1,7 +1,11 @@
 #include "src/battle/RoleMerc.h"
 
 #include "engine/GameObject.h"
+#include "engine/Audio.h"
+#include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/NavAgent.h"
+#include "engine/World.h"
 #include "engine/TypeBuilder.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/MercTotals.h"
@@ -62,6 +66,20 @@ bool RoleMerc::HasShotTarget() const {
 engine::Vec3 RoleMerc::ShotPoint() const {
     RoleBase* target = shotTarget_.Get();
     return target != nullptr ? target->GetRandomDamagePoint() : GetTransform()->GetPosition();
+}
+
+void RoleMerc::ShowMode() {
+    engine::World* world = GetGameObject()->GetWorld();
+    if (engine::Animator* animator = Anim())
+        if (auto* sound = animator->GetGameObject()->GetComponent<engine::AudioEventSound>()) world->Destroy(sound);
+    if (engine::GameObject* shadow = GetGameObject()->FindChild("Shadow")) world->Destroy(shadow);
+    if (auto* weapons = GetComponent<WeaponControlMerc>()) world->Destroy(weapons);
+    if (battle::RoleNavBase* nav = RoleNavBase()) {
+        if (engine::NavAgent* agent = nav->NavAgent()) world->Destroy(agent);
+        world->Destroy(nav);
+    }
+    if (battle::HpDamage* hp = HpDamage()) world->Destroy(hp);
+    world->Destroy(this);
 }
 
 }  // namespace battle

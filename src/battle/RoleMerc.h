@@ -46,6 +46,10 @@ public:
     bool HasShotTarget() const;
     /// Where its shot aims: a damage point of its target.
     engine::Vec3 ShotPoint() const;
+    /// Turns the object into a display model for the character screens: the event sound on
+    /// the animator's object, "Shadow", the weapon control, the driver and its agent, the hit
+    /// points and this component go.
+    void ShowMode();
 
 protected:
     void Awake() override;

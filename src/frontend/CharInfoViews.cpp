@@ -198,6 +198,7 @@ void CharInfoPlayer::SelectItem() {
 }
 
 void CharInfoPlayer::Refresh() {
+    if (Archive() == nullptr) return;  // nothing to show before the archive is loaded
     CharInfoBase::Refresh();
     RefreshStats();
     ShowRole();
@@ -307,6 +308,7 @@ void CharInfoMerc::SelectItem() {
 }
 
 void CharInfoMerc::Refresh() {
+    if (Archive() == nullptr) return;  // nothing to show before the archive is loaded
     CharInfoBase::Refresh();
     RefreshStats();
     ShowRole();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/MercDialogs.h"
 #include "src/frontend/PanelCharInfo.h"
+#include "src/frontend/PanelMercSelect.h"
 #include "src/frontend/PanelMercUp.h"
+#include "engine/Transform.h"
 #include "tests/frontend/RoadFixture.h"
 
 namespace {
@@ -450,6 +453,85 @@ TEST_F(CharacterScreenTest, TheWeaponPickerOffersFreeWeaponsOfTheType) {
     Click(std::string(kInfoMerc) + "HasWeapon/Weapon/BtnSwitch");
     Step();
     EXPECT_EQ(listed(), std::vector<std::string>{"1100501"});
+}
+
+TEST_F(CharacterScreenTest, TheChoiceListsSortsAndFiltersByTab) {
+    Open(30);
+    const std::string a = Archive().AddMerc("100101", 1, 5);
+    const std::string b = Archive().AddMerc("100102", 1, 3);
+    const std::string c = Archive().AddMerc("100103", 1, 3);
+    const std::string sniper = Archive().AddMerc("100201", 1, 1);
+    const std::string fielded = Archive().AddMerc("100301", 1, 1);
+    Archive().SetMercSeqID2(fielded);  // in another slot: never offered
+    ToCharInfo();
+    Click(std::string(kChar) + "RoleBtns/RoleMerc1");
+    ASSERT_TRUE(Shown("PanelRoot/PanelMercSelect"));
+    auto* page = controller_->panelMercSelect.Get();
+    const auto listed = [&] {
+        std::vector<std::pair<float, std::string>> out;
+        for (const auto& h : page->gridList.GetItems())
+            if (h.Get() && h.Get()->ActiveSelf())
+                out.emplace_back(h.Get()->GetTransform()->GetLocalPosition().x, h.Get()->GetName());
+        std::sort(out.begin(), out.end());
+        std::vector<std::string> names;
+        for (const auto& [x, name] : out) names.push_back(name);
+        return names;
+    };
+    // The sniper's higher level-1 power first; then the same base by own power, then by star.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"100201", "100101", "100103", "100102"}));
+    EXPECT_EQ(D().LabelText(PathOf(std::string(kSelect) + "BattleName")), core::LocalizationUtility::GetValue4("TIP_NO_EQUIPED"));
+    EXPECT_EQ(D().LabelText(PathOf(std::string(kSelect) + "SelectPower")), "0");
+    EXPECT_FALSE(Shown(std::string(kSelect) + "BtnCompare"));
+
+    Click(std::string(kSelect) + "Tabs/Tab2");  // snipers
+    EXPECT_EQ(listed(), (std::vector<std::string>{"100201"}));
+    page->OnCategoryBtnClick(UI(std::string(kSelect) + "BtnBack"));  // no tab: nothing listed
+    EXPECT_TRUE(listed().empty());
+    Click(std::string(kSelect) + "Tabs/Tab0");
+    EXPECT_EQ(listed().size(), 4u);
+}
+
+TEST_F(CharacterScreenTest, IntoBattleSwapsTheOccupant) {
+    Open(30);
+    const std::string first = Archive().AddMerc("100101", 1, 1);
+    const std::string second = Archive().AddMerc("100201", 1, 1);
+    Archive().SetMercSeqID1(first);
+    ToCharInfo();
+    Click(std::string(kChar) + "RoleBtns/RoleMerc1");
+    Click(std::string(kInfoMerc) + "BtnExchange");
+    Step();
+    // The slot's own mercenary is marked but not chosen.
+    Click(std::string(kSelect) + "Scroll/Grid/100101/BtnSelect");
+    EXPECT_FALSE(Shown(std::string(kSelect) + "BtnBattle"));
+    EXPECT_FALSE(Shown(std::string(kSelect) + "BtnCompare"));
+    Click(std::string(kSelect) + "Scroll/Grid/100201/BtnSelect");
+    Click(std::string(kSelect) + "BtnBattle");
+    EXPECT_EQ(Archive().MercSeqID1(), second);
+    EXPECT_FALSE(Merc(first)->Equip);
+    EXPECT_TRUE(Merc(second)->Equip);
+    // Back on that slot, showing the new one.
+    EXPECT_TRUE(Shown(std::string(kInfoMerc) + "Power"));
+    EXPECT_EQ(SlotBtn(1).ItemData, Merc(second));
+    Click(std::string(kInfoMerc) + "BtnExchange");
+    Click(std::string(kSelect) + "BtnBack");
+    EXPECT_TRUE(Shown(std::string(kInfoMerc) + "Power"));
+}
+
+TEST_F(CharacterScreenTest, TheSlotButtonsShowTheShownRolesLevels) {
+    Open(30);
+    const std::string seq = Archive().AddMerc("100101", 1, 1);
+    Merc(seq)->EquipLevel1 = 7;
+    Archive().SetMercSeqID1(seq);
+    Role().EquipLevel1 = 3;
+    ToCharInfo();
+    const std::string slot = std::string(kChar) + "CharInfoRoot/InfoEquips/Slot1/Level";
+    EXPECT_EQ(D().LabelText(PathOf(slot)), "Lv.3");
+    Click(std::string(kChar) + "RoleBtns/RoleMerc1");
+    EXPECT_EQ(D().LabelText(PathOf(slot)), "Lv.7");
+    // A level-1 mercenary can raise nothing past its own level.
+    EXPECT_FALSE(core::GameHelper::Instance().HasEquipUpgrade);
+    Click(std::string(kChar) + "RoleBtns/RolePlayer");
+    EXPECT_EQ(D().LabelText(PathOf(slot)), "Lv.3");
 }
 
 }  // namespace

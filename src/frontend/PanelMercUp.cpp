@@ -196,6 +196,10 @@ void PanelMercUp::EnterShow() {
         picker->ClearSelected();
         picker->GetGameObject()->SetActive(false);
     }
+    // The choice page shares the marks; a material is never marked by it.
+    if (archive::PlayerArchive* archive = Archive())
+        for (const auto& [seq, merc] : archive->MercDatas())
+            if (merc) merc->SetIsSelected(false);
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
 #include "src/archive/MercDataArchive.h"
@@ -203,6 +204,7 @@ TEST_F(CharacterScreenTest, AnEmptySlotWithoutFreeMercenariesAndTheVoiceOfAFille
     EXPECT_FALSE(Shown(std::string(kChar) + "RoleBtns/RoleMerc2/Add"));
     EXPECT_TRUE(Shown(std::string(kChar) + "RoleBtns/RoleMerc3/Add"));
     Click(std::string(kChar) + "RoleBtns/RoleMerc2");
+    EXPECT_EQ(D().GetLog().CountAtLeast(engine::LogLevel::Warning), 0) << D().GetLog().Dump();
     Click(std::string(kChar) + "RoleBtns/RoleMerc2");  // a re-selection speaks too
     const auto voices = engine::AudioManager::Instance()->RecordsOfKind("PostEvent");
     ASSERT_EQ(voices.size(), 2u);
@@ -233,6 +235,8 @@ TEST_F(CharacterScreenTest, AnEmptySlotWithoutFreeMercenariesAndTheVoiceOfAFille
 TEST_F(CharacterScreenTest, ThePlayerModelAndARefreshWhileHidden) {
     Open(25);
     ToCharInfo();
+    // The battle templates are made in the menu without a battle scene, quietly.
+    EXPECT_EQ(D().GetLog().CountAtLeast(engine::LogLevel::Warning), 0) << D().GetLog().Dump();
     engine::GameObject* model = Screen().PlayerShow.Get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetComponent<battle::RolePlayer>(), nullptr);

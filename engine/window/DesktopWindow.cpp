@@ -59,7 +59,8 @@ DesktopWindow::~DesktopWindow() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem and the GL library stay until the process ends: unloading the driver
+    // early leaves its allocations behind unaccounted, and a later window would load it again.
 }
 
 bool DesktopWindow::DisplayAvailable() {
@@ -107,6 +108,11 @@ std::vector<KeyBinding> DesktopWindow::ReadBindings(const std::string& file) {
 bool DesktopWindow::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return false;
+    }
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        error = std::string("no OpenGL library: ") + SDL_GetError();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -660,9 +660,12 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
     const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
     const auto* label = dynamic_cast<const ui::Label*>(&widget);
     const auto* texture = dynamic_cast<const ui::Texture*>(&widget);
-    // A bare widget is drawn only as a button plate: the sample screens give buttons no picture.
-    const bool plate = sprite == nullptr && label == nullptr && texture == nullptr;
-    if (plate && (!widget.HasClickArea() || widget.GetGameObject()->GetComponent<ui::Button>() == nullptr)) return;
+    // Buttons without a picture are drawn as plates with their name: the sample screens give
+    // most buttons no picture.
+    // A widget or sprite without a picture shows nothing unless it takes clicks: then it is a
+    // button plate, or, when larger than a third of the screen, a touch surface left unseen.
+    const bool bare = (sprite == nullptr && label == nullptr && texture == nullptr) || (sprite != nullptr && sprite->spriteName.empty());
+    const bool plate = bare && widget.HasClickArea();
     const float alpha = widget.FinalAlpha();
     if (alpha <= 0.003f) return;
     const ui::Rect world = widget.WorldRect();
@@ -673,6 +676,7 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
     const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
     if (x > static_cast<float>(width) || y > static_cast<float>(height) || x + w < 0 || y + h < 0) return;
+    if (bare && (!plate || w > static_cast<float>(width) / 3 || h > static_cast<float>(height) / 3)) return;
 
     // Clipping panels, the nearest and every enclosing one.
     float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width), cy1 = static_cast<float>(height);

@@ -386,6 +386,18 @@ bool GLRenderer::Init(std::string& error) {
     if (worldProgram_ == 0) return false;
     uiProgram_ = Link(kUiVertex, kUiFragment, error);
     if (uiProgram_ == 0) return false;
+    // Uniform locations, looked up once.
+    loc_.w_uViewProj = glGetUniformLocation(worldProgram_, "uViewProj");
+    loc_.w_uModel = glGetUniformLocation(worldProgram_, "uModel");
+    loc_.w_uColor = glGetUniformLocation(worldProgram_, "uColor");
+    loc_.w_uLit = glGetUniformLocation(worldProgram_, "uLit");
+    loc_.u_uRect = glGetUniformLocation(uiProgram_, "uRect");
+    loc_.u_uUv = glGetUniformLocation(uiProgram_, "uUv");
+    loc_.u_uColor = glGetUniformLocation(uiProgram_, "uColor");
+    loc_.u_uRadius = glGetUniformLocation(uiProgram_, "uRadius");
+    loc_.u_uTextured = glGetUniformLocation(uiProgram_, "uTextured");
+    loc_.u_uScreen = glGetUniformLocation(uiProgram_, "uScreen");
+    loc_.u_uTex = glGetUniformLocation(uiProgram_, "uTex");
     cube_ = MakeMesh(CubeData(), GL_TRIANGLES);
     sphere_ = MakeMesh(SphereData(), GL_TRIANGLES);
     cylinder_ = MakeMesh(CylinderData(), GL_TRIANGLES);
@@ -463,10 +475,10 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
 }
 
 void GLRenderer::DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color) {
-    glUniformMatrix4fv(glGetUniformLocation(worldProgram_, "uViewProj"), 1, GL_FALSE, viewProj);
-    glUniformMatrix4fv(glGetUniformLocation(worldProgram_, "uModel"), 1, GL_FALSE, model);
-    glUniform4f(glGetUniformLocation(worldProgram_, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform1i(glGetUniformLocation(worldProgram_, "uLit"), mesh.mode == GL_LINES ? 0 : 1);
+    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
+    glUniformMatrix4fv(loc_.w_uModel, 1, GL_FALSE, model);
+    glUniform4f(loc_.w_uColor, color.r, color.g, color.b, color.a);
+    glUniform1i(loc_.w_uLit, mesh.mode == GL_LINES ? 0 : 1);
     glBindVertexArray(mesh.vao);
     glDrawArrays(mesh.mode, 0, mesh.count);
     ++stats_.shapes;
@@ -570,8 +582,8 @@ void GLRenderer::DrawWidgets(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram_);
-    glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+    glUniform2f(loc_.u_uScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(loc_.u_uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quad_.vao);
     for (const WidgetItem& item : items) DrawWidget(item, width, height);
@@ -580,11 +592,11 @@ void GLRenderer::DrawWidgets(World& world, int width, int height) {
 
 void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture, Vec2 uv0, Vec2 uv1) {
     if (w <= 0 || h <= 0 || color.a <= 0.003f) return;
-    glUniform4f(glGetUniformLocation(uiProgram_, "uRect"), x, y, w, h);
-    glUniform4f(glGetUniformLocation(uiProgram_, "uUv"), uv0.x, uv0.y, uv1.x, uv1.y);
-    glUniform4f(glGetUniformLocation(uiProgram_, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform1f(glGetUniformLocation(uiProgram_, "uRadius"), std::min(radius, std::min(w, h) * 0.5f));
-    glUniform1i(glGetUniformLocation(uiProgram_, "uTextured"), texture != 0 ? 1 : 0);
+    glUniform4f(loc_.u_uRect, x, y, w, h);
+    glUniform4f(loc_.u_uUv, uv0.x, uv0.y, uv1.x, uv1.y);
+    glUniform4f(loc_.u_uColor, color.r, color.g, color.b, color.a);
+    glUniform1f(loc_.u_uRadius, std::min(radius, std::min(w, h) * 0.5f));
+    glUniform1i(loc_.u_uTextured, texture != 0 ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }

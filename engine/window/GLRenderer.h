@@ -71,6 +71,20 @@ private:
         int height = 0;
     };
     struct WidgetItem;
+    struct Locations {
+        int w_uViewProj = -1;
+        int w_uModel = -1;
+        int w_uColor = -1;
+        int w_uLit = -1;
+        int u_uRect = -1;
+        int u_uUv = -1;
+        int u_uColor = -1;
+        int u_uRadius = -1;
+        int u_uTextured = -1;
+        int u_uScreen = -1;
+        int u_uTex = -1;
+    };
+
 
     void DrawWorld(const Camera& camera, World& world);
     void DrawObject(const GameObject& object, const Camera& camera, const float* viewProj);
@@ -89,6 +103,7 @@ private:
     std::unique_ptr<TextCache> text_;
     unsigned int worldProgram_ = 0;
     unsigned int uiProgram_ = 0;
+    Locations loc_;
     Mesh cube_;
     Mesh sphere_;
     Mesh cylinder_;

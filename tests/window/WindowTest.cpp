@@ -2,11 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +11,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -27,6 +23,7 @@
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/GLRenderer.h"
 #include "engine/window/Image.h"
+#include "engine/window/VirtualDisplay.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
@@ -42,44 +39,18 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
 
-// An X server of our own when the machine has no display, one for the whole test program: the
-// window keeps its connection to the display until the program ends.
-class VirtualDisplay : public ::testing::Environment {
+// One X server for the whole test program: the window keeps its connection to the display
+// until the program ends.
+class DisplayEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        if (const char* d = std::getenv("DISPLAY"); d != nullptr && *d != '\0') return;
-        for (int n = 90 + static_cast<int>(getpid() % 400); n < 1000; ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            const std::string name = ":" + std::to_string(n);
-            pid_ = fork();
-            if (pid_ == 0) {
-                std::freopen("/dev/null", "w", stdout);
-                std::freopen("/dev/null", "w", stderr);
-                execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr);
-                _exit(127);
-            }
-            for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (fs::exists(socket)) {
-                setenv("DISPLAY", name.c_str(), 1);
-                return;
-            }
-            Stop();
-        }
-    }
-    void TearDown() override { Stop(); }
+    void SetUp() override { display_ = std::make_unique<engine::window::VirtualDisplay>(); }
+    void TearDown() override { display_.reset(); }
 
 private:
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    pid_t pid_ = -1;
+    std::unique_ptr<engine::window::VirtualDisplay> display_;
 };
 
-[[maybe_unused]] ::testing::Environment* const kDisplay = ::testing::AddGlobalTestEnvironment(new VirtualDisplay);
+[[maybe_unused]] ::testing::Environment* const kDisplay = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
 bool Near(std::uint32_t rgba, engine::Color c, int tolerance) {
     const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);

@@ -255,14 +255,15 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
-// A button's caption from its object's name: "BtnMoreWonderful" → "More Wonderful".
+// A button's caption from its object's name: "BtnMoreWonderful" → "More Wonderful",
+// "FireBtn" → "Fire".
 std::string Caption(const std::string& name) {
     std::string base = name;
-    for (const char* prefix : {"Btn", "btn", "Button"})
-        if (base.size() > std::strlen(prefix) && base.starts_with(prefix)) {
-            base = base.substr(std::strlen(prefix));
-            break;
-        }
+    for (const char* affix : {"Btn", "btn", "Button"}) {
+        const std::size_t n = std::strlen(affix);
+        if (base.size() > n && base.starts_with(affix)) base = base.substr(n);
+        if (base.size() > n && base.ends_with(affix)) base = base.substr(0, base.size() - n);
+    }
     std::string out;
     for (std::size_t i = 0; i < base.size(); ++i) {
         const char c = base[i];
@@ -722,8 +723,12 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
         const Color c = widget.color;
         const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
         DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
-        DrawText(Caption(widget.GetGameObject()->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f,
-                 std::min(h * 0.6f, 30.0f / 0.8f), Color(1, 1, 1), alpha);
+        // A button with a text of its own shows that text instead of its name.
+        const GameObject* object = widget.GetGameObject();
+        for (std::size_t i = 0; i < object->ChildCount(); ++i)
+            if (object->GetChild(i)->ActiveInHierarchy() && object->GetChild(i)->GetComponent<ui::Label>() != nullptr) return;
+        DrawText(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
+                 Color(1, 1, 1), alpha);
         return;
     }
     if (sprite != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/ScrollView.h"
 #include "src/archive/MonthCardDataArchive.h"

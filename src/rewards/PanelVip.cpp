@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -74,23 +75,8 @@ void PanelVip::Awake() {
     gh.OnVipUpgradeEvent.Add(this, &PanelVip::OnVipUpgrade);
     gh.OnArchiveLoaded.Add(this, &PanelVip::OnVipUpgrade);
     gh.OnDateChanged.Add(this, &PanelVip::OnDateChanged);
-}
 
-void PanelVip::OnDestroy() {
-    core::GameHelper& gh = core::GameHelper::Instance();
-    gh.OnUpdatePayHistoryEvent.Remove(this, &PanelVip::OnVipUpgrade);
-    gh.OnVipUpgradeEvent.Remove(this, &PanelVip::OnVipUpgrade);
-    gh.OnArchiveLoaded.Remove(this, &PanelVip::OnVipUpgrade);
-    gh.OnDateChanged.Remove(this, &PanelVip::OnDateChanged);
-}
-
-void PanelVip::Start() {
-    frontend::BindClick(backBtn, this, &PanelVip::OnBtnBackClick);
-    frontend::BindClick(goRechargeBtn, this, &PanelVip::OnBtnRechargeClick);
-    frontend::BindClick(goPrevBtn, this, &PanelVip::OnBtnPrevClick);
-    frontend::BindClick(goNextBtn, this, &PanelVip::OnBtnGoNextClick);
-    frontend::BindClick(goDrawBtnEnable, this, &PanelVip::OnBtnDrawEnableClick);
-
+    // The lists exist from creation: the events above may redraw before the first frame.
     engine::Handle<PanelVip> self(this);
     privilegeList_.SetGrid(goPrivilegeGrid.Get());
     privilegeList_.SetItemTemplate(goPrivilegeTemplate.Get());
@@ -120,6 +106,22 @@ void PanelVip::Start() {
     rewardList_.CustomSort = [](engine::Transform* a, engine::Transform* b) {
         return a->GetGameObject()->GetName() < b->GetGameObject()->GetName();
     };
+}
+
+void PanelVip::OnDestroy() {
+    core::GameHelper& gh = core::GameHelper::Instance();
+    gh.OnUpdatePayHistoryEvent.Remove(this, &PanelVip::OnVipUpgrade);
+    gh.OnVipUpgradeEvent.Remove(this, &PanelVip::OnVipUpgrade);
+    gh.OnArchiveLoaded.Remove(this, &PanelVip::OnVipUpgrade);
+    gh.OnDateChanged.Remove(this, &PanelVip::OnDateChanged);
+}
+
+void PanelVip::Start() {
+    frontend::BindClick(backBtn, this, &PanelVip::OnBtnBackClick);
+    frontend::BindClick(goRechargeBtn, this, &PanelVip::OnBtnRechargeClick);
+    frontend::BindClick(goPrevBtn, this, &PanelVip::OnBtnPrevClick);
+    frontend::BindClick(goNextBtn, this, &PanelVip::OnBtnGoNextClick);
+    frontend::BindClick(goDrawBtnEnable, this, &PanelVip::OnBtnDrawEnableClick);
 }
 
 void PanelVip::EnterShow() {

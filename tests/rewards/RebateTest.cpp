@@ -97,11 +97,15 @@ TEST_F(RebateTest, TheCapStopsTheClockAndCollectingRestartsIt) {
     EXPECT_EQ(CoolDown(), "06:00:00");
     EXPECT_EQ(Role().RebateReadyTime, full);
 
-    const long long collected = core::GameHelper::XXTime();
+    const long long before = core::GameHelper::XXTime();
     ASSERT_TRUE(Click("RebateDialog/IsRebate/BtnDraw"));
     EXPECT_EQ(Role().RebateAmount1, 0);
-    EXPECT_EQ(Role().RebateReadyTime, collected);
+    const long long collected = Role().RebateReadyTime;
+    EXPECT_GE(collected, before);
+    EXPECT_LE(collected, before + 1);
 
+    TickAt(collected + kInterval - 1);
+    EXPECT_EQ(Role().RebateAmount1, 0);
     TickAt(collected + kInterval);
     EXPECT_EQ(Role().RebateAmount1, 30);
 }
@@ -124,7 +128,9 @@ TEST_F(RebateTest, OneDiamondShortBuysNothing) {
     EXPECT_EQ(Role().RebateAmount1, 0);
     EXPECT_TRUE(Shown("RebateDialog/NotRebate/BtnBuy"));
     // The diamond offer opens: a poster, or else the plain prompt.
-    if (Shown("ConfirmDialog")) EXPECT_EQ(ConfirmText(), core::LocalizationUtility::GetValue4("TIP_BUY_LOTTERY2"));
+    if (Shown("ConfirmDialog")) {
+        EXPECT_EQ(ConfirmText(), core::LocalizationUtility::GetValue4("TIP_BUY_LOTTERY2"));
+    }
 }
 
 TEST_F(RebateTest, RulesBannerAndClosing) {

@@ -30,7 +30,7 @@ namespace {
 using archive::TaskDataArchive;
 using frontend::GameUIType;
 
-constexpr const char* kGrid = "PanelRoot/PanelTask/TaskList/Grid/";
+constexpr const char* kGrid = "PanelRoot/PanelTask/TaskList/Grid";
 
 class TaskPanelTest : public rewardstest::MenuPageFixture {
 protected:
@@ -68,10 +68,13 @@ protected:
         return found == page_->shownTasks.end() ? std::string() : found->second->ID;
     }
     void Open() {
-        controller_->ShowNextPanel(GameUIType::Task);
+        if (!controller_->m_GameUiList.empty() && controller_->m_GameUiList.back() == GameUIType::Task)
+            page_->EnterShow();
+        else
+            controller_->ShowNextPanel(GameUIType::Task);
         Step();
     }
-    std::string Row(const std::string& id) { return kGrid + id; }
+    std::string Row(const std::string& id) { return std::string(kGrid) + "/" + id; }
 
     rewards::PanelTask* page_ = nullptr;
 };
@@ -193,7 +196,9 @@ TEST_F(TaskPanelTest, ClaimsByKind) {
             EXPECT_EQ(card.DrawCount, draws + 1);
             EXPECT_EQ(card.TodayDrawCount, 1);
         }
-        if (std::string(c.id) == "92023") EXPECT_EQ(Archive().RoleVipData()->TodayRakeCard, 1);
+        if (std::string(c.id) == "92023") {
+            EXPECT_EQ(Archive().RoleVipData()->TodayRakeCard, 1);
+        }
         // Claimed specials leave the list; a second press grants nothing.
         EXPECT_EQ(Shown(Row(c.id)), std::string(c.id) == "1006");
         const int after = Archive().Add2SavePropData(c.item);

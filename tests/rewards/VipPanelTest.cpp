@@ -54,7 +54,10 @@ protected:
     void Open(int level, int recharge) {
         Vip().Level = level;
         Vip().Recharge = recharge;
-        controller_->ShowNextPanel(GameUIType::Vip);
+        if (!controller_->m_GameUiList.empty() && controller_->m_GameUiList.back() == GameUIType::Vip)
+            page_->EnterShow();
+        else
+            controller_->ShowNextPanel(GameUIType::Vip);
         Step();
     }
     float Bar() { return UI(P("RechargeProgress"))->GetComponent<engine::ui::Slider>()->Value(); }
@@ -137,15 +140,18 @@ TEST_F(VipPanelTest, ClaimsTestTheirOwnCondition) {
         EXPECT_EQ(Shown(P("BtnDrawDisable")), !claimable);
         const int diamonds = Archive().Diamond();
         const int grenades = Archive().Add2SavePropData("61001");
-        if (claimable)
+        if (claimable) {
             EXPECT_TRUE(Click(P("BtnDrawEnable")));
-        else
+        } else {
             page_->OnBtnDrawEnableClick(nullptr);
+        }
         EXPECT_EQ(Archive().Diamond() - diamonds, c.diamonds);
         EXPECT_EQ(Archive().Add2SavePropData("61001") - grenades, c.diamonds > 0 ? 5 : 0);
         EXPECT_EQ(Vip().DrawLevel, c.drawnAfter);
         EXPECT_EQ(Shown(P("RewardDialog")), claimable);
-        if (claimable) EXPECT_EQ(static_cast<int>(Dialog().RewardInfo().size()), c.dialogRewards);
+        if (claimable) {
+            EXPECT_EQ(static_cast<int>(Dialog().RewardInfo().size()), c.dialogRewards);
+        }
         EXPECT_FALSE(Shown(P("BtnDrawEnable")));
         EXPECT_TRUE(Shown(P("BtnDrawDisable")));
         // A second press grants nothing.
@@ -216,6 +222,7 @@ TEST_F(VipPanelTest, PriceTextsByCurrency) {
     core::GameHelper::IsPayDataLoading = true;
     const std::string loading = core::LocalizationUtility::GetValue4("TIP_PRICE_LOADING");
     Open(0, 0);
+    page_->RefreshVipInfo(true);  // the lists are built again only when asked or for another rank
     EXPECT_EQ(Text(P("Recharge")), "0/" + loading);
     EXPECT_NE(Text(P("PrivilegeGrid/0")).find(loading), std::string::npos);
     EXPECT_TRUE(D().GetLog().Contains(engine::LogLevel::Warning, "Price Str:"));

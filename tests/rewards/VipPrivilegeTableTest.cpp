@@ -76,8 +76,9 @@ TEST_F(VipPrivilegeTableTest, EveryKindUnderEveryOperation) {
         const int changed = (r.TodayBuyEnergy != c.used) + (r.TodayRakeCard != c.used) +
                             (r.TodayRevive1 != c.used) + (r.TodayRevive2 != c.used);
         EXPECT_EQ(changed, c.usedAfter < 0 ? 0 : 1);
-        if (c.usedAfter >= 0)
+        if (c.usedAfter >= 0) {
             EXPECT_EQ(r.TodayBuyEnergy + r.TodayRakeCard + r.TodayRevive1 + r.TodayRevive2 - 3 * c.used, c.usedAfter);
+        }
         EXPECT_EQ(Vip().AddCountByBuyType(c.type, 7), c.seven);
     }
 }

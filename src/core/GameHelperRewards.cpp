@@ -292,6 +292,10 @@ bool GameHelper::BuyWithCurrency(ObtainMethodType obtainMethod, const std::strin
     return BuyWithCurrency(obtainMethod, id, diamond, goodsId, goodsAmount, seqId);
 }
 
+bool GameHelper::CanGrantItem(const std::string& goodsId) const {
+    return PlayerArchive != nullptr && GrantRefusal(*this, *PlayerArchive, goodsId).empty();
+}
+
 bool GameHelper::GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2) {
     const auto pay = GetPayData(payId);
     if (pay == nullptr) {

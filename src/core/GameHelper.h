@@ -338,8 +338,6 @@ public:
                          int goodsAmount, std::string& seqId);
     bool BuyWithCurrency(ObtainMethodType obtainMethod, const std::string& id, int diamond, const std::string& goodsId,
                          int goodsAmount);
-    /// Whether the grant dispatch can give `goodsId` (the test a purchase makes before it spends).
-    bool CanGrantItem(const std::string& goodsId) const;
     /// Grants a pay item's rewards; false (logged) when no billing table holds the pay id.
     bool GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2);
     void RemoveWeapon(const std::string& weaponId, const std::string& seqId);

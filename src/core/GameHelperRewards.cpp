@@ -9,6 +9,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GameHelperGrant.h"
 #include "src/core/GlobalSetting.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
@@ -292,8 +293,8 @@ bool GameHelper::BuyWithCurrency(ObtainMethodType obtainMethod, const std::strin
     return BuyWithCurrency(obtainMethod, id, diamond, goodsId, goodsAmount, seqId);
 }
 
-bool GameHelper::CanGrantItem(const std::string& goodsId) const {
-    return PlayerArchive != nullptr && GrantRefusal(*this, *PlayerArchive, goodsId).empty();
+bool CanGrantItem(const GameHelper& helper, const std::string& goodsId) {
+    return helper.PlayerArchive != nullptr && GrantRefusal(helper, *helper.PlayerArchive, goodsId).empty();
 }
 
 bool GameHelper::GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2) {

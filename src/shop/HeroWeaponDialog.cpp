@@ -8,6 +8,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GameHelperGrant.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/data/PayData.h"
@@ -143,7 +144,7 @@ void HeroWeaponDialog::OnDrawBtnClick() {
     archive::RoleDataArchive* role = Role();
     if (role == nullptr || !role->IsHeroWeaponBuy1 || !role->IsHeroWeaponBuy2 || role->IsHeroWeaponDraw) return;
     core::GameHelper& helper = core::GameHelper::Instance();
-    if (!helper.CanGrantItem(rewardHeroWeaponID)) {
+    if (!core::CanGrantItem(helper, rewardHeroWeaponID)) {
         engine::Log::Error("HeroWeaponDialog: the hero weapon " + rewardHeroWeaponID + " cannot be granted");
         return;
     }

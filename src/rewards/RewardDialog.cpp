@@ -52,7 +52,7 @@ const data::RewardData* RewardOf(engine::Transform* cell) {
 RewardDialog::RewardDialog() = default;
 RewardDialog::~RewardDialog() = default;
 
-void RewardDialog::Start() {
+void RewardDialog::Awake() {
     if (bound_) return;
     bound_ = true;
     if (engine::GameObject* ok = goOkBtn.Get())

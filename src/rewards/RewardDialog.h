@@ -74,7 +74,8 @@ public:
     core::GridItemList* OtherGridList() const { return otherGridList.get(); }
 
 protected:
-    void Start() override;
+    // Binds at the first activation, so a dialog shown and answered in one frame works.
+    void Awake() override;
 
 private:
     void ResetDrops();

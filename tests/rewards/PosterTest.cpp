@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
@@ -108,7 +109,7 @@ protected:
     }
     frontend::EntryUIController& Menu() { return *d_.GetWorld().FindFirst<frontend::EntryUIController>(); }
     frontend::ConfirmDialog& Confirm() { return *Menu().GetConfirmDialog(); }
-    int Count(const std::string& text) const {
+    int Count(const std::string& text) {
         int n = 0;
         for (const auto& e : d_.GetLog().Entries()) n += e.text == text;
         return n;

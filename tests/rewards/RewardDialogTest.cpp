@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
@@ -34,9 +35,14 @@ data::RewardList Rewards(const std::vector<std::pair<std::string, int>>& items) 
 
 class RewardDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(d_.StartGame()) << d_.GetLog().Dump(); }
+    void SetUp() override {
+        ASSERT_TRUE(d_.StartGame()) << d_.GetLog().Dump();
+        d_.Find("UI Root/Prefab_LoginScene_UI_Root/PanelRoot")->SetActive(true);
+    }
 
     rewards::RewardDialog& Dialog() { return *d_.Find(kDialog)->GetComponent<rewards::RewardDialog>(); }
+    // Active itself: the menu page above may be hidden in a bare start.
+    bool Active(const std::string& path) { return d_.Find(path) != nullptr && d_.Find(path)->ActiveSelf(); }
     std::string Path(const std::string& below) const { return std::string(kDialog) + "/" + below; }
     int EffectCopies() {
         int n = 0;
@@ -92,25 +98,27 @@ TEST_F(RewardDialogTest, PagesWeaponByWeaponThenTheOtherGoods) {
         const data::RewardList list = Rewards(c.list);
         Dialog().SetRewardInfo(list);
         Dialog().ShowRewardInfo();
+        d_.Step(1, 0.02f);
         for (std::size_t page = 0; page < c.weaponPages.size(); ++page) {
             SCOPED_TRACE(page);
-            ASSERT_TRUE(d_.IsShown(kDialog));
-            EXPECT_TRUE(d_.IsShown(Path("ItemGun")));
-            EXPECT_FALSE(d_.IsShown(Path("ItemOther")));
+            ASSERT_TRUE(Active(kDialog));
+            EXPECT_TRUE(Active(Path("ItemGun")));
+            EXPECT_FALSE(Active(Path("ItemOther")));
             EXPECT_EQ(d_.LabelText(Path("ItemGun/Name")), "【" + WeaponName(c.weaponPages[page]) + "】  Lv.1");
             EXPECT_EQ(EffectCopies(), copiesBefore + static_cast<int>(page) + 1);
             ASSERT_TRUE(d_.Click(Path("BtnOk")));
+            d_.Step(1, 0.02f);
         }
         if (!c.cells.empty()) {
-            ASSERT_TRUE(d_.IsShown(kDialog));
-            EXPECT_FALSE(d_.IsShown(Path("ItemGun")));
-            EXPECT_TRUE(d_.IsShown(Path("ItemOther")));
+            ASSERT_TRUE(Active(kDialog));
+            EXPECT_FALSE(Active(Path("ItemGun")));
+            EXPECT_TRUE(Active(Path("ItemOther")));
             EXPECT_EQ(CellOrder(), c.cells);
             // The dialog holds the records it was given.
             EXPECT_EQ(Dialog().OtherDrops().front(), list.front());
             ASSERT_TRUE(d_.Click(Path("BtnOk")));
         }
-        EXPECT_FALSE(d_.IsShown(kDialog));
+        EXPECT_FALSE(Active(kDialog));
         EXPECT_TRUE(Dialog().GunDrops().empty());
         EXPECT_TRUE(Dialog().OtherDrops().empty());
         // The copies live out their effect time.

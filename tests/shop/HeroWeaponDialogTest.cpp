@@ -75,7 +75,9 @@ TEST_F(HeroWeaponDialogTest, FingersAndCaptionsFollowTheCloudRecord) {
         EXPECT_EQ(d_.IsShown(Path("Offer1/Finger")), c.finger1);
         EXPECT_EQ(d_.IsShown(Path("Offer2/Finger")), c.finger2);
         EXPECT_EQ(d_.LabelText(Path("Offer2/BtnBuy/Caption")), core::LocalizationUtility::GetValue4(c.key));
-        if (!c.offer1Bought) EXPECT_EQ(d_.LabelText(Path("Offer1/BtnBuy/Caption")), core::LocalizationUtility::GetValue4(c.key));
+        if (!c.offer1Bought) {
+            EXPECT_EQ(d_.LabelText(Path("Offer1/BtnBuy/Caption")), core::LocalizationUtility::GetValue4(c.key));
+        }
         EXPECT_EQ(d_.IsShown(Path("Offer1/BtnBought")), c.offer1Bought);
         EXPECT_EQ(d_.IsShown(Path("Offer1/BtnBuy")), !c.offer1Bought);
     }

@@ -33,7 +33,10 @@
 #include "src/battle/NavPathBase.h"
 #include "src/battle/PassController.h"
 #include "src/battle/RoleEnemy.h"
+#include "src/battle/RoleMerc.h"
 #include "src/battle/RolePlayer.h"
+#include "src/battle/WeaponControlMerc.h"
+#include "src/data/MercSkinData.h"
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle/WeaponControlPlayer.h"
@@ -534,6 +537,46 @@ TEST_F(Overlays, AMercenaryShotRecordShowsItsFields) {
     EXPECT_EQ(item->enemyName->text, "Rifleman");
     EXPECT_EQ(item->enemyLevel->text, "Lv.2");
     EXPECT_EQ(item->hpLabel->text, "-125");
+}
+
+TEST_F(Overlays, AMercenaryHitOnAnEnemyPostsItsRecord) {
+    Enter({PathAt("E", "74001", {0, 0, 30})});
+    battle::RoleEnemy* enemy = Born("E");
+    ASSERT_NE(enemy, nullptr);
+    engine::GameObject* owner = engine::GameObject::Create("Merc");
+    owner->AddComponent<battle::HpDamage>();
+    owner->AddComponent<battle::WeaponControlMerc>();
+    auto* merc = owner->AddComponent<battle::RoleMerc>();
+    merc->SetRoleSkinData(std::make_shared<data::MercSkinData>());
+    auto archive = std::make_shared<archive::MercDataArchive>();
+    archive->MercID = "100101";
+    archive->Level = 6;
+    merc->SetDataArchive(archive);
+    auto* gun = engine::GameObject::Create("Gun", owner)->AddComponent<battle::WeaponArmPlayer>();
+    gun->WeaponControl = owner->GetComponent<battle::WeaponControlMerc>();
+    auto data = std::make_shared<data::WeaponData>();
+    data->Sprite = "Icon_M4";
+    gun->SetWeaponData(data);
+
+    auto hit = Hit(40);
+    hit->WeaponArmPlayer = gun;
+    random_->PushFloat(0.0f);
+    enemy->HpDamage()->TakeDamage(hit);
+    Step(1);
+    frontend::WidgetPopupList* list = UI()->panelBattleControl->mercShotList.Get();
+    ASSERT_EQ(list->Items.size(), 1u);
+    const auto* record = dynamic_cast<const battle_ui::MercShotItemData*>(list->Items.front()->ItemData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ToString(), " ItemID= MercSprite=MercIcon1001 MercName=Iron Fist MercLevel=6 MercWeaponSprite=Icon_M4"
+                                  " EnemyName=Rifleman EnemyLevel=1 Hp=" + std::to_string(hit->FinalDamage));
+    EXPECT_EQ(dynamic_cast<battle_ui::WidgetMercShotItem*>(list->Items.front().Get())->mercName->text, "Iron Fist");
+
+    // The player's own hits post nothing.
+    auto own = Hit(40);
+    own->WeaponArmPlayer = UI()->panelBattleControl->weaponControl->CurWeapon;
+    enemy->HpDamage()->TakeDamage(own);
+    Step(1);
+    EXPECT_EQ(list->Items.size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Layers.h"
+#include "engine/ui/PointerListener.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/battle_ui/PanelSkillMerc.h"
+#include "src/battle/SkillMerc.h"
 #include "engine/NavAgent.h"
 #include "engine/ui/UITools.h"
 #include <cmath>
@@ -577,6 +581,84 @@ TEST_F(Overlays, AMercenaryHitOnAnEnemyPostsItsRecord) {
     enemy->HpDamage()->TakeDamage(own);
     Step(1);
     EXPECT_EQ(list->Items.size(), 1u);
+}
+
+// --- mercenary skills ---
+
+class MercSkills : public Overlays {
+protected:
+    // Two mercenaries fielded: "1001" with a passive skill and "1002" with a hand-fired one.
+    void EnterWithMercs() {
+        Enter({});
+        int slot = 1;
+        for (const char* id : {"100101", "100201"}) {
+            auto m = std::make_shared<archive::MercDataArchive>();
+            m->InitData(std::to_string(900 + slot), id, 1, 1, false);
+            m->Equip = true;
+            m->EquipNo = static_cast<archive::MercType>(slot);
+            Helper().PlayerArchive->AttachMerc(*m);
+            Helper().PlayerArchive->MercDatas().Set(m->SeqID, m);
+            Helper().PlayerArchive->SetMercSeqID(slot, m->SeqID);
+            ++slot;
+        }
+        Helper().OnArchiveLoaded.Raise();
+        panel = At("PanelBattleControl/SkillMerc")->GetComponent<battle_ui::PanelSkillMerc>();
+    }
+    battle_ui::BattleItemSkillMerc* Button(int i) { return panel->skillItems[static_cast<std::size_t>(i)].Get(); }
+    void Tap(int i) {
+        engine::GameObject* o = Button(i)->GetGameObject();
+        engine::ui::PointerListener::Get(o)->onClick.Raise(o);
+    }
+    battle_ui::PanelSkillMerc* panel = nullptr;
+};
+
+constexpr data::RoleType kClasses[] = {data::RoleType::Player, data::RoleType::Merc, data::RoleType::EnemyBoss,
+                                       data::RoleType::OilDrum};
+
+TEST_F(MercSkills, TwoMercenariesFillTwoOfFourButtons) {
+    EnterWithMercs();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->skillItems.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Button(i)->GetGameObject()->ActiveSelf(), i < 2) << i;
+    EXPECT_EQ(Button(0)->mercIcon->spriteName, "MercIcon1001");
+    EXPECT_EQ(Button(1)->skillIcon->spriteName, "MercSkill302");
+    EXPECT_FALSE(Button(0)->IsManualSkill());
+    EXPECT_TRUE(Button(1)->IsManualSkill());
+    Step(1);
+    EXPECT_FALSE(Button(0)->readyToUse->ActiveSelf());
+    EXPECT_TRUE(Button(1)->readyToUse->ActiveSelf());
+}
+
+TEST_F(MercSkills, AHandFiredSkillChangesTheFactorsOfItsSideOnly) {
+    EnterWithMercs();
+    for (const auto shooter : kClasses)
+        for (const auto target : kClasses)
+            EXPECT_FLOAT_EQ(battle_ui::PanelSkillMerc::ApplySkillEffect(shooter, target), 1.0f);
+
+    battle::SkillMerc* passive = Button(0)->MercSkill();
+    Tap(0);  // a passive skill ignores taps
+    EXPECT_EQ(passive->FireCount, 0);
+
+    battle::SkillMerc* driving = Button(1)->MercSkill();
+    Tap(1);
+    EXPECT_EQ(driving->FireCount, 1);
+    EXPECT_EQ(CountLogContaining("释放技能"), 1);
+    Tap(1);  // cooling
+    EXPECT_EQ(driving->FireCount, 1);
+
+    // The skill works on the enemies' side: their attack and the damage they take.
+    const float a = driving->skillEffect.AttackPercent;
+    const float b = driving->skillEffect.DamageTakenPercent;
+    const float expected[4][4] = {
+        {1, 1, b / 100, 1},
+        {1, 1, b / 100, 1},
+        {a / 100, a / 100, a / 100, a / 100},
+        {1, 1, b / 100, 1},
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int t = 0; t < 4; ++t)
+            EXPECT_FLOAT_EQ(battle_ui::PanelSkillMerc::ApplySkillEffect(kClasses[s], kClasses[t]), expected[s][t]) << s << t;
+    EXPECT_TRUE(a != 100.0f || b != 100.0f);
 }
 
 }  // namespace

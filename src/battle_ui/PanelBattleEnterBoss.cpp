@@ -26,9 +26,9 @@ void PanelBattleEnterBoss::Rrefresh() {
     if (engine::ui::Label* l = defLabel.Get()) l->text = std::to_string(skinData_->EquipP1Def());
     if (engine::ui::Label* l = hpLabel.Get()) l->text = std::to_string(skinData_->EquipP0Hp());
     // A weapon without a star record leaves the attack as it was; the rest of the card stands.
-    const auto star = core::GameHelper::Instance().GetWeaponStarData(skinData_->WeaponId, core::OnMiss::Log);
+    const auto star = core::GameHelper::Instance().GetWeaponStarData(skinData_->WeaponId, core::OnMiss::Quiet);
     if (star == nullptr || star->WeaponBaseData == nullptr) {
-        engine::Log::Info("Boss card: no weapon record " + skinData_->WeaponId);
+        engine::Log::Error("Missing boss weapon star data error! " + skinData_->WeaponId);
         return;
     }
     data::WeaponData weapon;

@@ -373,6 +373,14 @@ TEST_F(Overlays, TheBossCardShowsTheWeaponAttackAtTheEnemyLevel) {
     UI()->panelBattleControl->ShowVipWarning(skin);
     EXPECT_EQ(Text("PanelBattleControl/VipWarning/EnemyCard/Name"), "");
     EXPECT_EQ(Text("PanelBattleControl/VipWarning/EnemyCard/Hp"), std::to_string(skin->EquipP0Hp()));
+
+    // A weapon without a star record leaves the attack and logs one line.
+    skin->WeaponId = "9999999";
+    skin->SetDBName("ENEMY_NAME_73001");
+    UI()->panelBattleControl->ShowBossWarning(skin);
+    EXPECT_EQ(Text(card + "Name"), "Heavy Commander");
+    EXPECT_EQ(Text(card + "Atk"), std::to_string(static_cast<int>(std::floor(weapon.EquipP1Attack()))));
+    EXPECT_EQ(CountLogContaining("9999999"), 1);
 }
 
 // --- power hit ---

@@ -54,6 +54,11 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/platform/AdComponent.h"
+#include "src/frontend/WidgetPopupList.h"
+#include "src/battle_ui/PanelBattleEnterBoss.h"
+#include "src/battle_ui/PanelBattlePassTip.h"
+#include "src/battle_ui/PanelSkillWeapon.h"
+#include "engine/Physics.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/SmartPosterSet.h"
 #include "src/rewards/SmartPosterType.h"
@@ -130,6 +135,7 @@ LS_REGISTER_COMPONENT(PanelBattleControl, "battle_ui.PanelBattleControl") {
     t.Field("goBloodWarning2", &P::goBloodWarning2);
     t.Field("panelTryWeapon", &P::panelTryWeapon);
     t.Field("prebNameDrop", &P::prebNameDrop);
+    t.Field("mercShotList", &P::mercShotList);
 }
 
 namespace {
@@ -327,8 +333,24 @@ void PanelBattleControl::OnBtnChangeMagClick(engine::GameObject* b) {
 void PanelBattleControl::OnBtnCrouchClick(engine::GameObject* b) {
     if (battle::RolePlayer* p = Player()) p->OnCrouchBtnClick(b);
 }
-// The power hit comes with the weapon skill panel; until then the button only shows its looks.
-void PanelBattleControl::OnBtnPowerClick(engine::GameObject*) {}
+void PanelBattleControl::OnBtnPowerClick(engine::GameObject*) {
+    auto* skill = GetGameObject()->GetComponentInChildren<PanelSkillWeapon>(true);
+    battle::WeaponControlPlayer* weapons = weaponControl.Get();
+    battle::WeaponArmPlayer* weapon = weapons != nullptr ? weapons->CurWeapon.Get() : nullptr;
+    if (skill == nullptr || weapon == nullptr) return;
+    if (!weapon->IsPowerHitCap()) {
+        skill->ShowEquipToUseTip();
+        return;
+    }
+    if (skill->TimerStart()) return;
+    weapon->PowerHit();
+    engine::GameObject* center = skill->DefaultHitPoint();
+    if (engine::Vec3 aimed; GetAimEnemyPos(aimed) && skill->EnemyHitPoint() != nullptr) {
+        center = skill->EnemyHitPoint();
+        center->GetTransform()->SetPosition(aimed);
+    }
+    skill->PowerHit(weapon, center);
+}
 void PanelBattleControl::OnBtnFireClick(engine::GameObject* b) {
     if (battle::RolePlayer* p = Player()) p->OnFireBtnClick(b);
 }
@@ -505,9 +527,28 @@ void PanelBattleControl::ShowRoundWarning(int round) {
     RunWarning(roundWarningTimer);
 }
 
-void PanelBattleControl::ShowBossWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(bossWarningTimer); }
+namespace {
 
-void PanelBattleControl::ShowVipWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(vipWarningTimer); }
+// The enemy's card inside a warning.
+void FillEnemyCard(const engine::Handle<core::TriggerTimer>& warning, const std::shared_ptr<data::EnemySkinData>& skin) {
+    const core::TriggerTimer* timer = warning.Get();
+    auto* card = timer != nullptr ? timer->GetGameObject()->GetComponentInChildren<PanelBattleEnterBoss>(true) : nullptr;
+    if (card == nullptr) return;
+    card->SetSkinData(skin);
+    card->Rrefresh();
+}
+
+}  // namespace
+
+void PanelBattleControl::ShowBossWarning(const std::shared_ptr<data::EnemySkinData>& skin) {
+    FillEnemyCard(bossWarningTimer, skin);
+    RunWarning(bossWarningTimer);
+}
+
+void PanelBattleControl::ShowVipWarning(const std::shared_ptr<data::EnemySkinData>& skin) {
+    FillEnemyCard(vipWarningTimer, skin);
+    RunWarning(vipWarningTimer);
+}
 
 void PanelBattleControl::ShowRPGWarning() { RunWarning(rpgWarningTimer); }
 
@@ -575,6 +616,12 @@ void PanelBattleControl::UpdateFps() {
 }
 
 void PanelBattleControl::UpdateLevelPanel() {
+    if (auto* tip = GetGameObject()->GetComponentInChildren<PanelBattlePassTip>(true)) {
+        if (core::GameHelper::Instance().LevelType == core::LevelType::Normal)
+            tip->ShowPassTip();
+        else
+            tip->HidePassTip();
+    }
     switch (core::GameHelper::Instance().LevelType) {
         case core::LevelType::Normal:
         case core::LevelType::Uncharted:

@@ -39,6 +39,10 @@ class WeaponArmPlayer;
 class WeaponControlPlayer;
 }  // namespace battle
 
+namespace frontend {
+class WidgetPopupList;
+}  // namespace frontend
+
 namespace battle_ui {
 
 class BattleUIController;
@@ -118,6 +122,8 @@ public:
     engine::Handle<engine::GameObject> goBloodWarning1, goBloodWarning2;
     engine::Handle<PanelTryWeapon> panelTryWeapon;
     std::string prebNameDrop = "Widgets/Prefab_ResMoveEffect";
+    /// The list the enemies post mercenary shots to.
+    engine::Handle<frontend::WidgetPopupList> mercShotList;
 
     /// Seconds of the level used so far.
     float PassedTime() const { return timeTotal - timeLeft; }

@@ -189,6 +189,18 @@ void CharInfoBase::PlaceWeapon(engine::GameObject* hand, const data::WeaponData&
     screen->WeaponShow = model;
 }
 
+template <class Control, class Role>
+void CharInfoBase::DressModel(engine::GameObject* model, const data::WeaponData& weapon, const std::string& weaponName) {
+    ClearWeaponShow();
+    auto* control = model->GetComponent<Control>();
+    engine::Transform* hand = control ? control->weaponHand.Get() : nullptr;
+    PlaceWeapon(hand ? hand->GetGameObject() : nullptr, weapon, weaponName);
+    // Display models: the battle behaviour goes in the frame they were made.
+    if (auto* role = model->GetComponent<Role>()) role->ShowMode();
+    if (engine::GameObject* shown = CharInfoPanel.Get()->WeaponShow.Get())
+        if (auto* arm = shown->GetComponent<battle::WeaponArmPlayer>()) arm->ShowMode();
+}
+
 // --- CharInfoPlayer ---
 
 void CharInfoPlayer::SelectItem() {
@@ -254,14 +266,7 @@ void CharInfoPlayer::ShowRole() {
     if (skin == nullptr || w == nullptr) return;
     engine::GameObject* model = PlaceRole("Roles/" + skin->Prefab, skin->ID, GetAnimatorPath(skin->Gender, *w));
     if (model == nullptr) return;
-    ClearWeaponShow();
-    auto* control = model->GetComponent<battle::WeaponControlPlayer>();
-    engine::Transform* hand = control ? control->weaponHand.Get() : nullptr;
-    PlaceWeapon(hand ? hand->GetGameObject() : nullptr, *w, weapon->SeqID);
-    // Display models: the battle behaviour goes in the frame they were made.
-    if (auto* role = model->GetComponent<battle::RolePlayer>()) role->ShowMode();
-    if (engine::GameObject* shown = CharInfoPanel.Get()->WeaponShow.Get())
-        if (auto* arm = shown->GetComponent<battle::WeaponArmPlayer>()) arm->ShowMode();
+    DressModel<battle::WeaponControlPlayer, battle::RolePlayer>(model, *w, weapon->SeqID);
 }
 
 // --- CharInfoMerc ---
@@ -353,13 +358,7 @@ void CharInfoMerc::ShowRole() {
     engine::GameObject* model =
         PlaceRole("Roles/" + base->Prefab, merc->MercID + "_" + merc->SeqID, GetAnimatorPath(base->Gender, *w));
     if (model == nullptr) return;
-    ClearWeaponShow();
-    auto* control = model->GetComponent<battle::WeaponControlMerc>();
-    engine::Transform* hand = control ? control->weaponHand.Get() : nullptr;
-    PlaceWeapon(hand ? hand->GetGameObject() : nullptr, *w, star->WeaponID);
-    if (auto* role = model->GetComponent<battle::RoleMerc>()) role->ShowMode();
-    if (engine::GameObject* shown = CharInfoPanel.Get()->WeaponShow.Get())
-        if (auto* arm = shown->GetComponent<battle::WeaponArmPlayer>()) arm->ShowMode();
+    DressModel<battle::WeaponControlMerc, battle::RoleMerc>(model, *w, star->WeaponID);
 }
 
 void CharInfoMerc::RefreshWeaponInfo() {

@@ -59,6 +59,10 @@ protected:
     /// Makes the weapon model in `hand`.
     void PlaceWeapon(engine::GameObject* hand, const data::WeaponData& weapon, const std::string& name);
     static std::string GetAnimatorPath(data::GenderType gender, const data::WeaponData& weapon);
+    /// Puts the weapon in the hand of the model's `Control`, then strips the battle behaviour of
+    /// the model's `Role` and of the weapon.
+    template <class Control, class Role>
+    void DressModel(engine::GameObject* model, const data::WeaponData& weapon, const std::string& weaponName);
 };
 
 /// The player's view.

@@ -9,6 +9,7 @@
 
 #include "engine/Transform.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/PlayerSkinDataArchive.h"
 #include "src/core/LocalizationUtility.h"

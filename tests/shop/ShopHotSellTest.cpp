@@ -31,6 +31,9 @@ public:
         ShopFixture::SetUp();
         // A whole second, so that the few frames of a test stay within it.
         D().GetClock().SetUtcNow(engine::DateTime::FromCivil(2026, 3, 1, 10, 0, 0));
+        // The boot may have started a period on its own clock.
+        Role().HotSellReadyTime = 0;
+        Role().HotSellCount = 0;
     }
     archive::RoleDataArchive& Role() { return *Archive().RoleData(); }
     void Enter() {

@@ -48,7 +48,10 @@ std::vector<BuyDiamondItem*> ShopMagic::Items() const {
 void ShopMagic::RefreshShowInfo() {
     for (BuyDiamondItem* cell : Items()) {
         const auto pay = core::GameHelper::Instance().GetPayData(cell->payID);
-        if (!pay) continue;  // the lookup logged it
+        if (!pay) {
+            engine::Log::Error("道具商店的计费点不存在！" + cell->payID);
+            continue;
+        }
         cell->SetPrice(pay->PriceDisplay());
         cell->SetTitle(pay->Name());
         cell->SetAmount("x" + std::to_string(pay->Amount1));

@@ -103,9 +103,9 @@ void ShopPack::OnBuyBtnClick(engine::GameObject* cell) {
         m_Purchase.Buy(pack.PayID);
         return;
     }
-    auto& archive = *Helper().PlayerArchive;
+    if (!Helper().PlayerArchive) return;
     std::string message;
-    if (archive.Diamond() < pack.Price) {
+    if (Helper().PlayerArchive->Diamond() < pack.Price) {
         platform::AnalyseUtil::CountEventPack2(pack.NamePlain() + "购买失败");
         message = Text("TIP_BUY_FAIL_DIAMOND1");
     } else {

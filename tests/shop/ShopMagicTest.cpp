@@ -12,6 +12,7 @@
 #include "src/data/PayData.h"
 #include "src/data/PropData.h"
 #include "src/platform/OskelAppUtil.h"
+#include "src/shop/BuyDiamondItem.h"
 #include "src/shop/PanelShop.h"
 #include "src/shop/PropBuyItem.h"
 #include "src/shop/ShopMagic.h"
@@ -65,6 +66,17 @@ TEST_F(ShopMagicTest, OffersAreRefilledOnEveryShowing) {
     Click("PanelRoot/PanelShop/CategoryBtns/BtnWeapon");
     Click("PanelRoot/PanelShop/CategoryBtns/BtnItem");
     EXPECT_EQ(Text(kOffers + "/Offer2012/Amount"), "x12");
+}
+
+TEST_F(ShopMagicTest, AnOfferWithoutItsBillingItemKeepsItsTexts) {
+    Enter(5);
+    auto* cell = UI(kOffers + "/Offer2008")->GetComponent<shop::BuyDiamondItem>();
+    cell->payID = "2999";
+    cell->SetTitle("kept");
+    D().GetLog().Clear();
+    Controller().panelShop.Get()->m_ShopMagic.Get()->RefreshShowInfo();
+    EXPECT_EQ(Text(kOffers + "/Offer2008/Title"), "kept");
+    EXPECT_EQ(D().GetLog().Count(engine::LogLevel::Error), 1);
 }
 
 TEST_F(ShopMagicTest, AnOfferBoughtAfterAnotherCategoryShowedFirst) {

@@ -1,11 +1,13 @@
 #pragma once
-// One mercenary cell: the shop lists every mercenary at level 1 with its price; the warehouse
-// and the mercenary pages show an owned one with its level and selected mark. The cell only
+// One mercenary cell of the mercenary lists and of the shop: the owned mercenary with its
+// level (warehouse), or a mercenary for sale at level 1 with its price (shop). The cell only
 // reports presses.
 //
 // Rules:
 // - Every button is optional; a missing one is not bound.
-// - The shop refresh needs configData; the warehouse refresh needs dataArchive and configData.
+// - The select press reports the button's object, the detail and buy presses the cell's.
+// - The warehouse refresh needs dataArchive and configData, the shop refresh configData; the
+//   shop refresh leaves the selection tip alone and the warehouse one the price.
 
 #include <memory>
 #include <vector>
@@ -34,40 +36,37 @@ namespace shop {
 class GridItemMerc : public engine::Behaviour {
     LS_COMPONENT(GridItemMerc, engine::Behaviour)
 public:
-    /// Reports a button press with the cell's object.
-    using ItemBtnClickHandler = engine::Callback<engine::GameObject*>;
-
-    ItemBtnClickHandler OnSelectBtnClick;
-    ItemBtnClickHandler OnDetailBtnClick;
-    ItemBtnClickHandler OnBuyBtnClick;
-    std::vector<engine::Handle<engine::ui::Sprite>> goStars;
-    engine::Handle<engine::ui::Sprite> avatarSprite;
-    engine::Handle<engine::ui::Label> powerLabel;
+    std::shared_ptr<archive::MercDataArchive> dataArchive;
+    std::shared_ptr<data::MercData> configData;
+    /// Called with the select button's object.
+    engine::Callback<engine::GameObject*> OnSelectBtnClick;
+    /// Called with the cell's object.
+    engine::Callback<engine::GameObject*> OnDetailBtnClick;
+    engine::Callback<engine::GameObject*> OnBuyBtnClick;
+    engine::Handle<engine::GameObject> selectBtn;
+    engine::Handle<engine::GameObject> goDetailBtn;
+    engine::Handle<engine::GameObject> goBuyBtn;
+    engine::Handle<engine::GameObject> goSelectTip;
+    engine::Handle<engine::ui::Sprite> iconSprite;
     engine::Handle<engine::ui::Sprite> gunTypeSprite;
     engine::Handle<engine::ui::Label> nameLabel;
     engine::Handle<engine::ui::Label> levelLabel;
+    engine::Handle<engine::ui::Label> powerLabel;
     engine::Handle<engine::ui::Sprite> priceSprite;
     engine::Handle<engine::ui::Label> priceLabel;
-    engine::Handle<engine::GameObject> goSelectBtn;
-    engine::Handle<engine::GameObject> goDetailBtn;
-    engine::Handle<engine::GameObject> goBuyBtn;
-    /// The selected mark.
-    engine::Handle<engine::GameObject> goSelectTip;
-    /// The owned mercenary (warehouse modes), or null.
-    std::shared_ptr<archive::MercDataArchive> dataArchive;
-    /// The mercenary's base record.
-    std::shared_ptr<data::MercData> configData;
+    std::vector<engine::Handle<engine::ui::Sprite>> goStars;
 
-    /// The mercenary for sale at level 1 with its price.
-    void RefreshInShop();
-    /// The owned mercenary with its level and selected mark; the price is not touched.
+    /// Draws the cell from dataArchive and configData.
     void RefreshInWarehouse();
+    /// Draws the mercenary for sale at level 1 with its price, from configData.
+    void RefreshInShop();
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
-    void ShowCommon(const std::string& starId);
+    void OnSelectClick(engine::GameObject* button);
+    void DrawCommon(int star);
 };
 
 }  // namespace shop

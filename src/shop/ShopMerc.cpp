@@ -10,12 +10,14 @@
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/MercDialogs.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/PanelShop.h"
 
 namespace shop {
 
 LS_REGISTER_COMPONENT(ShopMerc, "shop.ShopMerc") {
+    t.Field("mercDetail", &ShopMerc::mercDetail);
     t.Field("goItemGroup", &ShopMerc::goItemGroup);
     t.Field("goItemTemp", &ShopMerc::goItemTemp);
 }
@@ -90,9 +92,13 @@ void ShopMerc::FillItem(engine::GameObject* item, const std::string& starId) {
     item->SetName(star->MercID);
 }
 
-void ShopMerc::OnDetailBtnClick(engine::GameObject* /*cell*/) {
-    // The detail dialog belongs to the mercenary pages; the shop only reports the press.
+void ShopMerc::OnDetailBtnClick(engine::GameObject* cell) {
     engine::Log::Info("佣兵详情！");
+    const auto* item = cell ? cell->GetComponent<GridItemMerc>() : nullptr;
+    frontend::MercDetailDialog* dialog = mercDetail.Get();
+    if (item == nullptr || dialog == nullptr) return;
+    dialog->configData = item->configData;
+    dialog->EnterShow();
 }
 
 void ShopMerc::OnBuyBtnClick(engine::GameObject* cell) {

@@ -15,12 +15,18 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace frontend {
+class MercDetailDialog;
+}
+
 namespace shop {
 
 /// The mercenaries category of the shop.
 class ShopMerc : public ShopCategoryBase {
     LS_COMPONENT(ShopMerc, ShopCategoryBase)
 public:
+    /// The mercenary detail dialog.
+    engine::Handle<frontend::MercDetailDialog> mercDetail;
     /// The grid of the list.
     engine::Handle<engine::GameObject> goItemGroup;
     /// The cell template.

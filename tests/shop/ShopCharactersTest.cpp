@@ -15,6 +15,7 @@
 #include "src/core/LocalizationUtility.h"
 #include "src/data/MercData.h"
 #include "src/data/PlayerSkinData.h"
+#include "src/frontend/MercDialogs.h"
 #include "src/shop/EquipConfirmDialog.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/GridItemSkin.h"
@@ -95,6 +96,15 @@ TEST_F(ShopCharactersTest, TheMercenaryCellShowsLevelOneAndItsPrice) {
     EXPECT_EQ(Text(cell + "/Power"), std::to_string(merc->GetP0Power(1)));
     EXPECT_EQ(Text(cell + "/Level"), "Lv.1");
     EXPECT_EQ(Text(cell + "/Price"), " x68000");
+}
+
+TEST_F(ShopCharactersTest, TheMercenaryDetailShowsItsRecord) {
+    Enter(4);
+    Click(kMercGrid + "/100101/BtnDetail");
+    ASSERT_TRUE(Shown("PanelRoot/MercDetailDialog"));
+    EXPECT_EQ(UI("PanelRoot/MercDetailDialog")->GetComponent<frontend::MercDetailDialog>()->configData,
+              Helper().MercDic.FindOrNull("1001"));
+    EXPECT_EQ(Count("佣兵详情！"), 1);
 }
 
 TEST_F(ShopCharactersTest, SkinBonusLines) {

@@ -16,36 +16,63 @@ namespace shop {
 
 LS_REGISTER_COMPONENT(GridItemMerc, "shop.GridItemMerc") {
     t.Field("selectBtn", &GridItemMerc::selectBtn);
+    t.Field("goDetailBtn", &GridItemMerc::goDetailBtn);
+    t.Field("goBuyBtn", &GridItemMerc::goBuyBtn);
     t.Field("goSelectTip", &GridItemMerc::goSelectTip);
     t.Field("iconSprite", &GridItemMerc::iconSprite);
     t.Field("gunTypeSprite", &GridItemMerc::gunTypeSprite);
     t.Field("nameLabel", &GridItemMerc::nameLabel);
     t.Field("levelLabel", &GridItemMerc::levelLabel);
     t.Field("powerLabel", &GridItemMerc::powerLabel);
+    t.Field("priceSprite", &GridItemMerc::priceSprite);
+    t.Field("priceLabel", &GridItemMerc::priceLabel);
     t.Field("goStars", &GridItemMerc::goStars);
 }
 
 void GridItemMerc::Awake() {
     if (engine::GameObject* b = selectBtn.Get())
         engine::ui::PointerListener::Get(b)->onClick.Add(this, &GridItemMerc::OnSelectClick);
+    auto bind = [this](const engine::Handle<engine::GameObject>& button,
+                       engine::Callback<engine::GameObject*> GridItemMerc::*callback) {
+        if (engine::GameObject* b = button.Get())
+            engine::ui::PointerListener::Get(b)->onClick.Add(*this, [this, callback](engine::GameObject* /*sender*/) {
+                if (this->*callback) (this->*callback)(GetGameObject());
+            });
+    };
+    bind(goDetailBtn, &GridItemMerc::OnDetailBtnClick);
+    bind(goBuyBtn, &GridItemMerc::OnBuyBtnClick);
 }
 
 void GridItemMerc::OnSelectClick(engine::GameObject* button) {
     if (OnSelectBtnClick) OnSelectBtnClick(button);
 }
 
+void GridItemMerc::DrawCommon(int star) {
+    std::vector<engine::ui::Sprite*> stars;
+    for (const auto& s : goStars) stars.push_back(s.Get());
+    WeaponQuality::UpdateStars(star, stars);
+    if (engine::ui::Sprite* icon = iconSprite.Get()) icon->SetSpriteName(configData->Icon);
+    if (engine::ui::Sprite* type = gunTypeSprite.Get()) type->SetSpriteName(WeaponQuality::WeaponTypeSprite(configData->WeaponType));
+    if (engine::ui::Label* name = nameLabel.Get()) name->text = configData->Name();
+}
+
 void GridItemMerc::RefreshInWarehouse() {
     if (dataArchive == nullptr || configData == nullptr) return;
     const auto star = data::MercStarData::GetData(dataArchive->MercID, core::OnMiss::Quiet);
-    std::vector<engine::ui::Sprite*> stars;
-    for (const auto& s : goStars) stars.push_back(s.Get());
-    WeaponQuality::UpdateStars(star ? star->Star : 0, stars);
+    DrawCommon(star ? star->Star : 0);
     if (engine::GameObject* tip = goSelectTip.Get()) tip->SetActive(dataArchive->IsSelected());
-    if (engine::ui::Sprite* icon = iconSprite.Get()) icon->SetSpriteName(configData->Icon);
     if (engine::ui::Label* power = powerLabel.Get()) power->text = std::to_string(configData->GetP0Power(dataArchive->Level));
-    if (engine::ui::Sprite* type = gunTypeSprite.Get()) type->SetSpriteName(WeaponQuality::WeaponTypeSprite(configData->WeaponType));
-    if (engine::ui::Label* name = nameLabel.Get()) name->text = configData->Name();
     if (engine::ui::Label* level = levelLabel.Get()) level->text = "Lv." + std::to_string(dataArchive->Level);
+}
+
+void GridItemMerc::RefreshInShop() {
+    if (configData == nullptr) return;
+    const auto star = data::MercStarData::GetData(configData->ShopSellID, core::OnMiss::Log);
+    DrawCommon(star ? star->Star : 0);
+    if (engine::ui::Label* power = powerLabel.Get()) power->text = std::to_string(configData->GetP0Power(1));
+    if (engine::ui::Label* level = levelLabel.Get()) level->text = "Lv.1";
+    if (engine::ui::Sprite* price = priceSprite.Get()) price->SetSpriteName(configData->PriceType);
+    if (engine::ui::Label* price = priceLabel.Get()) price->text = " x" + std::to_string(configData->Price);
 }
 
 }  // namespace shop

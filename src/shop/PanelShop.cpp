@@ -15,6 +15,11 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/shop/ShopCategoryBase.h"
+#include "src/shop/ShopHotSell.h"
+#include "src/shop/ShopMagic.h"
+#include "src/shop/ShopMerc.h"
+#include "src/shop/ShopPack.h"
+#include "src/shop/ShopSkin.h"
 #include "src/shop/ShopWeapon.h"
 
 namespace shop {
@@ -34,14 +39,20 @@ std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(
 constexpr std::array<const char*, PanelShop::kCategoryCount> kCategoryNames = {
     "ShopHotSell", "ShopPack", "ShopWeapon", "ShopSkin", "ShopMerc", "ShopMagic"};
 constexpr int kHotSell = 0;
-constexpr int kWeapon = 2;
 
 }  // namespace
 
 void PanelShop::Awake() {
     m_EntryUIController = GetComponent<frontend::EntryUIController>();
     engine::GameObject* root = goShopRoot.Get();
-    if (root != nullptr) m_ShopWeapon = root->GetComponent<shop::ShopWeapon>();
+    if (root != nullptr) {
+        m_ShopHotSell = root->GetComponent<shop::ShopHotSell>();
+        m_ShopPack = root->GetComponent<shop::ShopPack>();
+        m_ShopWeapon = root->GetComponent<shop::ShopWeapon>();
+        m_ShopSkin = root->GetComponent<shop::ShopSkin>();
+        m_ShopMerc = root->GetComponent<shop::ShopMerc>();
+        m_ShopMagic = root->GetComponent<shop::ShopMagic>();
+    }
     for (const auto& button : goShopCategoryBtns)
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(*this, [this](engine::GameObject* sender) {
@@ -60,8 +71,15 @@ void PanelShop::Start() {
 }
 
 ShopCategoryBase* PanelShop::Category(int index) const {
-    if (index == kWeapon) return m_ShopWeapon.Get();
-    return nullptr;
+    switch (index) {
+        case 0: return m_ShopHotSell.Get();
+        case 1: return m_ShopPack.Get();
+        case 2: return m_ShopWeapon.Get();
+        case 3: return m_ShopSkin.Get();
+        case 4: return m_ShopMerc.Get();
+        case 5: return m_ShopMagic.Get();
+        default: return nullptr;
+    }
 }
 
 shop::ShopWeapon* PanelShop::ShopWeapon() const { return m_ShopWeapon.Get(); }
@@ -112,9 +130,15 @@ void PanelShop::SetSpecialToggle(int shopCategoryBtnIndex) {
 void PanelShop::ReloadCategories(core::BuyType buyType) {
     switch (buyType) {
         case core::BuyType::All:
+            if (shop::ShopPack* packs = m_ShopPack.Get()) packs->LoadPack();
             if (shop::ShopWeapon* weapons = m_ShopWeapon.Get()) weapons->LoadWeapons();
+            if (shop::ShopSkin* skins = m_ShopSkin.Get()) skins->LoadSkins();
+            if (shop::ShopMerc* mercs = m_ShopMerc.Get()) mercs->LoadDatas();
+            if (shop::ShopHotSell* hot = m_ShopHotSell.Get()) hot->LoadDatas();
             break;
-        case core::BuyType::SkinBuy:  // the skin list, once its category exists
+        case core::BuyType::SkinBuy:
+            if (shop::ShopSkin* skins = m_ShopSkin.Get()) skins->LoadSkins();
+            break;
         case core::BuyType::WeaponBuy:
         case core::BuyType::MercBuy:
             break;

@@ -9,8 +9,9 @@
 // - Switching hides all six first. A category missing on goShopRoot shows and reloads nothing;
 //   the first switch to it warns, later ones are silent.
 // - A request of SetSpecialToggle lives until the next EnterShow.
-// - A purchase reloads nothing here but a skin list (skins) or every list but the items (a
-//   pay-history change or BuyType All).
+// - A purchase reloads nothing here but the skin list (skins) or, in the order packs,
+//   weapons, skins, mercenaries, hot sale, every category but the items (a pay-history change
+//   or BuyType All).
 
 #include <array>
 #include <string>
@@ -39,6 +40,11 @@ enum class BuyType;
 namespace shop {
 
 class ShopCategoryBase;
+class ShopHotSell;
+class ShopMagic;
+class ShopMerc;
+class ShopPack;
+class ShopSkin;
 class ShopWeapon;
 
 /// The shop page.
@@ -58,8 +64,13 @@ public:
     std::vector<engine::Handle<engine::GameObject>> goShopCategoryBtns;
     /// The button requested for the next entry, or none.
     engine::Handle<engine::GameObject> m_CacheGo;
-    /// The weapons category found on goShopRoot.
+    /// The categories found on goShopRoot.
+    engine::Handle<shop::ShopHotSell> m_ShopHotSell;
+    engine::Handle<shop::ShopPack> m_ShopPack;
     engine::Handle<shop::ShopWeapon> m_ShopWeapon;
+    engine::Handle<shop::ShopSkin> m_ShopSkin;
+    engine::Handle<shop::ShopMerc> m_ShopMerc;
+    engine::Handle<shop::ShopMagic> m_ShopMagic;
 
     /// Shows the shop and its requested or default category.
     void EnterShow();

@@ -7,37 +7,41 @@
 #include "engine/ui/Sprite.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/data/PropData.h"
+#include "src/platform/AnalyseUtil.h"
 
 namespace shop {
 
 LS_REGISTER_COMPONENT(PropBuyItem, "shop.PropBuyItem") {
-    t.Field("propID", &PropBuyItem::propID);
-    t.Field("buyAmount", &PropBuyItem::buyAmount);
     t.Field("priceSpriteID", &PropBuyItem::priceSpriteID);
     t.Field("price", &PropBuyItem::price);
-    t.Field("buyBtn", &PropBuyItem::buyBtn);
-    t.Field("amountLabel", &PropBuyItem::amountLabel);
-    t.Field("priceLabel", &PropBuyItem::priceLabel);
+    t.Field("gainSpriteID", &PropBuyItem::gainSpriteID);
+    t.Field("gain", &PropBuyItem::gain);
     t.Field("priceSprite", &PropBuyItem::priceSprite);
+    t.Field("priceLabel", &PropBuyItem::priceLabel);
+    t.Field("currentAmountLabel", &PropBuyItem::currentAmountLabel);
+    t.Field("goBuyBtn", &PropBuyItem::goBuyBtn);
 }
 
 void PropBuyItem::Start() {
-    if (engine::GameObject* b = buyBtn.Get())
+    if (engine::GameObject* b = goBuyBtn.Get())
         engine::ui::PointerListener::Get(b)->onClick.Add(this, &PropBuyItem::OnBuyClick);
 }
 
 void PropBuyItem::RefreshItem() {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    if (engine::ui::Label* l = amountLabel.Get(); l && archive)
-        l->text = std::to_string(archive->Add2SavePropData(propID));
-    if (engine::ui::Label* l = priceLabel.Get()) l->text = std::to_string(price);
     if (engine::ui::Sprite* s = priceSprite.Get()) s->spriteName = priceSpriteID;
+    if (engine::ui::Label* l = priceLabel.Get()) l->text = std::to_string(price);
+    const auto& archive = core::GameHelper::Instance().PlayerArchive;
+    if (engine::ui::Label* l = currentAmountLabel.Get(); l && archive)
+        l->text = std::to_string(archive->Add2SavePropData(gainSpriteID));
 }
 
 void PropBuyItem::OnBuyClick(engine::GameObject* /*button*/) {
-    const bool success = core::GameHelper::Instance().BuyWithCurrency(core::ObtainMethodType::PropBuy, priceSpriteID,
-                                                                      price, propID, buyAmount);
-    if (success) RefreshItem();
+    auto& helper = core::GameHelper::Instance();
+    const bool success =
+        helper.BuyWithCurrency(core::ObtainMethodType::PropBuy, priceSpriteID, price, gainSpriteID, gain);
+    if (const auto prop = helper.GetPropDataById(gainSpriteID, core::OnMiss::Log))
+        platform::AnalyseUtil::CountEventProp(prop->Name() + (success ? "购买成功次数" : "购买失败次数"));
     OnBuyDone(this, success);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// One battle-prop row of the pre-battle page: it buys one pack of its prop with coins or
-// diamonds at its price and reports the outcome; RefreshItem redraws the owned amount and the
-// price.
+// One item row of the pre-battle page: it buys `gain` of its item for `price` coins ("63002")
+// or diamonds and reports the outcome; RefreshItem redraws the held amount and the price.
+//
+// Rules:
+// - A failed purchase spends nothing and leaves the labels as they were.
+// - An item without a prop record still sells; only its analytics line is left out.
 
 #include <string>
 
@@ -19,28 +22,28 @@ class Sprite;
 
 namespace shop {
 
-/// A prop purchase row.
+/// An item purchase row.
 class PropBuyItem : public engine::Behaviour {
     LS_COMPONENT(PropBuyItem, engine::Behaviour)
 public:
-    /// Called after a purchase attempt with the row and whether it succeeded.
+    /// Called after every purchase attempt with the row and whether it succeeded.
     engine::Callback<PropBuyItem*, bool> OnBuyDone;
-    /// The prop sold.
-    std::string propID;
-    /// Amount of the prop one purchase gives.
-    int buyAmount = 1;
-    /// The price currency ("63002" coins, "63003" diamonds).
-    std::string priceSpriteID = "63002";
+    /// Currency item id ("63002" coins, anything else diamonds); also the price icon's sprite.
+    std::string priceSpriteID;
     /// The price of one purchase.
-    int price = 0;
-    engine::Handle<engine::GameObject> buyBtn;
-    engine::Handle<engine::ui::Label> amountLabel;
-    engine::Handle<engine::ui::Label> priceLabel;
+    int price = 1;
+    /// The item sold.
+    std::string gainSpriteID;
+    /// Amount of the item one purchase gives.
+    int gain = 1;
     engine::Handle<engine::ui::Sprite> priceSprite;
+    engine::Handle<engine::ui::Label> priceLabel;
+    engine::Handle<engine::ui::Label> currentAmountLabel;
+    engine::Handle<engine::GameObject> goBuyBtn;
 
-    /// Redraws the owned amount and the price.
+    /// Redraws the held amount and the price.
     void RefreshItem();
-    /// Buys one pack; OnBuyDone reports the outcome.
+    /// Buys once; OnBuyDone reports the outcome.
     void OnBuyClick(engine::GameObject* button);
 
 protected:

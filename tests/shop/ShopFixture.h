@@ -20,6 +20,11 @@ namespace shoptest {
 
 inline constexpr std::string_view kRoot = "UI Root/Prefab_LoginScene_UI_Root";
 inline constexpr std::string_view kWeapons = "PanelRoot/PanelShop/ShopRoot/Weapons";
+inline constexpr std::string_view kHotSell = "PanelRoot/PanelShop/ShopRoot/HotSell";
+inline constexpr std::string_view kPacks = "PanelRoot/PanelShop/ShopRoot/Packs";
+inline constexpr std::string_view kSkins = "PanelRoot/PanelShop/ShopRoot/Skins";
+inline constexpr std::string_view kMercs = "PanelRoot/PanelShop/ShopRoot/Mercs";
+inline constexpr std::string_view kItems = "PanelRoot/PanelShop/ShopRoot/Items";
 
 /// The poster utility, made when the scene has none.
 inline rewards::GlobalPosterUtils& Posters() {

@@ -40,6 +40,7 @@ public:
         D().Step();
     }
     bool WeaponsShown() { return Shown(shoptest::kWeapons); }
+    bool HotSellShown() { return Shown(shoptest::kHotSell); }
     int WeaponLoads() { return Count("显示武器分类All"); }
 };
 
@@ -51,17 +52,20 @@ TEST_F(ShopPanelTest, EntriesAndButtonsShowOneCategoryOrNone) {
         int warnings;
     };
     const std::vector<Case> cases = {
-        {"no request: the default, the weapons", [](ShopPanelTest&) {}, true, 0},
-        {"default toggle outside the list: the hot sale, which has no category yet",
+        {"no request: the default, the hot sale", [](ShopPanelTest&) {}, false, 0},
+        {"the default toggle set to the weapons",
+         [](ShopPanelTest& t) { t.Shop().defaultToggle = t.ToggleOf("BtnWeapon"); }, true, 0},
+        {"default toggle outside the list: the hot sale",
          [](ShopPanelTest& t) {
              t.Shop().defaultToggle = t.UI(std::string(shoptest::kWeapons) + "/TypeBtns/BtnAll")
                                           ->GetComponent<engine::ui::Toggle>();
          },
          false, 0},
         {"a request of the hot sale", [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(0); }, false, 0},
+        {"a request of the weapons", [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(2); }, true, 0},
         {"an index equal to the count changes nothing",
-         [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(6); }, true, 1},
-        {"a negative index changes nothing", [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(-1); }, true, 1},
+         [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(6); }, false, 1},
+        {"a negative index changes nothing", [](ShopPanelTest& t) { t.Shop().SetSpecialToggle(-1); }, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +75,7 @@ TEST_F(ShopPanelTest, EntriesAndButtonsShowOneCategoryOrNone) {
         Enter();
         EXPECT_TRUE(Shown("PanelRoot/PanelShop"));
         EXPECT_EQ(WeaponsShown(), c.weaponsShown);
+        EXPECT_EQ(HotSellShown(), !c.weaponsShown);
         int warnings = 0;
         for (const auto& e : D().GetLog().Entries()) warnings += e.text.rfind(kWarning, 0) == 0;
         EXPECT_EQ(warnings, c.warnings);
@@ -97,6 +102,7 @@ TEST_F(ShopPanelTest, ARequestIsConsumedByOneEntry) {
 }
 
 TEST_F(ShopPanelTest, ASeventhButtonHidesEveryCategory) {
+    Shop().SetSpecialToggle(2);
     Enter();
     ASSERT_TRUE(WeaponsShown());
     engine::GameObject* seventh = engine::GameObject::Create("Seventh", UI("PanelRoot/PanelShop/CategoryBtns"));
@@ -197,6 +203,7 @@ TEST_F(ShopPanelTest, OnlyAllAndPayHistoryReloadTheWeapons) {
 
 TEST_F(ShopPanelTest, AMissingCategoryWarnsOnItsFirstSwitchOnly) {
     const std::string line = "Missing shop category ShopHotSell on goShopRoot!";
+    Shop().m_ShopHotSell = nullptr;  // as a shop built without it
     Controller().ShowUiByType(frontend::GameUIType::Main);
     EXPECT_EQ(Count(line), 0);
     Shop().SetSpecialToggle(0);

@@ -34,7 +34,9 @@ const std::string kDetail = std::string(shoptest::kWeapons) + "/WeaponDetail";
 class ShopWeaponTest : public shoptest::ShopFixture {
 public:
     shop::ShopWeapon& Weapons() { return *Controller().panelShop.Get()->ShopWeapon(); }
+    // The shop opens on the hot sale; the weapons are the third category.
     void Enter() {
+        Controller().panelShop.Get()->SetSpecialToggle(2);
         Controller().ShowUiByType(frontend::GameUIType::Shop);
         D().Step();
     }
@@ -157,6 +159,7 @@ TEST_F(ShopWeaponTest, TheDetailComparesLevelOneWithTheHighestLevel) {
 TEST_F(ShopWeaponTest, TheMainMenuLeadsToACoinPurchaseAndTheEquipOffer) {
     SetCoins(5000);
     Click("PanelRoot/PanelMain/BtnShop");
+    Click("PanelRoot/PanelShop/CategoryBtns/BtnWeapon");
     ASSERT_TRUE(Shown(shoptest::kWeapons));
     const auto weaponsBefore = Archive().WeaponDatas().Count();
     EXPECT_EQ(Text(kGrid + "/1100301/Price"), " x3000");

@@ -17,6 +17,7 @@
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/shop/EquipConfirmDialog.h"
+#include "src/shop/FragmentGridItem.h"
 #include "src/shop/PanelGunStatus.h"
 #include "src/shop/PanelWareHouse.h"
 #include "src/shop/SellWeaponDialog.h"
@@ -472,6 +473,20 @@ TEST_F(WarehouseTest, AnExchangeOfAStaleCellSpendsNothing) {
     EXPECT_EQ(Held(kRifleFragment), amount - 1);
     EXPECT_EQ(Archive().WeaponDatas().Count(), weapons);
     EXPECT_FALSE(Shown(kResult));
+    EXPECT_EQ(Count("碎片不足，无法兑换！" + kRifleFragment), 1);
+}
+
+TEST_F(WarehouseTest, ADoubleExchangePressExchangesOnce) {
+    const int amount = FragmentAmount(kRifleFragment);
+    Hold(kRifleFragment, amount);
+    Enter();
+    auto* cell = UI(kFragmentGrid + "/" + kRifleFragment)->GetComponent<shop::FragmentGridItem>();
+    const auto weapons = Archive().WeaponDatas().Count();
+    D().GetLog().Clear();
+    cell->OnBtnExchangeClick(nullptr);
+    cell->OnBtnExchangeClick(nullptr);
+    EXPECT_EQ(Held(kRifleFragment), 0);
+    EXPECT_EQ(Archive().WeaponDatas().Count(), weapons + 1);
     EXPECT_EQ(Count("碎片不足，无法兑换！" + kRifleFragment), 1);
 }
 

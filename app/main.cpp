@@ -18,6 +18,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/window/GLRenderer.h"
+#include "engine/window/Image.h"
 #include "src/archive/ArchiveCipher.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTypes.h"
@@ -38,7 +41,10 @@ std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 
 struct Options {
-    bool headless = true;
+    bool headless = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshot;
     long long frames = 0;
     std::string dataDir;
     std::string resources = LONGSHOT_RESOURCES_DIR;
@@ -50,8 +56,17 @@ struct Options {
 };
 
 const char* const kUsage =
-    "usage: longshot [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-    "                [--settings FILE] [--log-level LEVEL] [--seed N] [--scene NAME]\n";
+    "usage: longshot [--headless] [--window WxH] [--screenshot FILE] [--frames N] [--data-dir DIR]\n"
+    "                [--resources DIR] [--settings FILE] [--log-level LEVEL] [--seed N] [--scene NAME]\n";
+
+const char* const kControls =
+    "window (opened when a display is available and --headless is not given):\n"
+    "  --window WxH       client size (default 1280x720)\n"
+    "  --screenshot FILE  with --frames N: the N frames run at the target frame rate's fixed\n"
+    "                     step, then the last one is written as a PNG\n"
+    "  left mouse button  presses, clicks and drags the interface (the look pad too)\n"
+    "  keys in battle     Space fire (held), C crouch, R reload, G grenade, H aid kit,\n"
+    "                     Q change gun, P pause; Escape is the back key\n";
 
 const char* const kExitCodes =
     "exit codes:\n"
@@ -85,6 +100,17 @@ int Parse(int argc, char** argv, Options& o) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--window") {
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            long long w = 0;
+            long long h = 0;
+            if (x == std::string::npos || !ParseNumber(std::string_view(v).substr(0, x), w) ||
+                !ParseNumber(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+                return std::cerr << "--window needs a size such as 1280x720\n" << kUsage, kExitUsage;
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return std::cerr << "--screenshot needs a file\n" << kUsage, kExitUsage;
         } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return std::cerr << "--frames needs a count\n" << kUsage, kExitUsage;
@@ -106,13 +132,22 @@ int Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return std::cerr << "--scene needs a scene name\n" << kUsage, 2;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage << kExitCodes;
+            std::cout << kUsage << kControls << kExitCodes;
             return -1;
         } else {
             std::cerr << "unknown option " << arg << "\n" << kUsage;
             return kExitUsage;
         }
     }
+    if (!o.screenshot.empty() && (o.headless || o.frames <= 0))
+        return std::cerr << "--screenshot needs the window and --frames N\n" << kUsage, kExitUsage;
+    return 0;
+}
+
+// The frames of a screenshot run: a fixed step each, so the same seed draws the same picture.
+int RunFixedFrames(engine::Engine& eng, long long frames) {
+    for (long long i = 0; i < frames && !eng.QuitRequested() && !g_stop; ++i)
+        eng.Step(1.0f / static_cast<float>(eng.targetFrameRate > 0 ? eng.targetFrameRate : 60));
     return 0;
 }
 
@@ -191,8 +226,44 @@ int main(int argc, char** argv) {
     eng.AddSystem(engine::FramePhase::InputClear, [&] {
         if (loader.LoadFailed()) eng.RequestQuit();
     });
-    engine::Log::Info("longshot started headless with scene " + scenes.ActiveSceneName());
-    const int code = eng.Run(opt.frames, &g_stop);
+    // The window, when there is a display to open it on; the game runs headless otherwise.
+    std::unique_ptr<engine::window::DesktopWindow> window;
+    if (!opt.headless && engine::window::DesktopWindow::DisplayAvailable()) {
+        engine::window::WindowOptions wo;
+        wo.width = opt.windowWidth;
+        wo.height = opt.windowHeight;
+        wo.resourcesDir = opt.resources;
+        window = std::make_unique<engine::window::DesktopWindow>(wo);
+        std::string why;
+        if (window->Open(why)) {
+            window->Attach(eng);
+        } else {
+            engine::Log::Warning("No window: " + why + "; the game runs headless.");
+            window.reset();
+        }
+    }
+    if (!window && !opt.screenshot.empty()) {
+        engine::Log::Error("--screenshot needs a window, and none could be opened.");
+        return kExitUsage;
+    }
+    engine::Log::Info("longshot started " + std::string(window ? "in a window" : "headless") + " with scene " +
+                      scenes.ActiveSceneName());
+    int code = 0;
+    if (!opt.screenshot.empty()) {
+        code = RunFixedFrames(eng, opt.frames);
+        const engine::window::Image shot = window->Capture();
+        const engine::window::RenderStats& drawn = window->Stats();
+        engine::Log::Info("The screenshot's frame drew " + std::to_string(drawn.shapes) + " shapes, " +
+                          std::to_string(drawn.widgets) + " widgets and " + std::to_string(drawn.texts) + " texts through " +
+                          std::to_string(drawn.cameras) + " cameras in " + scenes.ActiveSceneName() + ".");
+        if (!engine::window::WritePng(opt.screenshot, shot))
+            engine::Log::Error("The screenshot " + opt.screenshot + " could not be written.");
+        window->Detach();
+        eng.Shutdown();
+    } else {
+        code = eng.Run(opt.frames, &g_stop);
+    }
+    if (window) window->Detach();
     if (loader.LoadFailed()) {
         engine::Log::Error("longshot stops: the data load failed; see the lines above.");
         return kExitDataLoad;

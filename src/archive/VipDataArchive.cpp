@@ -1,11 +1,13 @@
 #include "src/archive/VipDataArchive.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
 #include "engine/Log.h"
 #include "src/archive/RecordFields.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Utility1.h"
 #include "src/data/SplitText.h"
 #include "src/data/VipData.h"
 
@@ -22,15 +24,17 @@ std::string JoinLevels(const std::vector<int>& levels) {
     return text;
 }
 
-// The drawn ranks, stored as decimal numbers joined by ","; a piece that is no number is skipped.
+// The drawn ranks, stored as decimal numbers joined by ","; a blank text or piece ("", "0",
+// "null") means none, and a piece that is no number is skipped.
 void ReadDrawLevel(VipDataArchive& r, const nlohmann::json& node, const char* key) {
     r.DrawLevel.clear();
     const std::string text = ArchiveValue::Text(node, key);
-    if (text.empty()) return;
+    if (core::Utility1::StringIsValid(text)) return;
     for (const std::string& piece : data::SplitText(text, ',')) {
+        if (core::Utility1::StringIsValid(piece)) continue;
         int level = 0;
         const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
-        if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size()) {
+        if (ec != std::errc() || ptr != piece.data() + piece.size()) {
             engine::Log::Warning("VIP drawn level skipped, not a number: " + piece);
             continue;
         }
@@ -44,11 +48,11 @@ using R = VipDataArchive;
 const data::Field<R> kFields[] = {
     {"Level", &R::Level},
     {"Recharge", &R::Recharge},
+    {"DrawLevel", data::Field<R>::Custom{&ReadDrawLevel, [](const R& r) { return JoinLevels(r.DrawLevel); }}},
     {"TodayBuyEnergy", &R::TodayBuyEnergy},
     {"TodayRakeCard", &R::TodayRakeCard},
     {"TodayRevive1", &R::TodayRevive1},
     {"TodayRevive2", &R::TodayRevive2},
-    {"DrawLevel", data::Field<R>::Custom{&ReadDrawLevel, [](const R& r) { return JoinLevels(r.DrawLevel); }}},
 };
 
 }  // namespace
@@ -80,6 +84,14 @@ void VipDataArchive::Reset() {
     TodayRakeCard = 0;
     TodayRevive1 = 0;
     TodayRevive2 = 0;
+}
+
+bool VipDataArchive::hasLevel(int vipLevel) const {
+    return std::find(DrawLevel.begin(), DrawLevel.end(), vipLevel) != DrawLevel.end();
+}
+
+void VipDataArchive::AddDrawLevels(int vipLevel) {
+    if (!hasLevel(vipLevel)) DrawLevel.push_back(vipLevel);
 }
 
 void VipDataArchive::LoadData(const nlohmann::json& node) { RecordFields::Read(*this, kFields, node); }

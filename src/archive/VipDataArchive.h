@@ -40,8 +40,12 @@ public:
     bool IsPriceEnoughForVip(int vipLevel, const std::vector<std::shared_ptr<data::VipData>>& rows) const;
     /// Date change: clears the daily counters.
     void Reset();
+    /// The gift of rank `vipLevel` was drawn.
+    bool hasLevel(int vipLevel) const;
+    /// Records the gift of rank `vipLevel` as drawn, once.
+    void AddDrawLevels(int vipLevel);
 
-    /// Reads the seven keys ("DrawLevel" as ranks joined by ",").
+    /// Reads the seven keys ("DrawLevel" as ranks joined by ","; a blank text or piece is none).
     void LoadData(const nlohmann::json& node);
     /// The record as one object whose values are all texts.
     nlohmann::ordered_json ToJson() const;

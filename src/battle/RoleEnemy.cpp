@@ -26,8 +26,19 @@
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle/WeaponControlEnemy.h"
 #include "src/battle/WeaponSnipeLine.h"
+#include "src/battle/RoleMerc.h"
+#include "src/battle/WeaponControlBase.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/battle_ui/FollowItemInUI.h"
+#include "src/battle_ui/FollowItemTitle.h"
+#include "src/battle_ui/MercShotItemData.h"
+#include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelBattleHp.h"
+#include "src/archive/MercDataArchive.h"
+#include "src/core/LocalizationUtility.h"
+#include "src/data/MercData.h"
+#include "src/data/MercSkinData.h"
+#include "src/frontend/WidgetPopupList.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/WeaponData.h"
@@ -282,13 +293,14 @@ void RoleEnemy::OnTakeDamage(const std::shared_ptr<WeaponArmPlayerData>& hit) {
     battle_ui::BattleUIController* ui = UI();
     if (ui != nullptr) {
         if (PassController* pass = ui->GetPassController()) pass->AtkStatistic(hit);
-        // The mercenary-shot popup is added here once the controls' popup lists exist.
+        if (weapon != nullptr) PostMercShot(*hit, damage);
         if (battle_ui::PanelBattleHp* panel = ui->panelBattleHp.Get()) panel->ShowDamageText(hit);
     }
 
     hp->hp -= damage;
+    if (hp->hp < 0) hp->hp = 0;
+    if (battle_ui::FollowItemTitle* title = hpBarTitle.Get()) title->RefreshHp();
     if (hp->hp <= 0) {
-        hp->hp = 0;
         Kill(hit);
         return;
     }
@@ -324,7 +336,32 @@ void RoleEnemy::UpdateConvergeFire(const engine::Vec3& point, engine::GameObject
 }
 
 void RoleEnemy::ConvergeFire() {
-    // The converge-fire mark starts here once the follow items exist.
+    if (convergeFireTip.Alive())
+        if (battle_ui::FollowItemConvergeFire* follow = convergeFireFollow.Get()) follow->StartConvergeFire();
+}
+
+void RoleEnemy::PostMercShot(const WeaponArmPlayerData& hit, int damage) {
+    const WeaponArmPlayer* weapon = hit.WeaponArmPlayer.Get();
+    const WeaponControlBase* control = weapon != nullptr ? weapon->WeaponControl.Get() : nullptr;
+    const auto* merc = control != nullptr ? dynamic_cast<const RoleMerc*>(control->OwnerRole.Get()) : nullptr;
+    if (merc == nullptr) return;
+    const auto mercSkin = std::dynamic_pointer_cast<data::MercSkinData>(merc->RoleSkinData());
+    const auto& archive = merc->DataArchive();
+    if (mercSkin == nullptr || mercSkin->RoleType != data::RoleType::Merc || archive == nullptr) return;
+    const auto* ui = UI();
+    battle_ui::PanelBattleControl* controls = ui != nullptr ? ui->panelBattleControl.Get() : nullptr;
+    frontend::WidgetPopupList* list = controls != nullptr ? controls->mercShotList.Get() : nullptr;
+    if (list == nullptr) return;
+    const auto mercData = core::GameHelper::Instance().GetMercData(*archive, core::OnMiss::Log);
+    const auto& weaponData = weapon->WeaponData();
+    const battle::RoleNavBase* nav = RoleNavBase();
+    const NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
+    const int enemyLevel = path != nullptr ? path->level : (skinData != nullptr ? skinData->EquipLevel() : 1);
+    list->AddPopupItem(battle_ui::MercShotItemData::MakeShotItem(
+        mercData != nullptr ? mercData->Icon : std::string(),
+        mercData != nullptr ? core::LocalizationUtility::GetValue4(mercData->mName) : std::string(), archive->Level,
+        weaponData != nullptr ? weaponData->Sprite : std::string(), skinData != nullptr ? skinData->Name() : std::string(),
+        enemyLevel, damage));
 }
 
 void RoleEnemy::ShowTypeIcon(data::RoleType type) {
@@ -353,13 +390,27 @@ void RoleEnemy::SetupHud() {
     if (panel != nullptr) {
         if (!hpBar.Alive()) {
             hpBar = panel->ShowHpBar(hpBarPointStand.Get());
+            if (engine::GameObject* bar = hpBar.Get()) {
+                hpBarFollow = bar->GetComponent<battle_ui::FollowItemInUI>();
+                hpBarTitle = bar->GetComponentInChildren<battle_ui::FollowItemTitle>(true);
+            }
             typeIcon = panel->ShowEnemyType(hpBarPointStand.Get());
+            if (engine::GameObject* icon = typeIcon.Get()) typeIconFollow = icon->GetComponent<battle_ui::FollowItemInUI>();
             if (skinData != nullptr) ShowTypeIcon(skinData->RoleType);
         }
-        if (!convergeFireTip.Alive()) convergeFireTip = panel->ShowConvergeFireTip(GetTransform());
+        if (!convergeFireTip.Alive()) {
+            convergeFireTip = panel->ShowConvergeFireTip(GetTransform());
+            if (engine::GameObject* tip = convergeFireTip.Get())
+                convergeFireFollow = tip->GetComponent<battle_ui::FollowItemConvergeFire>();
+        }
     }
     SetActiveIf(hpBar, false);
     SetHpBarShown(false);
+    if (battle_ui::FollowItemTitle* title = hpBarTitle.Get()) {
+        title->SetSkinData(skinData);
+        title->SetRoleHpDamage(HpDamage());
+        title->Refresh();
+    }
     SetActiveIf(typeIcon, true);
     SetActiveIf(convergeFireTip, true);
 }
@@ -385,7 +436,13 @@ void RoleEnemy::UpdateCollider() {
 }
 
 void RoleEnemy::UpdateHudFollow(float deltaTime) {
-    // The followers of the HP bar and the type icon take their anchor here once they exist.
+    const State state = machine.currentState;
+    const bool low = state == State::Identity || state == State::Death || IsCrouching();
+    engine::Transform* anchor = low ? hpBarPointCrouch.Get() : hpBarPointStand.Get();
+    if (anchor != nullptr) {
+        if (battle_ui::FollowItemInUI* follow = hpBarFollow.Get()) follow->SetItemTransform(anchor);
+        if (battle_ui::FollowItemInUI* follow = typeIconFollow.Get()) follow->SetItemTransform(anchor);
+    }
     if (!hpBarShown_) {
         SetActiveIf(typeIcon, machine.currentState != State::Death);
         SetActiveIf(hpBar, false);

@@ -30,6 +30,11 @@ class Transform;
 namespace data {
 class EnemySkinData;
 }  // namespace data
+namespace battle_ui {
+class FollowItemConvergeFire;
+class FollowItemInUI;
+class FollowItemTitle;
+}  // namespace battle_ui
 
 namespace battle {
 
@@ -66,6 +71,11 @@ public:
     engine::Handle<engine::GameObject> hpBar;
     engine::Handle<engine::GameObject> typeIcon;
     engine::Handle<engine::GameObject> convergeFireTip;
+    /// Their followers and the bar's title.
+    engine::Handle<battle_ui::FollowItemInUI> hpBarFollow;
+    engine::Handle<battle_ui::FollowItemTitle> hpBarTitle;
+    engine::Handle<battle_ui::FollowItemInUI> typeIconFollow;
+    engine::Handle<battle_ui::FollowItemConvergeFire> convergeFireFollow;
     /// Seconds the HP bar stays after the crosshair leaves the enemy.
     float alarmMarkerTime = 3.0f;
     float alarmMarkerElapsed = 0.0f;
@@ -158,6 +168,7 @@ private:
     void AnimationStep();
     void UpdateSnipeLine();
     void SetupHud();
+    void PostMercShot(const WeaponArmPlayerData& hit, int damage);
     bool IsCrouching() const;
     bool IsPlaying(int hash) const { return machine.IsPlayingClip(Anim(), hash); }
     const NavPose* CurrentPose() const;

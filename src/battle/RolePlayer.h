@@ -69,6 +69,9 @@ public:
     float crouchHeight = 1.0f;
     /// The fire button is held.
     bool firePressed = false;
+    /// The test axes the battle controls write each frame (keyboard move and scroll-wheel zoom).
+    engine::Vec2 moveAxis{0.0f, 0.0f};
+    float zoomAxis = 0.0f;
     /// The animation step has just fired the current state's trigger.
     bool stateEntered = false;
     /// A magazine change that a move interrupted is still owed.

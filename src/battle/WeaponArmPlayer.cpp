@@ -255,17 +255,15 @@ WeaponBulletPlayer* WeaponArmPlayer::GetBullet(const engine::Vec3& target) {
     engine::GameObject* object = pools->GetBulletPool(goBulletPrefab).Spawn(goBulletPrefab, start, engine::Quat::Identity());
     WeaponBulletPlayer* bullet = object != nullptr ? object->GetComponent<WeaponBulletPlayer>() : nullptr;
     if (bullet == nullptr) return nullptr;
-    object->SetActive(true);
-    object->GetTransform()->SetPosition(start);
-    object->GetTransform()->SetRotation(engine::Quat::Identity());
-    if (auto* body = object->GetComponent<engine::Rigidbody>()) body->velocity = engine::Vec3::Zero();
     bullet->WeaponArmPlayer = this;
+    bullet->Birth(start);
     bullet->DamagePoint = target;
     if (target != start) object->GetTransform()->LookAt(target);
-    bullet->PoolKey = goBulletPrefab;
+    bullet->TargetObject = goBulletPrefab;
     engine::Handle<WeaponArmPlayer> self(this);
-    bullet->OnBulletDeath = [self](WeaponBulletPlayer* dead) {
-        if (WeaponArmPlayer* weapon = self.Get()) weapon->ReleaseBullet(dead);
+    bullet->OnDeadEvent = [self](const engine::TemplateRef&, engine::GameObject* dead) {
+        WeaponArmPlayer* weapon = self.Get();
+        if (weapon != nullptr && dead != nullptr) weapon->ReleaseBullet(dead->GetComponent<WeaponBulletPlayer>());
     };
     if (IsWarheadWeapon()) {
         const WeaponControlBase* control = WeaponControl.Get();
@@ -279,7 +277,7 @@ void WeaponArmPlayer::ReleaseBullet(WeaponBulletPlayer* bullet) {
     ResetWarheadLayer(bullet);
     if (auto* body = bullet->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
     BattlePoolManager* pools = BattlePoolManager::Instance();
-    if (pools != nullptr && bullet->PoolKey.IsSet()) pools->GetBulletPool(bullet->PoolKey).Release(bullet->GetGameObject());
+    if (pools != nullptr && bullet->TargetObject.IsSet()) pools->GetBulletPool(bullet->TargetObject).Release(bullet->GetGameObject());
 }
 
 void WeaponArmPlayer::ResetWarheadLayer(WeaponBulletPlayer* bullet) {

@@ -1,6 +1,7 @@
 #include "src/battle_ui/PanelBattleControl.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Time.h"
@@ -24,7 +26,9 @@
 #include "src/battle/BattleCamera.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/HpDamage.h"
+#include "src/battle/PathController.h"
 #include "src/battle/RoleBase.h"
+#include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
@@ -35,6 +39,7 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelTryWeapon.h"
 #include "src/battle_ui/ResourcesMove.h"
+#include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObjectPool.h"
@@ -45,8 +50,15 @@
 #include "src/data/LevelData.h"
 #include "src/data/PropData.h"
 #include "src/data/RoleData.h"
+#include "src/data/RoleType.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
+#include "src/platform/AdComponent.h"
+#include "src/frontend/WidgetPopupList.h"
+#include "src/battle_ui/PanelBattleEnterBoss.h"
+#include "src/battle_ui/PanelBattlePassTip.h"
+#include "src/battle_ui/PanelSkillWeapon.h"
+#include "engine/Physics.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/SmartPosterSet.h"
 #include "src/rewards/SmartPosterType.h"
@@ -62,6 +74,8 @@ LS_REGISTER_COMPONENT(PanelBattleControl, "battle_ui.PanelBattleControl") {
     t.Field("crossHairAim", &P::crossHairAim);
     t.Field("crossHairAimPoint", &P::crossHairAimPoint);
     t.Field("goSniperMask", &P::goSniperMask);
+    t.Field("worldCamera", &P::worldCamera);
+    t.Field("uiCamera", &P::uiCamera);
     t.Field("crossHairBaseWidth", &P::crossHairBaseWidth);
     t.Field("crossHairShakeScaleRate", &P::crossHairShakeScaleRate);
     t.Field("pauseBtn", &P::pauseBtn);
@@ -121,6 +135,7 @@ LS_REGISTER_COMPONENT(PanelBattleControl, "battle_ui.PanelBattleControl") {
     t.Field("goBloodWarning2", &P::goBloodWarning2);
     t.Field("panelTryWeapon", &P::panelTryWeapon);
     t.Field("prebNameDrop", &P::prebNameDrop);
+    t.Field("mercShotList", &P::mercShotList);
 }
 
 namespace {
@@ -152,6 +167,21 @@ engine::GameObject* CopyInPlace(engine::GameObject* original) {
     return copy;
 }
 
+// The crosshair ray: from the battle camera along its forward, 1000 units, the default layers.
+std::optional<engine::RayHit> CrosshairRay(const battle::BattleCamera* camera) {
+    if (camera == nullptr) return std::nullopt;
+    const engine::Transform* t = camera->GetGameObject()->GetTransform();
+    return engine::Physics::RayCast(t->GetPosition(), t->Forward(), 1000.0f);
+}
+
+// The hit points of what the ray met: a head collider belongs to the role above it.
+battle::HpDamage* HitHpDamage(const engine::RayHit& hit) {
+    engine::GameObject* object = hit.object.Get();
+    if (object == nullptr) return nullptr;
+    if (object->CompareTag("RoleHead")) return object->GetComponentInParent<battle::HpDamage>();
+    return object->GetComponent<battle::HpDamage>();
+}
+
 }  // namespace
 
 void PanelBattleControl::Awake() {
@@ -178,6 +208,12 @@ void PanelBattleControl::OnDestroy() {
 }
 
 void PanelBattleControl::Start() {
+    // The cameras are looked up here: the battle rig may come after the interface in the scene.
+    engine::Camera* main = engine::Camera::Main();
+    battleCamera = main != nullptr ? main->GetGameObject()->GetComponent<battle::BattleCamera>() : nullptr;
+    if (!battleCamera.Alive()) engine::Log::Error("Missing battleCamera!");
+    if (!worldCamera.Alive()) worldCamera = main;
+    if (!uiCamera.Alive()) uiCamera = engine::Camera::ForLayer(GetGameObject()->GetLayer());
     if (const engine::ui::Sprite* aim = crossHairAim.Get()) crossHairBaseWidth = static_cast<int>(aim->width);
     using engine::ui::PointerListener;
     auto click = [this](engine::GameObject* object, void (PanelBattleControl::*fn)(engine::GameObject*)) {
@@ -212,7 +248,30 @@ void PanelBattleControl::Start() {
         t->GetGameObject()->SetActive(false);
         t->OnTriggerDone.Add(this, &PanelBattleControl::OnWarningDone);
     }
+    ShowEnterPoster(2.0f);
     ChangeRound();
+    if (platform::AdComponent* ad = core::GameEntry::Ad()) ad->HideBannerAd({});
+}
+
+void PanelBattleControl::ShowEnterPoster(float seconds) { enterPosterLeft_ = seconds; }
+
+// Counts before the player exists too: the wait is game time from the panel's start.
+void PanelBattleControl::UpdateEnterPoster() {
+    if (enterPosterLeft_ < 0.0f) return;
+    enterPosterLeft_ -= engine::Time::DeltaTime();
+    if (enterPosterLeft_ > 0.0f) return;
+    enterPosterLeft_ = -1.0f;
+    RunEnterPoster();
+}
+
+void PanelBattleControl::RunEnterPoster() {
+    core::GameHelper& gh = core::GameHelper::Instance();
+    rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance();
+    if (posters == nullptr) return;
+    if (gh.LevelTypeIsUncharted())
+        posters->RunPosterSet(rewards::SmartPosterType::S11_Uncharted_Enter, true);
+    else if (gh.LevelTypeIsDungeon())
+        posters->RunPosterSet(rewards::SmartPosterType::S12_Dungeon_Enter, true);
 }
 
 void PanelBattleControl::OnWarningDone(engine::GameObject*, engine::GameObject* owner) {
@@ -265,6 +324,7 @@ void PanelBattleControl::OnBtnAidClick(engine::GameObject* b) {
 void PanelBattleControl::OnBtnConvergeFireClick(engine::GameObject*) {
     core::GameHelper& gh = core::GameHelper::Instance();
     gh.IsConvergeFire = true;
+    UpdateConvergeFireInfo(battle::ConvergeFireData::PosType::AIM_POS);
     gh.OnConvergeFire();
 }
 void PanelBattleControl::OnBtnChangeMagClick(engine::GameObject* b) {
@@ -273,8 +333,24 @@ void PanelBattleControl::OnBtnChangeMagClick(engine::GameObject* b) {
 void PanelBattleControl::OnBtnCrouchClick(engine::GameObject* b) {
     if (battle::RolePlayer* p = Player()) p->OnCrouchBtnClick(b);
 }
-// The power hit comes with the weapon skill panel; until then the button only shows its looks.
-void PanelBattleControl::OnBtnPowerClick(engine::GameObject*) {}
+void PanelBattleControl::OnBtnPowerClick(engine::GameObject*) {
+    auto* skill = GetGameObject()->GetComponentInChildren<PanelSkillWeapon>(true);
+    battle::WeaponControlPlayer* weapons = weaponControl.Get();
+    battle::WeaponArmPlayer* weapon = weapons != nullptr ? weapons->CurWeapon.Get() : nullptr;
+    if (skill == nullptr || weapon == nullptr) return;
+    if (!weapon->IsPowerHitCap()) {
+        skill->ShowEquipToUseTip();
+        return;
+    }
+    if (skill->TimerStart()) return;
+    weapon->PowerHit();
+    engine::GameObject* center = skill->DefaultHitPoint();
+    if (engine::Vec3 aimed; GetAimEnemyPos(aimed) && skill->EnemyHitPoint() != nullptr) {
+        center = skill->EnemyHitPoint();
+        center->GetTransform()->SetPosition(aimed);
+    }
+    skill->PowerHit(weapon, center);
+}
 void PanelBattleControl::OnBtnFireClick(engine::GameObject* b) {
     if (battle::RolePlayer* p = Player()) p->OnFireBtnClick(b);
 }
@@ -451,9 +527,28 @@ void PanelBattleControl::ShowRoundWarning(int round) {
     RunWarning(roundWarningTimer);
 }
 
-void PanelBattleControl::ShowBossWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(bossWarningTimer); }
+namespace {
 
-void PanelBattleControl::ShowVipWarning(const std::shared_ptr<data::EnemySkinData>&) { RunWarning(vipWarningTimer); }
+// The enemy's card inside a warning.
+void FillEnemyCard(const engine::Handle<core::TriggerTimer>& warning, const std::shared_ptr<data::EnemySkinData>& skin) {
+    const core::TriggerTimer* timer = warning.Get();
+    auto* card = timer != nullptr ? timer->GetGameObject()->GetComponentInChildren<PanelBattleEnterBoss>(true) : nullptr;
+    if (card == nullptr) return;
+    card->SetSkinData(skin);
+    card->Rrefresh();
+}
+
+}  // namespace
+
+void PanelBattleControl::ShowBossWarning(const std::shared_ptr<data::EnemySkinData>& skin) {
+    FillEnemyCard(bossWarningTimer, skin);
+    RunWarning(bossWarningTimer);
+}
+
+void PanelBattleControl::ShowVipWarning(const std::shared_ptr<data::EnemySkinData>& skin) {
+    FillEnemyCard(vipWarningTimer, skin);
+    RunWarning(vipWarningTimer);
+}
 
 void PanelBattleControl::ShowRPGWarning() { RunWarning(rpgWarningTimer); }
 
@@ -494,6 +589,7 @@ void PanelBattleControl::ChangeCrossHair(CrossHairType type) {
 }
 
 void PanelBattleControl::Update() {
+    UpdateEnterPoster();
     if (!weaponControl.Alive()) return;
     UpdateFps();
     UpdateLevelPanel();
@@ -520,6 +616,12 @@ void PanelBattleControl::UpdateFps() {
 }
 
 void PanelBattleControl::UpdateLevelPanel() {
+    if (auto* tip = GetGameObject()->GetComponentInChildren<PanelBattlePassTip>(true)) {
+        if (core::GameHelper::Instance().LevelType == core::LevelType::Normal)
+            tip->ShowPassTip();
+        else
+            tip->HidePassTip();
+    }
     switch (core::GameHelper::Instance().LevelType) {
         case core::LevelType::Normal:
         case core::LevelType::Uncharted:
@@ -597,6 +699,8 @@ void PanelBattleControl::UpdateMoveBtns() {
 void PanelBattleControl::UpdateInputAxis() {
     battle::RolePlayer* player = Player();
     if (player == nullptr) return;
+    player->moveAxis = engine::Vec2(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    player->zoomAxis = engine::Input::GetAxis("Mouse ScrollWheel");
     // Each drag event turns the view once: the delta is spent by this frame.
     if (battle::BattleCamera* camera = player->BattleCamera()) camera->RotatePivotByTouch(lookDelta);
     lookDelta = engine::Vec2(0.0f, 0.0f);
@@ -612,6 +716,30 @@ void PanelBattleControl::UpdateCrossHair() {
     battle::RolePlayer* player = Player();
     if (player == nullptr) return;
     ChangeCrossHair(player->IsCrossHairAimState() ? CrossHairType::CrossHairAim : CrossHairType::CrossHairCrouch);
+    if (const auto hit = CrosshairRay(battleCamera.Get())) {
+        engine::Color color = crossHairColor_;
+        battle::HpDamage* hp = HitHpDamage(*hit);
+        if (hp == nullptr || hp->IsDead()) {
+            color = engine::Color::White();
+        } else {
+            const battle::RoleBase* role = hp->GetGameObject()->GetComponent<battle::RoleBase>();
+            const auto skin = role != nullptr ? role->RoleSkinData() : nullptr;
+            const data::RoleType type = skin != nullptr ? skin->RoleType : data::RoleType::Identity;
+            if (data::RoleData::IsEnemyType(type)) {
+                // Without its enemy role the colour stays as it was.
+                if (auto* enemy = hp->GetGameObject()->GetComponent<battle::RoleEnemy>()) {
+                    enemy->SetHpBarShown(true);
+                    color = engine::Color::Red();
+                }
+            } else if (type == data::RoleType::ExplodeBody || type == data::RoleType::OilDrum || type == data::RoleType::Hostage) {
+                color = engine::Color::Red();
+            } else {
+                color = engine::Color::White();
+            }
+        }
+        crossHairColor_ = color;
+    }
+    SetCrossHairColor(crossHairColor_);
     const battle::PlayerState state = player->currentState;
     const bool scoped = state == battle::PlayerState::AttackIdle2 || state == battle::PlayerState::Attack2;
     const BattleUIController* ui = uiController_.Get();
@@ -641,6 +769,44 @@ void PanelBattleControl::UpdateCrossHairSize() {
 }
 
 // --- kills, combo and rewards ---
+
+bool PanelBattleControl::RaycastAimEnemy(engine::RayHit& hit, battle::RoleEnemy*& enemy) const {
+    enemy = nullptr;
+    const auto found = CrosshairRay(battleCamera.Get());
+    if (!found) return false;
+    hit = *found;
+    battle::HpDamage* hp = HitHpDamage(hit);
+    if (hp == nullptr || hp->IsDead()) return false;
+    const battle::RoleBase* role = hp->GetGameObject()->GetComponent<battle::RoleBase>();
+    const auto skin = role != nullptr ? role->RoleSkinData() : nullptr;
+    if (skin == nullptr || !data::RoleData::IsEnemyType(skin->RoleType)) return false;
+    enemy = hp->GetGameObject()->GetComponent<battle::RoleEnemy>();
+    return enemy != nullptr;
+}
+
+bool PanelBattleControl::GetAimEnemyPos(engine::Vec3& position) const {
+    engine::RayHit hit;
+    battle::RoleEnemy* enemy = nullptr;
+    if (!RaycastAimEnemy(hit, enemy)) {
+        position = engine::Vec3::Zero();
+        return false;
+    }
+    position = enemy->GetGameObject()->GetTransform()->GetPosition();
+    return true;
+}
+
+void PanelBattleControl::UpdateConvergeFireInfo(battle::ConvergeFireData::PosType type) {
+    engine::RayHit hit;
+    battle::RoleEnemy* enemy = nullptr;
+    if (!RaycastAimEnemy(hit, enemy)) return;
+    const BattleUIController* ui = uiController_.Get();
+    battle::PathController* path = ui != nullptr ? ui->GetPathController() : nullptr;
+    if (path == nullptr) return;
+    if (type == battle::ConvergeFireData::PosType::SHOT_POS)
+        path->ConvergeFireTarget.SetShotEnemy(hit.point, hit.object.Get(), enemy);
+    else
+        path->ConvergeFireTarget.SetAimEnemy(hit.point, hit.object.Get(), enemy);
+}
 
 void PanelBattleControl::CheckComboKill(const battle::RoleNavData& data) {
     const battle::RoleBase* role = data.Role.Get();
@@ -693,10 +859,8 @@ void PanelBattleControl::OnPathRoleKilled(const battle::RoleNavData& data) {
     const auto enemy = std::dynamic_pointer_cast<data::EnemySkinData>(skin);
     if (enemy == nullptr) return;
     core::GameHelper& gh = core::GameHelper::Instance();
-    const engine::Camera* world = engine::Camera::Main();
-    const engine::Camera* ui = nullptr;
-    if (BattleUIController* controller = uiController_.Get())
-        if (engine::Transform* cam = controller->GetGameObject()->GetTransform()->Find("UI Camera")) ui = cam->GetGameObject()->GetComponent<engine::Camera>();
+    const engine::Camera* world = worldCamera.Get();
+    const engine::Camera* ui = uiCamera.Get();
     const engine::Vec3 at = role->GetGameObject()->GetTransform()->GetPosition();
     const engine::Vec3 from = world != nullptr && ui != nullptr ? core::Utility1::TransformPosition(world, ui, at) : at;
     const engine::Vec3 to = dropDest.Alive() ? dropDest->GetTransform()->GetPosition() : engine::Vec3::Zero();
@@ -726,14 +890,13 @@ void PanelBattleControl::FlyDropIcon(const std::string& itemId, const engine::Ve
     core::TriggerTimer* timer = core::Utility1::AddTriggerTimerComponent(icon, icon, duration);
     // A pooled icon is reused: its done-handler is set for this run, never added.
     engine::Handle<engine::GameObject> handle = icon;
-    timer->OnTriggerDone.Set([handle](engine::GameObject*, engine::GameObject*) {
+    // The pool of the template the icon came from; the template is a cached resource.
+    const engine::Template* templ = dropTemplate_;
+    timer->OnTriggerDone.Set([handle, templ](engine::GameObject*, engine::GameObject*) {
         battle::BattlePoolManager* p = battle::BattlePoolManager::Instance();
         engine::GameObject* object = handle.Get();
         if (p == nullptr || object == nullptr) return;
-        // The pool of the template the icon came from.
-        const engine::Template* templ = nullptr;
-        if (engine::Engine* eng = engine::Engine::Current()) templ = eng->GetResources().Load<engine::Template>("Widgets/Prefab_ResMoveEffect");
-        if (templ != nullptr) p->GetKillDropPool(templ).Release(object);
+        p->GetKillDropPool(templ).Release(object);
     });
 }
 

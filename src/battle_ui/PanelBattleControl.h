@@ -9,10 +9,13 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "src/battle/ConvergeFireData.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Template;
+struct RayHit;
 }  // namespace engine
 namespace engine::ui {
 class Label;
@@ -28,11 +31,17 @@ namespace data {
 class EnemySkinData;
 }  // namespace data
 namespace battle {
+class BattleCamera;
+class RoleEnemy;
 class RoleNavData;
 class RolePlayer;
 class WeaponArmPlayer;
 class WeaponControlPlayer;
 }  // namespace battle
+
+namespace frontend {
+class WidgetPopupList;
+}  // namespace frontend
 
 namespace battle_ui {
 
@@ -54,6 +63,11 @@ public:
     engine::Handle<engine::ui::Sprite> crossHairAim;
     engine::Handle<engine::ui::Sprite> crossHairAimPoint;
     engine::Handle<engine::GameObject> goSniperMask;
+    /// The battle camera of the main camera: the crosshair ray starts there.
+    engine::Handle<battle::BattleCamera> battleCamera;
+    /// Cameras of the fly icons' start point: the main camera and the interface camera if unset.
+    engine::Handle<engine::Camera> worldCamera;
+    engine::Handle<engine::Camera> uiCamera;
     int crossHairBaseWidth = 20;
     float crossHairShakeScaleRate = 1.0f;
     engine::Handle<engine::ui::Sprite> pauseBtn;
@@ -108,12 +122,22 @@ public:
     engine::Handle<engine::GameObject> goBloodWarning1, goBloodWarning2;
     engine::Handle<PanelTryWeapon> panelTryWeapon;
     std::string prebNameDrop = "Widgets/Prefab_ResMoveEffect";
+    /// The list the enemies post mercenary shots to.
+    engine::Handle<frontend::WidgetPopupList> mercShotList;
 
     /// Seconds of the level used so far.
     float PassedTime() const { return timeTotal - timeLeft; }
 
     /// Shows the panel.
     void EnterShow();
+    /// The living enemy under the crosshair and where the ray met it.
+    bool RaycastAimEnemy(engine::RayHit& hit, battle::RoleEnemy*& enemy) const;
+    /// The position of the enemy under the crosshair; the zero vector and false without one.
+    bool GetAimEnemyPos(engine::Vec3& position) const;
+    /// Marks the enemy under the crosshair as the converge-fire target.
+    void UpdateConvergeFireInfo(battle::ConvergeFireData::PosType type);
+    /// Runs the entry poster set of an uncharted or dungeon level after `seconds` of game time.
+    void ShowEnterPoster(float seconds);
     /// Subscribes to the player and its weapon control once the player exists.
     void ConnectPlayer();
     /// Counts the kill into the combo, before the kill is raised.
@@ -204,7 +228,14 @@ private:
     void SetCrossHairColor(const engine::Color& color);
     void FlyDropIcon(const std::string& itemId, const engine::Vec3& from, const engine::Vec3& to);
 
+    void UpdateEnterPoster();
+    void RunEnterPoster();
+
     engine::Handle<BattleUIController> uiController_;
+    /// Seconds of game time left before the entry poster set; below 0 when none waits.
+    float enterPosterLeft_ = -1.0f;
+    /// The crosshair's colour: a ray that meets nothing keeps it.
+    engine::Color crossHairColor_ = engine::Color::White();
     const engine::Template* dropTemplate_ = nullptr;
 };
 

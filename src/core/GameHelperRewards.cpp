@@ -9,6 +9,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/ArchiveGuard.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GameHelperGrant.h"
 #include "src/core/GlobalSetting.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
@@ -290,6 +291,10 @@ bool GameHelper::BuyWithCurrency(ObtainMethodType obtainMethod, const std::strin
                                  const std::string& goodsId, int goodsAmount) {
     std::string seqId;
     return BuyWithCurrency(obtainMethod, id, diamond, goodsId, goodsAmount, seqId);
+}
+
+bool CanGrantItem(const GameHelper& helper, const std::string& goodsId) {
+    return helper.PlayerArchive != nullptr && GrantRefusal(helper, *helper.PlayerArchive, goodsId).empty();
 }
 
 bool GameHelper::GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2) {

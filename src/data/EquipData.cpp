@@ -91,9 +91,10 @@ EquipData EquipData::SumEquipment(const std::function<int(const std::string& cat
     for (const char* category : kCategories) {
         const std::shared_ptr<EquipData> piece = core::GameHelper::Instance().GetEquipData(category);
         if (!piece) continue;  // the lookup logged the miss
-        // The table record is shared: it keeps the level set last, as every reader expects.
-        piece->SetEquipLevel(levelOf ? levelOf(category) : 1);
-        sum.AddEnhance(*piece);
+        // Read at the level from a copy: the shared table record is never changed.
+        EquipData atLevel = *piece;
+        atLevel.SetEquipLevel(levelOf ? levelOf(category) : 1);
+        sum.AddEnhance(atLevel);
     }
     return sum;
 }

@@ -8,6 +8,8 @@
 
 namespace data {
 
+class RedeemData;
+
 /// An item id and an amount.
 class RewardData {
 public:
@@ -18,6 +20,12 @@ public:
 
     /// Sets both fields.
     void SetReward(std::string id, int value);
+    /// Copies both fields of another record.
+    void Assign(const RewardData& other);
+    /// The item and amount of a redeem item.
+    void Init(const RedeemData& redeem);
+    /// " goodsID=" + id + " amount=" + amount.
+    std::string ToString() const;
 };
 
 /// A list of rewards in the order they are granted.

@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "engine/Log.h"
 #include "engine/Text.h"
+#include "src/core/GameHelper.h"
+#include "src/core/Localize.h"
+#include "src/data/PayData.h"
 #include "src/data/TableRow.h"
 
 namespace data {
@@ -63,6 +69,41 @@ std::string VipData::ToString() const {
         UnchartedPlus2, ExpPlus2, ReviveCount1, ReviveCount2, RakeOneKey1, RakeInstant, RakeOneKey2);
     for (int i = 1; i <= 4; ++i) text += engine::Format(" GiftID{0}={1} GiftAmount{0}={2}", i, GiftID(i), GiftAmount(i));
     return text;
+}
+
+bool VipData::IsVipDataValid(int vipLevel) { return core::GameHelper::Instance().GetVipData(vipLevel) != nullptr; }
+
+std::string VipData::GetPriceStr() const {
+    if (core::GameHelper::IsPayDataLoading) {
+        const std::string code = core::GameHelper::Instance().CurrencyCodeByI18n();
+        engine::Log::Warning("Price Str:" + code);
+        if (code.empty()) return core::Localize("TIP_PRICE_LOADING");
+        return std::to_string(GetPriceByCurrencyCodeInternal(code) / 100);
+    }
+    return std::to_string(Price / 100);
+}
+
+int VipData::GetPriceByCurrencyCode() const {
+    return GetPriceByCurrencyCodeInternal(core::GameHelper::Instance().CurrencyCodeByI18n());
+}
+
+int VipData::GetPriceByCurrencyCodeInternal(const std::string& code) const {
+    if (Price == 0) return 0;
+    // The dollar price first; the other currencies are derived from it in single precision.
+    const int usd = FloorPrice(static_cast<float>(Price / 4), 100, 0, 99);
+    const float u = static_cast<float>(usd);
+    if (code == PayData::CURRENCY_CODE_CNY) return Price;
+    if (code == PayData::CURRENCY_CODE_USD) return usd;
+    if (code == PayData::CURRENCY_CODE_TWD) return FloorPrice(u * 30.509f * 2.0f / 3.0f, 1000, 0, 3000);
+    if (code == PayData::CURRENCY_CODE_HKD) return FloorPrice(u * 7.7711f, 1000, 0, 1000);
+    if (code == PayData::CURRENCY_CODE_INR) return FloorPrice(u * 65.545f * 0.5f, 1000, 0, 6500);
+    return FloorPrice(core::GameHelper::Instance().GetPriceRatio() * u, 100, 0, 100);
+}
+
+int VipData::FloorPrice(float value, int step, int add, int min) {
+    if (value == 0.0f) return 0;
+    const int floored = add + step * static_cast<int>(std::floor(value / static_cast<float>(step)));
+    return floored < min ? min : floored;
 }
 
 }  // namespace data

@@ -65,6 +65,18 @@ public:
     int GiftAmount(int index) const;
     /// All fields with their labels, for logging.
     std::string ToString() const;
+
+    /// A row of rank `vipLevel` is loaded.
+    static bool IsVipDataValid(int vipLevel);
+    /// The rank's price for display, in whole units of the store's currency when the store
+    /// prices, else of the table's.
+    std::string GetPriceStr() const;
+    /// Price converted to the currency `code`, in hundredths.
+    int GetPriceByCurrencyCodeInternal(const std::string& code) const;
+    /// Price converted to the store's currency, in hundredths.
+    int GetPriceByCurrencyCode() const;
+    /// 0 for exactly 0; otherwise add + step × floor(value / step), at least `min`.
+    static int FloorPrice(float value, int step, int add, int min);
 };
 
 }  // namespace data

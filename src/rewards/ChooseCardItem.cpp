@@ -13,29 +13,36 @@
 namespace rewards {
 
 LS_REGISTER_COMPONENT(ChooseCardItem, "rewards.ChooseCardItem") {
-    t.Field("IsVip", &ChooseCardItem::IsVip);
     t.Field("goMask", &ChooseCardItem::goMask);
-    t.Field("goHighlight", &ChooseCardItem::goHighlight);
-    t.Field("icon", &ChooseCardItem::icon);
-    t.Field("nameLabel", &ChooseCardItem::nameLabel);
-    t.Field("amountLabel", &ChooseCardItem::amountLabel);
+    t.Field("awardSprite", &ChooseCardItem::awardSprite);
+    t.Field("awardNameLabel", &ChooseCardItem::awardNameLabel);
+    t.Field("awardAmountLabel", &ChooseCardItem::awardAmountLabel);
+    t.Field("goAwardDraw", &ChooseCardItem::goAwardDraw);
+    t.Field("IsVip", &ChooseCardItem::IsVip);
 }
 
 void ChooseCardItem::Start() {
-    if (!open_)
-        if (engine::GameObject* mask = goMask.Get()) mask->SetActive(true);
+    // A card turned before it first started stays face up.
+    if (open_) return;
+    if (engine::GameObject* mask = goMask.Get()) mask->SetActive(true);
+    if (engine::GameObject* drawn = goAwardDraw.Get()) drawn->SetActive(false);
 }
 
 void ChooseCardItem::Refresh() {
     if (!RewardData) return;
-    if (engine::ui::Sprite* s = icon.Get()) s->SetSpriteName(RewardData->goodsID);
-    if (engine::ui::Label* l = nameLabel.Get()) l->text = core::GameHelper::Instance().GetItemName(RewardData->goodsID);
-    if (engine::ui::Label* l = amountLabel.Get()) l->text = "x" + std::to_string(RewardData->amount);
+    std::string sprite;
+    std::string name;
+    engine::Color colour;
+    core::GameHelper::Instance().GetItemDisplayInfo(RewardData->goodsID, sprite, name, colour);
+    if (engine::ui::Sprite* s = awardSprite.Get()) s->SetSpriteName(sprite);
+    if (engine::ui::Label* l = awardNameLabel.Get()) l->text = name;
+    if (engine::ui::Label* l = awardAmountLabel.Get()) l->text = "x" + std::to_string(RewardData->amount);
 }
 
 void ChooseCardItem::OpenDraw() {
-    OpenShow();
-    if (engine::GameObject* h = goHighlight.Get()) h->SetActive(true);
+    open_ = true;
+    if (engine::GameObject* mask = goMask.Get()) mask->SetActive(false);
+    if (engine::GameObject* drawn = goAwardDraw.Get()) drawn->SetActive(true);
     if (RewardData)
         core::GameHelper::Instance().AddPropAmount(RewardData->goodsID, RewardData->amount,
                                                    core::ObtainMethodType2::ChooseCardReward);
@@ -44,6 +51,7 @@ void ChooseCardItem::OpenDraw() {
 void ChooseCardItem::OpenShow() {
     open_ = true;
     if (engine::GameObject* mask = goMask.Get()) mask->SetActive(false);
+    if (engine::GameObject* drawn = goAwardDraw.Get()) drawn->SetActive(false);
 }
 
 }  // namespace rewards

@@ -1,6 +1,6 @@
 #pragma once
 // One card of the card choice after a win: face down under its mask until it is turned. The
-// least the card choice needs; the menus' pages complete it.
+// card the player draws grants its reward; the others are only shown.
 
 #include <memory>
 
@@ -24,24 +24,24 @@ namespace rewards {
 class ChooseCardItem : public engine::Behaviour {
     LS_COMPONENT(ChooseCardItem, engine::Behaviour)
 public:
-    /// The VIP card of the row.
-    bool IsVip = false;
-    /// Cover shown while the card is face down; optional.
+    /// The card's back, shown while it is face down.
     engine::Handle<engine::GameObject> goMask;
-    /// Highlight of the flipped card; optional.
-    engine::Handle<engine::GameObject> goHighlight;
-    engine::Handle<engine::ui::Sprite> icon;
-    engine::Handle<engine::ui::Label> nameLabel;
-    engine::Handle<engine::ui::Label> amountLabel;
+    engine::Handle<engine::ui::Sprite> awardSprite;
+    engine::Handle<engine::ui::Label> awardNameLabel;
+    engine::Handle<engine::ui::Label> awardAmountLabel;
+    /// The mark of the card the player drew.
+    engine::Handle<engine::GameObject> goAwardDraw;
+    /// The VIP card, which needs a running month card.
+    bool IsVip = false;
 
     /// The card's reward; null when it holds none.
     std::shared_ptr<data::RewardData> RewardData;
 
-    /// Draws the reward.
+    /// Fills picture, name and "x" + amount.
     void Refresh();
-    /// Face up and highlighted; grants the reward.
+    /// Face up and marked drawn; grants the reward.
     void OpenDraw();
-    /// Face up without highlight; grants nothing.
+    /// Face up, unmarked; grants nothing.
     void OpenShow();
     bool IsOpen() const { return open_; }
 

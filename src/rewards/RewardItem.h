@@ -1,6 +1,6 @@
 #pragma once
-// One reward shown on a result page: the goods' icon and amount. The least the battle's result
-// panels need; the pages of the menus complete it.
+// One reward cell: the goods' picture, quality colour, name and amount text. Setting the
+// reward fills the cell at once; every widget is optional.
 
 #include <memory>
 
@@ -17,17 +17,18 @@ class RewardData;
 
 namespace rewards {
 
-/// A reward on a result page.
+/// A reward cell.
 class RewardItem : public engine::Behaviour {
     LS_COMPONENT(RewardItem, engine::Behaviour)
 public:
-    /// Icon of the goods; optional.
-    engine::Handle<engine::ui::Sprite> icon;
-    /// "x" + amount; optional.
-    engine::Handle<engine::ui::Label> amountLabel;
+    engine::Handle<engine::ui::Sprite> rewardSprite;
+    /// Takes the quality colour.
+    engine::Handle<engine::ui::Sprite> rewardQualitySprite;
+    engine::Handle<engine::ui::Label> rewardNameLabel;
+    engine::Handle<engine::ui::Label> rewardAmountLabel;
 
     const std::shared_ptr<data::RewardData>& ItemData() const { return itemData_; }
-    /// Sets the reward and draws it.
+    /// Sets the reward and fills the cell.
     void SetItemData(std::shared_ptr<data::RewardData> data);
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/VipDataArchive.h"
 #include "src/core/GameHelper.h"
@@ -35,10 +36,9 @@ Allowance AllowanceOf(T type, archive::VipDataArchive& record, const data::VipDa
     }
 }
 
-// count + floor(count × percent / 100), the product taken in 32 bits as the game did.
+// count + floor(count × percent / 100); the product in 64 bits so no amount can wrap it.
 int WithPercent(int count, int percent) {
-    const auto product =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(count) * static_cast<std::uint32_t>(percent));
+    const std::int64_t product = static_cast<std::int64_t>(count) * percent;
     return count + static_cast<int>(std::floor(static_cast<float>(product) / 100.0f));
 }
 
@@ -49,8 +49,20 @@ VipBonusUtil& VipBonusUtil::Instance() {
     return instance;
 }
 
+std::shared_ptr<data::VipData> VipBonusUtil::Row() const {
+    core::GameHelper& gh = core::GameHelper::Instance();
+    auto row = gh.GetRoleVipData();
+    if (row == nullptr) {
+        archive::VipDataArchive* record = Record();
+        const int rank = record != nullptr ? record->Level : 0;
+        if (record != nullptr && warnedRanks_.insert(rank).second)
+            engine::Log::Warning("VIP rank " + std::to_string(rank) + " has no row, its privileges read as none");
+    }
+    return row;
+}
+
 bool VipBonusUtil::CheckCanAddByType(BuyType1003 type) const {
-    const auto row = core::GameHelper::Instance().GetRoleVipData();
+    const auto row = Row();
     archive::VipDataArchive* record = Record();
     if (row == nullptr || record == nullptr) return false;
     switch (type) {
@@ -64,7 +76,7 @@ bool VipBonusUtil::CheckCanAddByType(BuyType1003 type) const {
 }
 
 int VipBonusUtil::GetCanBuyCount(BuyType1003 type) const {
-    const auto row = core::GameHelper::Instance().GetRoleVipData();
+    const auto row = Row();
     archive::VipDataArchive* record = Record();
     if (row == nullptr || record == nullptr) return 0;
     const Allowance a = AllowanceOf(type, *record, *row);
@@ -72,7 +84,7 @@ int VipBonusUtil::GetCanBuyCount(BuyType1003 type) const {
 }
 
 void VipBonusUtil::AddBuyCount(BuyType1003 type, int count) const {
-    const auto row = core::GameHelper::Instance().GetRoleVipData();
+    const auto row = Row();
     archive::VipDataArchive* record = Record();
     if (row == nullptr || record == nullptr) return;
     const Allowance a = AllowanceOf(type, *record, *row);
@@ -80,7 +92,7 @@ void VipBonusUtil::AddBuyCount(BuyType1003 type, int count) const {
 }
 
 int VipBonusUtil::AddCountByBuyType(BuyType1003 type, int count) const {
-    const auto row = core::GameHelper::Instance().GetRoleVipData();
+    const auto row = Row();
     if (row == nullptr) return count;
     switch (type) {
         case T::ExpPlus1: return WithPercent(count, row->ExpPlus1);

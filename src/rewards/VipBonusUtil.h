@@ -2,7 +2,15 @@
 // The one place where the privileges of the player's VIP rank are applied: bonuses on reward
 // amounts, the daily allowances with today's counters, and the sweep flags. It keeps no state:
 // every call reads the row of the current rank and the player's VIP record, so a rank-up
-// counts at once. Without a row or a record every allowance is spent and every bonus is 0.
+// counts at once. Without a row or a record every allowance is spent and every bonus is 0; a
+// rank without row is warned about once.
+
+#include <memory>
+#include <set>
+
+namespace data {
+class VipData;
+}
 
 namespace rewards {
 
@@ -49,6 +57,10 @@ public:
 
 private:
     VipBonusUtil() = default;
+    // The row of the player's rank, or null (warned once per rank).
+    std::shared_ptr<data::VipData> Row() const;
+
+    mutable std::set<int> warnedRanks_;
 };
 
 }  // namespace rewards

@@ -66,7 +66,7 @@ TEST(RecordKeyOrder, EveryRecordWritesItsKeysInItsOrder) {
         {"tutorial", Written<archive::TutorialDataArchive>, {"ID", "IsCompleted"}},
         {"analytics", Written<archive::AnalyseDataArchive>, {"ID", "Count"}},
         {"vip", Written<archive::VipDataArchive>,
-         {"Level", "Recharge", "TodayBuyEnergy", "TodayRakeCard", "TodayRevive1", "TodayRevive2", "DrawLevel"}},
+         {"Level", "Recharge", "DrawLevel", "TodayBuyEnergy", "TodayRakeCard", "TodayRevive1", "TodayRevive2"}},
         {"weapon", Written<archive::WeaponDataArchive>, {"SeqID", "WeaponID", "Equip", "EquipNo", "Amount", "Level", "IsHdieWeapon"}},
         {"mercenary", Written<archive::MercDataArchive>,
          {"SeqID", "MercID", "Equip", "EquipNo", "Amount", "Level", "Exp", "Star", "WeaponEquip", "WeaponSeqID",

@@ -81,12 +81,12 @@ TEST_P(CameraSwitch, StartsAndStopsTheViewsLeftToRight) {
 INSTANTIATE_TEST_SUITE_P(
     PerType, CameraSwitch,
     ::testing::Values(
-        SwitchCase{SwitchCameraType::PlayerCamera, {"显示战斗镜头！", "停止子弹时间镜头！", "停止击杀镜头！", "停止敌人特写镜头！"}},
+        SwitchCase{SwitchCameraType::PlayerCamera, {"显示战斗镜头！", "停止子弹时间特效！", "停止胜利击杀镜头！", "停止BOSS特写镜头！"}},
         SwitchCase{SwitchCameraType::BulletTimeCamera,
-                   {"停止战斗镜头！", "显示子弹时间镜头！", "停止击杀镜头！", "停止敌人特写镜头！"}},
-        SwitchCase{SwitchCameraType::KillCamera, {"停止战斗镜头！", "停止子弹时间镜头！", "显示击杀镜头！", "停止敌人特写镜头！"}},
+                   {"停止战斗镜头！", "显示子弹时间特效！", "停止胜利击杀镜头！", "停止BOSS特写镜头！"}},
+        SwitchCase{SwitchCameraType::KillCamera, {"停止战斗镜头！", "停止子弹时间特效！", "显示胜利击杀镜头！", "停止BOSS特写镜头！"}},
         SwitchCase{SwitchCameraType::EnemyPoseCamera,
-                   {"停止战斗镜头！", "停止子弹时间镜头！", "停止击杀镜头！", "显示敌人特写镜头！"}}));
+                   {"停止战斗镜头！", "停止子弹时间特效！", "停止胜利击杀镜头！", "显示BOSS特写镜头！", "未设定敌人特效镜头相关信息错误！"}}));
 
 TEST_F(Cameras, TheGraphicsQualityPicksTheImageEffects) {
     std::vector<engine::ImageEffect*> effects = view_->GetGameObject()->GetComponents<engine::ImageEffect>();
@@ -206,7 +206,7 @@ TEST_F(Cameras, ARestoredPlacePicksTheAnchorAgain) {
     const engine::Vec3 place = eye->GetPosition();
     view_->RestorePoint();  // nothing saved: nothing happens
     EXPECT_FALSE(view_->forceRefresh);
-    cameras_->SwitchCamera(SwitchCameraType::KillCamera);
+    cameras_->SwitchCamera(SwitchCameraType::EnemyPoseCamera);  // without a pose: nothing moves the eye
     EXPECT_TRUE(view_->hasSavedPoint);
     EXPECT_FALSE(view_->IsEffectOn());
     eye->SetPosition(engine::Vec3(50, 50, 50));

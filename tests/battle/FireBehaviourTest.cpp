@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
+#include "src/battle/BattlePathEnemy.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/RoleMerc.h"
@@ -96,9 +97,11 @@ TEST_F(FireBehaviour, FiveWarheadsMakeFiveRaysButOneCooldownStaggerMuzzleAndSoun
     EXPECT_EQ(weapon->FireElapsed, 0.0f);
     EXPECT_EQ(Made(pools_->GetMuzzlePool(weapon->goMuzzlePrefab)), 1u);
     EXPECT_EQ(Sounds(weapon->fireSound), sounds + 1);
-    // Every ray shows its bullet, which ends at once and is reused by the next ray.
-    EXPECT_EQ(pools_->GetBulletPool(weapon->goBulletPrefab).GoList2().size(), 0u);
     EXPECT_FALSE(weapon->Fire());  // cooling down
+    // Every ray shows its bullet, which flies until its lifetime ends.
+    EXPECT_EQ(pools_->GetBulletPool(weapon->goBulletPrefab).GoList2().size(), 5u);
+    Step(4);
+    EXPECT_EQ(pools_->GetBulletPool(weapon->goBulletPrefab).GoList2().size(), 0u);
 }
 
 TEST_F(FireBehaviour, AMissFliesToTheRaysEndWithoutAShell) {
@@ -113,6 +116,7 @@ TEST_F(FireBehaviour, AMissFliesToTheRaysEndWithoutAShell) {
     ASSERT_EQ(bullets.size(), 1u);
     const auto* bullet = bullets[0]->GetComponent<battle::WeaponBulletPlayer>();
     EXPECT_EQ(bullet->DamagePoint, engine::Vec3(0, 150, 0));
+    Step(4);
     EXPECT_EQ(bullet->deaths, 1);
 }
 
@@ -145,7 +149,9 @@ TEST_F(FireBehaviour, AMercenaryWithoutATargetDoesNothing) {
     EXPECT_EQ(Made(pools_->GetMuzzlePool(weapon->goMuzzlePrefab)), 0u);
     EXPECT_EQ(Sounds(weapon->fireSound), sounds);
 
-    merc->SetShotTarget(player_);  // any living role will do for the rays
+    auto* path = engine::GameObject::Create("TargetPath")->AddComponent<battle::BattlePathEnemy>();
+    path->SetPathRole(player_);
+    merc->SetShotTargetPath(path);  // any living role will do for the rays
     EXPECT_TRUE(weapon->Fire());
     EXPECT_EQ(Made(pools_->GetMuzzlePool(weapon->goMuzzlePrefab)), 1u);
     EXPECT_EQ(Sounds(weapon->fireSound), sounds + 1);

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/ProgressBar.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -95,6 +96,8 @@ protected:
         }
         return done();
     }
+    // The kill camera eases slowly enough to be seen running; the test ends it.
+    void SlowKillCamera() { Cameras().killCamera->smoothCameraForward = 0.01f; }
     bool StepUntil(const std::function<bool()>& done, int limit = 200) {
         for (int i = 0; i < limit && !done(); ++i) Step(1);
         return done();
@@ -135,7 +138,7 @@ TEST_F(SampleLevels, AKilledHostageShowsTheKillCameraAndThenTheReviveOn81101) {
 TEST_F(SampleLevels, AKilledHostageFailsTheSniperStage) {
     EnterLevel("81104");
     KillHostage();
-    Cameras().bulletTimeCamera->TimeOut();
+    Cameras().bulletTimeCamera->EndBulletTime();
     EXPECT_EQ(UI()->GetGameState(), GameState::Fail);
     EXPECT_EQ(ShownFail(), FailType::KillHostage);
 }
@@ -160,6 +163,7 @@ TEST_F(SampleLevels, The81101IsPassedWhenEveryEnemyIsKilled) {
     EnterLevel("81101");
     ASSERT_TRUE(StepUntil([&] { return FirstAlive<battle::RoleEnemy>() != nullptr; }));  // the patrol
     UI()->GetRoundController()->RoundAlarmRaised = true;
+    SlowKillCamera();
     ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); })) << log_.Dump();
     EXPECT_EQ(Pass().KillCount, 9) << "the patrol, 1 + 3 + 3 of the batch and the VIP";
     EXPECT_EQ(Pass().SpecialKillCount, 1);
@@ -172,6 +176,40 @@ TEST_F(SampleLevels, The81101IsPassedWhenEveryEnemyIsKilled) {
     Cameras().killCamera->TimeOut();
     EXPECT_EQ(UI()->GetGameState(), GameState::Win);
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
+}
+
+// --- the ends played through ---
+
+TEST_F(SampleLevels, TheLastKillByARiflePlaysBulletTimeIntoTheWin) {
+    EnterLevel("81101");
+    ASSERT_TRUE(StepUntil([&] { return FirstAlive<battle::RoleEnemy>() != nullptr; }));
+    UI()->GetRoundController()->RoundAlarmRaised = true;
+    battle::WeaponArmPlayer* rifle = UI()->GetRolePlayer()->WeaponControl()->weaponSlot1.Get();
+    ASSERT_NE(rifle, nullptr);
+    // Every kill but the last by the test's head shot; the last by a rifle ray.
+    ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().KillCount == 8; }));
+    ASSERT_TRUE(StepUntil([&] { return FirstAlive<battle::RoleEnemy>() != nullptr; }));
+    battle::RoleEnemy* last = FirstAlive<battle::RoleEnemy>();
+    auto shot = HeadShot();
+    shot->WeaponArmPlayer = rifle;
+    shot->HitTarget = last->GetGameObject();
+    shot->HitPoint = last->GetTransform()->GetPosition();
+    last->HpDamage()->TakeDamage(shot);
+    ASSERT_TRUE(Pass().IsLevelPassed());
+    EXPECT_EQ(Cameras().currentCameraType, battle::SwitchCameraType::BulletTimeCamera);
+    ASSERT_TRUE(StepUntil([&] { return UI()->GetGameState() == GameState::Win; }, 800));
+    EXPECT_EQ(CountLog("子弹到达目标位置！"), 1);
+    EXPECT_EQ(CountLogContaining("子弹时间结束！"), 1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(SampleLevels, AShotHostagePlaysTheKillCameraIntoTheRevive) {
+    EnterLevel("81101");
+    UI()->GetRoundController()->RoundAlarmRaised = true;
+    KillHostage();
+    EXPECT_EQ(Cameras().currentCameraType, battle::SwitchCameraType::KillCamera);
+    ASSERT_TRUE(StepUntil([&] { return UI()->GetGameState() == GameState::Revive; }, 40));
+    EXPECT_EQ(Cameras().currentCameraType, battle::SwitchCameraType::PlayerCamera);
 }
 
 TEST_F(SampleLevels, LeftAloneAfterTheAlarmTheBossPosesAndTheVipLosesTheLevel) {
@@ -333,6 +371,7 @@ TEST_F(SampleLevels, TheDungeonRunsThroughResetSwapAndSceneChangeWithItsCarriedC
     EXPECT_EQ(UI()->GetRoundController()->levelData->ID, "85103");
     EXPECT_EQ(Pass().KillCount, 0);
     EXPECT_EQ(Pass().GetCondPass()->condPassType, data::CondPassType::KillAllBoss);
+    SlowKillCamera();
     ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); }));
     EXPECT_TRUE(core::GameHelper::IsDungeonLastRoundCleared);
     EXPECT_EQ(UI()->GetGameState(), GameState::BulletTime);

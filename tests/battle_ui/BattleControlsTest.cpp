@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Time.h"
@@ -20,7 +24,11 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/HpDamage.h"
+#include "src/battle/BattleCamera.h"
+#include "src/battle/ConvergeFireData.h"
+#include "src/battle/PathController.h"
 #include "src/battle/RoleBase.h"
+#include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
@@ -30,9 +38,16 @@
 #include "src/battle_ui/PanelTryWeapon.h"
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle/WeaponArmPlayer.h"
+#include "src/archive/DungeonDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/LocalizationUtility.h"
+#include "src/rewards/GlobalPosterUtils.h"
+#include "src/rewards/SmartPosterType.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
+#include "src/data/RoleSkinData.h"
+#include "tests/battle_ui/PointerActions.h"
+#include "tests/support/TestRole.h"
 #include "tests/support/BattleFixture.h"
 
 namespace {
@@ -54,11 +69,7 @@ protected:
         engine::Transform* t = UI()->GetGameObject()->GetTransform()->Find(path);
         return t != nullptr ? t->GetGameObject() : nullptr;
     }
-    void Click(const std::string& path) {
-        engine::GameObject* o = At(path);
-        ASSERT_NE(o, nullptr) << path;
-        engine::ui::PointerListener::Get(o)->onClick.Raise(o);
-    }
+    void Click(const std::string& path) { battletest::Tap(At(path), path); }
     std::string Text(const std::string& path) {
         engine::GameObject* o = At(path);
         const auto* label = o != nullptr ? o->GetComponent<engine::ui::Label>() : nullptr;
@@ -95,6 +106,8 @@ TEST_F(BattleControls, EachControlReachesItsHandler) {
         {"PanelBattleControl/ShopBtn",
          [&] { return UI()->GetGameState() == GameState::PauseGame && engine::Time::TimeScale() == 0.0f; }},
     };
+    // The converge-fire button shows with a fielded mercenary.
+    At("PanelBattleControl/ConvergeFireBtn")->SetActive(true);
     for (const Row& row : rows) {
         UI()->ShowNormalPanel();
         player.pendingState = PlayerState::Identity;
@@ -102,6 +115,9 @@ TEST_F(BattleControls, EachControlReachesItsHandler) {
         EXPECT_TRUE(row.reached()) << row.control;
     }
     // No poster set: the shop pause lasts until the pause panel's OK.
+    Step(1);
+    EXPECT_EQ(UI()->GetGameState(), GameState::PauseGame);
+    UI()->ShowPausePanel();
     Click("PanelBattlePause/OkBtn");
     EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
@@ -110,16 +126,16 @@ TEST_F(BattleControls, EachControlReachesItsHandler) {
 TEST_F(BattleControls, AStateChangeReleasesTheHeldTriggerAndTwoDragsTurnOnce) {
     EnterLevel();
     battle::RolePlayer& player = *UI()->GetRolePlayer();
-    engine::GameObject* fire = At("PanelBattleControl/FireBtn");
-    engine::ui::PointerListener::Get(fire)->onPress.Raise(fire, true);
+    battletest::Press(At("PanelBattleControl/FireBtn"), "FireBtn", true);
     EXPECT_TRUE(player.firePressed);
     UI()->PauseGame();
     EXPECT_FALSE(player.firePressed);
 
+    UI()->ResumeGame();
     engine::GameObject* pad = At("PanelBattleControl/LookTouchPad");
-    auto* look = engine::ui::PointerListener::Get(pad);
-    look->onDrag.Raise(pad, engine::Vec2(5.0f, 0.0f));
-    look->onDrag.Raise(pad, engine::Vec2(2.0f, 1.0f));
+    battletest::DragStart(pad, "LookTouchPad");
+    battletest::DragMove(pad, "LookTouchPad", engine::Vec2(5.0f, 0.0f));
+    battletest::DragMove(pad, "LookTouchPad", engine::Vec2(2.0f, 1.0f));
     EXPECT_EQ(Panel().lookDelta.x, 2.0f);
     EXPECT_EQ(Panel().lookDelta.y, 1.0f);
 }
@@ -162,6 +178,265 @@ TEST_F(BattleControls, LabelsFollowTheEvents) {
 
     Helper().AddPropAmount("63002", 7, core::ObtainMethodType2::BattleKillReward);
     EXPECT_EQ(Text("PanelBattleControl/CoinLabel"), std::to_string(pa.Coin()));
+}
+
+// A plain target: a role of that kind with hit points and a collider, alive.
+battle::RoleBase* PlainTarget(engine::World& world, data::RoleType type) {
+    engine::GameObject* object = world.CreateObject("Target");
+    auto* role = object->AddComponent<testsupport::TestRole>();
+    auto skin = std::make_shared<data::RoleSkinData>();
+    skin->RoleType = type;
+    role->SetRoleSkinData(skin);
+    object->AddComponent<battle::HpDamage>()->SetIsDead(false);
+    object->AddComponent<engine::BoxCollider>();
+    return role;
+}
+
+TEST_F(BattleControls, TheCrosshairColourFollowsWhatTheRayMeets) {
+    EnterLevel();
+    battle_ui::PanelBattleControl& panel = Panel();
+    ASSERT_NE(panel.battleCamera.Get(), nullptr);
+    const engine::Color red = engine::Color::Red();
+    const engine::Color white = engine::Color::White();
+    enum class Target { EnemyHead, DeadEnemy, Merc, RoadBlock, Hostage, OilDrum, ExplodeBody, Nothing };
+    struct Row {
+        const char* name;
+        Target target;
+        engine::Color before, expected;
+    };
+    const Row rows[] = {
+        {"enemy head", Target::EnemyHead, white, red},     {"dead enemy", Target::DeadEnemy, red, white},
+        {"mercenary", Target::Merc, red, white},           {"road block", Target::RoadBlock, red, white},
+        {"hostage", Target::Hostage, white, red},          {"oil drum", Target::OilDrum, white, red},
+        {"explosive body", Target::ExplodeBody, white, red}, {"miss keeps red", Target::Nothing, red, red},
+        {"miss keeps white", Target::Nothing, white, white},
+    };
+    engine::ui::Sprite& aim = *panel.crossHairAim;
+    engine::ui::Sprite& crouch = *panel.crossHairCrouch;
+    for (const Row& row : rows) {
+        // The colour of the row before: aim at a hostage for red, at nothing-alive for white.
+        engine::Transform* eye = panel.battleCamera->GetGameObject()->GetTransform();
+        const engine::Vec3 ahead = eye->GetPosition() + eye->Forward() * 3.0f;
+        battle::RoleBase* setup = PlainTarget(World(), row.before == red ? data::RoleType::Hostage : data::RoleType::Merc);
+        setup->GetGameObject()->GetTransform()->SetPosition(ahead);
+        Step(1);
+        setup->GetGameObject()->SetActive(false);
+        World().Destroy(setup->GetGameObject());
+        battle::RoleEnemy* marked = nullptr;
+        battle::RoleBase* target = nullptr;
+        switch (row.target) {
+            case Target::EnemyHead:
+            case Target::DeadEnemy: {
+                target = Enemy("78001");
+                // The body's box would stop the ray first; the head collider alone is aimed at.
+                if (row.target == Target::EnemyHead) target->GetGameObject()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+                else target->HpDamage()->SetIsDead(true);
+                engine::Transform* head = target->GetGameObject()->GetTransform()->Find("Fbx_Char_Tr01/Head");
+                const engine::Vec3 offset = head->GetPosition() - target->GetGameObject()->GetTransform()->GetPosition();
+                target->GetGameObject()->GetTransform()->SetPosition(ahead - offset);
+                marked = target->GetGameObject()->GetComponent<battle::RoleEnemy>();
+                if (marked != nullptr) marked->SetHpBarShown(false);
+                break;
+            }
+            case Target::Hostage:
+                target = Enemy("71001");
+                target->GetGameObject()->GetTransform()->SetPosition(ahead - engine::Vec3(0.0f, 0.9f, 0.0f));
+                break;
+            case Target::Merc: target = PlainTarget(World(), data::RoleType::Merc); break;
+            case Target::RoadBlock: target = PlainTarget(World(), data::RoleType::RoadBlock); break;
+            case Target::OilDrum: target = PlainTarget(World(), data::RoleType::OilDrum); break;
+            case Target::ExplodeBody: target = PlainTarget(World(), data::RoleType::ExplodeBody); break;
+            case Target::Nothing:
+                // Far above the level the ray meets nothing at all.
+                eye->SetPosition(eye->GetPosition() + engine::Vec3(0.0f, 5000.0f, 0.0f));
+                break;
+        }
+        if (target != nullptr && target->GetGameObject()->GetComponent<battle::RoleEnemy>() == nullptr)
+            target->GetGameObject()->GetTransform()->SetPosition(ahead);
+        Step(1);
+        const engine::Color shown = panel.currentCrossHair == battle_ui::PanelBattleControl::CrossHairType::CrossHairAim ? aim.Tint() : crouch.Tint();
+        EXPECT_EQ(shown, row.expected) << row.name;
+        if (row.target == Target::EnemyHead) {
+            ASSERT_NE(marked, nullptr);
+            EXPECT_TRUE(marked->HpBarShown());
+            engine::Vec3 at;
+            EXPECT_TRUE(panel.GetAimEnemyPos(at));
+            EXPECT_EQ(at, marked->GetGameObject()->GetTransform()->GetPosition());
+            // The converge-fire button marks the same enemy.
+            Helper().IsConvergeFire = false;
+            panel.UpdateConvergeFireInfo(battle::ConvergeFireData::PosType::AIM_POS);
+            EXPECT_EQ(UI()->GetPathController()->ConvergeFireTarget.AimEnemy.Get(), marked);
+        }
+        if (row.target == Target::DeadEnemy) {
+            engine::Vec3 at{1.0f, 1.0f, 1.0f};
+            EXPECT_FALSE(panel.GetAimEnemyPos(at));
+            EXPECT_EQ(at, engine::Vec3::Zero());
+        }
+        if (target != nullptr) World().Destroy(target->GetGameObject());
+        Step(1);
+    }
+}
+
+TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnlyWhenScoped) {
+    EnterLevel();
+    battle_ui::PanelBattleControl& panel = Panel();
+    battle::RolePlayer& player = *UI()->GetRolePlayer();
+    struct Row {
+        PlayerState state;
+        bool changingMag, running, mask;
+    };
+    const Row rows[] = {
+        {PlayerState::AttackIdle2, false, true, true}, {PlayerState::Attack2, false, true, true},
+        {PlayerState::AttackIdle1, false, true, false}, {PlayerState::AttackIdle2, true, true, false},
+        {PlayerState::Attack2, false, false, false},
+    };
+    for (const Row& row : rows) {
+        if (row.running) UI()->ShowNormalPanel();
+        else UI()->PauseGame();
+        player.currentState = row.state;
+        panel.isChangingMag = row.changingMag;
+        panel.changeMagElapsed = 0.0f;
+        Step(1, 0.0f);
+        EXPECT_EQ(At("PanelBattleControl/SniperMask")->ActiveSelf(), row.mask) << static_cast<int>(row.state);
+        if (row.changingMag) {
+            EXPECT_FALSE(panel.goCrossHairAim->ActiveSelf());
+            EXPECT_FALSE(panel.goCrossHairCrouch->ActiveSelf());
+        }
+    }
+    // The width: the base plus the truncated spread times the rate.
+    UI()->ShowNormalPanel();
+    panel.isChangingMag = false;
+    player.currentState = PlayerState::AttackIdle1;
+    battle::WeaponArmPlayer& gun = *UI()->GetRolePlayer()->WeaponControl()->CurWeapon;
+    panel.crossHairShakeScaleRate = 1.5f;
+    gun.crosshairWidth = 3.5f;
+    Step(1, 0.0f);
+    ASSERT_EQ(panel.currentCrossHair, battle_ui::PanelBattleControl::CrossHairType::CrossHairAim);
+    EXPECT_EQ(panel.crossHairAim->width, static_cast<float>(panel.crossHairBaseWidth + 5));
+}
+
+TEST_F(BattleControls, InfiniteBulletsShowInAnUnchartedLevelWithARifleOnly) {
+    EnterLevel();
+    battle::WeaponControlPlayer& weapons = *UI()->GetRolePlayer()->WeaponControl();
+    struct Row {
+        core::LevelType type;
+        int slot;
+        std::string shown;
+    };
+    const std::string infinite = core::LocalizationUtility::GetValue4("TIP_BULLET_INFINITE");
+    ASSERT_NE(infinite, "TIP_BULLET_INFINITE");
+    for (const Row& row : {Row{core::LevelType::Uncharted, 1, infinite}, Row{core::LevelType::Uncharted, 2, "7/10"},
+                           Row{core::LevelType::Normal, 1, "7/10"}}) {
+        Helper().LevelType = row.type;
+        weapons.CurWeapon = row.slot == 1 ? weapons.weaponSlot1 : weapons.weaponSlot2;
+        weapons.OnGunBulletChanged.Raise(7, 10);
+        EXPECT_EQ(Text("PanelBattleControl/BulletsGunLabel"), row.shown) << row.slot;
+    }
+    Helper().LevelType = core::LevelType::Normal;
+}
+
+TEST_F(BattleControls, ADungeonShowsItsRoundAndTheRoundWarningHidesItself) {
+    EnterLevel();
+    Helper().LevelType = core::LevelType::Dungeon;
+    Helper().PlayerArchive->GetDungeonDataArchive()->LastRound = 2;
+    Panel().ChangeRound();
+    Step(1);
+    const std::string format = core::LocalizationUtility::GetValue4("TIP_THE_ROUND");
+    EXPECT_EQ(Text("PanelBattleControl/RoundPanel/RoundLabel"), engine::Format(format, 2));
+    EXPECT_TRUE(At("PanelBattleControl/RoundPanel")->ActiveSelf());
+    EXPECT_FALSE(At("PanelBattleControl/TimePanel")->ActiveSelf());
+    Panel().ShowRoundWarning(3);
+    EXPECT_EQ(Text("PanelBattleControl/RoundWarning/Label"), engine::Format(format, 3));
+    EXPECT_TRUE(At("PanelBattleControl/RoundWarning")->ActiveSelf());
+    Step(16);
+    EXPECT_FALSE(At("PanelBattleControl/RoundWarning")->ActiveSelf());
+    Helper().LevelType = core::LevelType::Normal;
+}
+
+TEST_F(BattleControls, TheKillEffectFollowsTheDamageType) {
+    EnterLevel();
+    using battle::DamageType;
+    struct Row {
+        DamageType damage;
+        int killPlus, headShot;
+    };
+    auto copies = [&](const char* name) {
+        int n = 0;
+        engine::Transform* panel = At("PanelBattleControl")->GetTransform();
+        for (std::size_t i = 0; i < panel->ChildCount(); ++i) {
+            engine::GameObject* child = panel->GetChild(i)->GetGameObject();
+            if (child->GetName().rfind(name, 0) == 0 && child->ActiveSelf() && !child->IsPendingDestroy()) ++n;
+        }
+        return n;
+    };
+    const Row rows[] = {{DamageType::DamageBody, 1, 0},     {DamageType::DamageExplode, 1, 0},
+                        {DamageType::DamageCritical, 1, 0}, {DamageType::DamageSkillAtk, 1, 0},
+                        {DamageType::DamageHead, 0, 1},     {DamageType::Identity, 0, 0}};
+    for (const Row& row : rows) {
+        const int plus = copies("KillPlus");
+        const int head = copies("HeadShot");
+        UI()->KillRole(Kill(Enemy("78001"), row.damage));
+        EXPECT_EQ(copies("KillPlus") - plus, row.killPlus) << static_cast<int>(row.damage);
+        EXPECT_EQ(copies("HeadShot") - head, row.headShot) << static_cast<int>(row.damage);
+    }
+    // The copies remove themselves.
+    Step(8);
+    EXPECT_EQ(copies("KillPlus"), 0);
+    EXPECT_EQ(copies("HeadShot"), 0);
+}
+
+TEST_F(BattleControls, APooledFlyIconIsReusedAndGoesBackOncePerUse) {
+    EnterLevel();
+    engine::Transform* drops = At("PanelBattleControl/KillDrop")->GetTransform();
+    engine::GameObject* first = nullptr;
+    for (int use = 0; use < 3; ++use) {
+        // An enemy carrying coins only: one icon a kill.
+        battle::RoleBase* enemy = Enemy("78001");
+        auto skin = std::make_shared<data::EnemySkinData>(*Helper().EnemySkinDataDic.FindOrNull("78001"));
+        skin->DropDiamond = 0;
+        skin->DropCoin = 10;
+        enemy->SetRoleSkinData(skin);
+        UI()->KillRole(Kill(enemy));
+        engine::GameObject* icon = nullptr;
+        for (std::size_t i = 0; i < drops->ChildCount(); ++i)
+            if (drops->GetChild(i)->GetGameObject()->ActiveSelf()) icon = drops->GetChild(i)->GetGameObject();
+        ASSERT_NE(icon, nullptr) << use;
+        if (first == nullptr) first = icon;
+        EXPECT_EQ(icon, first) << "the pool hands out the icon it got back";
+        Step(6);
+        EXPECT_FALSE(icon->ActiveSelf()) << use;
+    }
+    EXPECT_EQ(CountLog("存活列表中未找到对象错误！"), 0);
+}
+
+TEST_F(BattleControls, TheEntryPosterRunsTwoSecondsIntoAnUnchartedLevel) {
+    EnterLevel();
+    if (rewards::GlobalPosterUtils::Instance() == nullptr) World().CreateObject("Posters")->AddComponent<rewards::GlobalPosterUtils>();
+    rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance();
+    ASSERT_NE(posters, nullptr);
+    posters->m_SmartPosterSetDataList.push_back({rewards::SmartPosterType::S11_Uncharted_Enter, 1, {4}, false});
+    Helper().LevelType = core::LevelType::Uncharted;
+    Panel().ShowEnterPoster(2.0f);
+    Step(7);
+    EXPECT_EQ(CountLog("播放海报组S11_Uncharted_Enter"), 0);
+    Step(1);
+    EXPECT_EQ(CountLog("播放海报组S11_Uncharted_Enter"), 1);
+    Step(8);
+    EXPECT_EQ(CountLog("播放海报组S11_Uncharted_Enter"), 1);
+    Helper().LevelType = core::LevelType::Normal;
+}
+
+TEST_F(BattleControls, TheTestAxesReachThePlayer) {
+    EnterLevel();
+    UI()->ShowNormalPanel();
+    engine::Input::SetAxis("Horizontal", 0.5f);
+    engine::Input::SetAxis("Vertical", -1.0f);
+    engine::Input::SetAxis("Mouse ScrollWheel", 0.25f);
+    Step(1);
+    const battle::RolePlayer& player = *UI()->GetRolePlayer();
+    EXPECT_EQ(player.moveAxis.x, 0.5f);
+    EXPECT_EQ(player.moveAxis.y, -1.0f);
+    EXPECT_EQ(player.zoomAxis, 0.25f);
 }
 
 TEST_F(BattleControls, TheLevelTimerRunsOutIntoReviveOnce) {
@@ -321,6 +596,7 @@ TEST_F(BattleControls, ThePausePanelWritesTheSettings) {
     Click("PanelBattlePause/OkBtn");
     EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    UI()->ShowPausePanel();
     Click("PanelBattlePause/BackBtn");
     EXPECT_EQ(UI()->GetGameState(), GameState::Exit);
 }

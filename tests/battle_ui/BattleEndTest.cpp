@@ -34,6 +34,7 @@
 #include "src/frontend/PanelLevelUp.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/ChooseCardItem.h"
+#include "tests/battle_ui/PointerActions.h"
 #include "tests/support/BattleFixture.h"
 
 namespace {
@@ -219,10 +220,7 @@ TEST_F(BattleEnd, BothFailButtonsExitAsFailed) {
         UI()->ShowFailPanel(FailType::PlayerDeath);
         ASSERT_TRUE(UI()->panelBattleFail.Get()->goPanelBattleFail.Get()->ActiveSelf());
         battle_ui::PanelBattleFail& fail = *UI()->panelBattleFail.Get();
-        if (std::string(button) == "ok")
-            fail.OnBtnFailOkClick(nullptr);
-        else
-            fail.OnBtnFailContinueClick(nullptr);
+        battletest::Tap(std::string(button) == "ok" ? fail.goFailOkBtn.Get() : fail.goFailContinueBtn.Get(), button);
         EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Fail) << button;
         ExpectEntrySceneLoaded();
         if (std::string(button) == "ok") {
@@ -288,7 +286,7 @@ TEST_F(BattleEnd, AnUnchartedRunWithoutChestsListsCoinZeroAndDiamondZero) {
     EXPECT_EQ(panel.Rewards()[0]->amount, 0);
     EXPECT_EQ(panel.Rewards()[1]->goodsID, "63003");
     EXPECT_EQ(panel.Rewards()[1]->amount, 0);
-    panel.OnDoneBtnClick(nullptr);
+    battletest::Tap(panel.goOkBtn.Get(), "OK");
     ExpectEntrySceneLoaded();
 }
 
@@ -339,7 +337,7 @@ TEST_P(DungeonResult, GrantsTheRoundsClearedInThisRun) {
     const std::size_t rows = panel.GrantedRows().size();
     panel.EnterShow();
     EXPECT_EQ(panel.GrantedRows().size(), rows) << "a second show grants nothing";
-    panel.OnBtnGoClick(nullptr);
+    battletest::Tap(panel.goOkBtn.Get(), "OK");
     ExpectEntrySceneLoaded();
 }
 

@@ -3,6 +3,7 @@
 // level, a passed normal level advances to the next, and the entry scene is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -40,10 +41,11 @@ protected:
         std::ifstream in(resources_.Path() / "Datas" / "bin_tasks.json");
         nlohmann::json tasks = nlohmann::json::parse(in);
         for (const char* id : {"1001", "1002"})
-            tasks.push_back({{"ID", id}, {"SubID", id}, {"Name", ""}, {"Dsc", ""}, {"TaskType", 2}, {"ExpireDay", 3650},
-                             {"Ar", 100}, {"Reward1", "63003"}, {"Reward1Amount", 10}, {"Reward2", ""},
-                             {"Reward2Amount", 0}, {"Reward3", ""}, {"Reward3Amount", 0}, {"Reward4", ""},
-                             {"Reward4Amount", 0}});
+            if (std::none_of(tasks.begin(), tasks.end(), [id](const nlohmann::json& row) { return row["ID"] == id; }))
+                tasks.push_back({{"ID", id}, {"SubID", id}, {"Name", ""}, {"Dsc", ""}, {"TaskType", 2},
+                                 {"ExpireDay", 3650}, {"Ar", 100}, {"Reward1", "63003"}, {"Reward1Amount", 10},
+                                 {"Reward2", ""}, {"Reward2Amount", 0}, {"Reward3", ""}, {"Reward3Amount", 0},
+                                 {"Reward4", ""}, {"Reward4Amount", 0}});
         WriteJson("Datas/bin_tasks.json", tasks);
         const nlohmann::json level =
             Level({}, {}, {Node("PlayerPath", {Component("BattlePathPlayer")}, NumberedPoints(2))}, {});

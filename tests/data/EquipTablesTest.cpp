@@ -110,13 +110,14 @@ TEST_F(EquipTables, AWearersPiecesAreSummedAtTheWearersLevels) {
     EXPECT_FLOAT_EQ(sum.EnhanceP5Reload, 3 + 4 + 5 + 7);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "未检索到主角装备数据！50004"));
 
-    // The table records are shared and keep the level set last.
-    EXPECT_EQ((*dic.Find("50003"))->EquipLevel(), 3);
+    // The sums read copies: the shared table records keep their own level.
+    const int shared = (*dic.Find("50003"))->EquipLevel();
     const EquipData again = EquipData::SumEquipment([](const std::string&) { return 0; });
     EXPECT_FLOAT_EQ(again.EnhanceP0Power, 1 + 2 + 3 + 5);
-    EXPECT_EQ((*dic.Find("50003"))->EquipLevel(), 0);
+    EXPECT_EQ((*dic.Find("50003"))->EquipLevel(), shared);
 
     // Adding one piece to a sum by hand adds its values at its level.
+    (*dic.Find("50005"))->SetEquipLevel(0);
     EquipData manual;
     manual.AddEnhance(**dic.Find("50005"));
     manual.AddEnhance(**dic.Find("50005"));

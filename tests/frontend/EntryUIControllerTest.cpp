@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/TemplateReader.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "src/core/GameHelper.h"
@@ -134,9 +136,10 @@ TEST_F(EntryUIControllerTest, LoginSetsTheOpenTypeAndOverlaysAreLeftAlone) {
 TEST_F(EntryUIControllerTest, PayConfirmationGivesWayToTheNoMoneyPosterGroups) {
     using PayPropType = data::PayData::PayPropType;
     frontend::EntryUIController* controller = MakeMenu();
+    // The built-in record's groups: S21 "3" (coins) and S22 "2" (diamonds), over the poster views.
     auto* posters = engine::GameObject::Create("Posters")->AddComponent<rewards::GlobalPosterUtils>();
-    posters->m_SmartPosterSetDataList.push_back({rewards::SmartPosterType::S21_No_Coin, 1, {4}, false});
-    posters->m_SmartPosterSetDataList.push_back({rewards::SmartPosterType::S22_No_Diamond, 1, {2}, false});
+    posters->goADPrefab.asset = D().GetEngine().GetResources().Load<engine::Template>("UI/PosterTemplate");
+    posters->LoadPosters(engine::GameObject::Create("PosterRoot"));
     frontend::ConfirmDialog* dialog = controller->GetConfirmDialog();
     ASSERT_NE(dialog, nullptr);
 

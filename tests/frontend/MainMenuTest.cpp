@@ -208,7 +208,8 @@ TEST_F(MainMenuTest, TheTaskBadgeShowsACompletedTaskNotYetDrawn) {
         if (c.periodStart) task->Time = c.periodStart;
         D().Facade().OnTaskChanged.Raise();
         EXPECT_EQ(Shown("PanelRoot/PanelMain/BtnTask/New"), c.badge);
-        EXPECT_EQ(page->taskList.size(), Archive().TaskDatas().Count());
+        // The page lists one task per sub-task id.
+        EXPECT_EQ(page->shownTasks.count(task->SubID), 1u);
     }
 }
 

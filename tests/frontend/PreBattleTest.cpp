@@ -219,6 +219,9 @@ TEST_F(PreBattleTest, AFailedPurchaseOpensTheShortageDialogOfItsPrice) {
          {Case{"coins", "Prop61001", "Not enough coins!"}, Case{"diamonds", "Prop62001", "Not enough diamonds!"}}) {
         SCOPED_TRACE(c.name);
         OpenMenu();
+        // The shortage posters (S21, S22) give way to the plain dialog once their offers are bought.
+        Archive().RoleData()->PayID6_Coin288888_HasBuy = true;
+        Archive().RoleData()->PayID4_Diamod4350_HasBuy = true;
         Archive().LostCoin(Archive().Coin());
         Archive().LostDiamond(Archive().Diamond());
         controller_->ShowNextPanel(GameUIType::PreBattleNormal);

@@ -1,0 +1,100 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 context that shows the engine's frames
+// and feeds the mouse and keyboard into its input.
+//
+// Rules:
+// - Attach adds two engine systems: the event pump at phase 2 (before input sampling) and the
+//   drawing at phase 14 (after the frame's scene switch). Detach removes them.
+// - The left mouse button is the pointer (engine pixels from the bottom left); the wheel feeds
+//   "Mouse ScrollWheel"; keys feed their KeyCode. Bound keys (resources/Config/keys.json) also
+//   press or click interface buttons by object path: a held binding presses on key down and
+//   releases on key up, the others click on key down. A binding whose object is not shown
+//   does nothing.
+// - Closing the window asks the engine to quit (the normal shutdown saves the archive); losing
+//   focus sends the application pause, gaining it the resume.
+// - A resize sets the engine's screen size to the new client size.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+
+struct SDL_Window;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::window {
+
+class GLRenderer;
+struct Image;
+struct RenderStats;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "longshot";
+    /// Where icons and the key bindings are read from.
+    std::string resourcesDir;
+    /// Not shown on screen (tests under a virtual display may still read its pixels).
+    bool hidden = false;
+};
+
+/// One key bound to an interface button.
+struct KeyBinding {
+    KeyCode key = KeyCode::None;
+    std::string object;
+    bool hold = false;
+};
+
+class DesktopWindow {
+public:
+    explicit DesktopWindow(WindowOptions options);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    /// True when a display can be opened (an X11 or Wayland display is named, or SDL is told
+    /// which video driver to use).
+    static bool DisplayAvailable();
+    /// Reads key bindings: {"bindings": [{"key": "Space", "object": "path", "hold": true}]};
+    /// unknown keys are skipped.
+    static std::vector<KeyBinding> ReadBindings(const std::string& file);
+    /// The engine key of a key name ("A".."Z", "0".."9", "Space", "Escape", ...); None when unknown.
+    static KeyCode KeyByName(const std::string& name);
+
+    /// Opens the window and the context; false (with `error`) when it cannot.
+    bool Open(std::string& error);
+    /// Shows `engine`'s frames and feeds its input (see the rules).
+    void Attach(Engine& engine);
+    void Detach();
+
+    /// Pumps the window's events into the attached engine (phase 2).
+    void Pump();
+    /// Draws the attached engine's world and presents it (phase 14).
+    void Present();
+    /// The attached engine's current frame drawn again and read back, rows from the top.
+    Image Capture();
+    const RenderStats& Stats() const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<KeyBinding>& Bindings() const { return bindings_; }
+
+private:
+    void OnKey(KeyCode key, bool down);
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GLRenderer> renderer_;
+    std::vector<KeyBinding> bindings_;
+    Engine* engine_ = nullptr;
+    std::vector<int> systems_;
+    int width_ = 0;
+    int height_ = 0;
+    bool pointerDown_ = false;
+};
+
+}  // namespace engine::window

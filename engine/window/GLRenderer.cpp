@@ -1,0 +1,773 @@
+#include "engine/window/GLRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <utility>
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Decal.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Widget.h"
+#include "engine/window/Image.h"
+#include "engine/window/TextCache.h"
+
+namespace engine::window {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+const char* const kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+out vec3 vNormal;
+void main() {
+    vNormal = mat3(uModel) * aNormal;
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kWorldFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform int uLit;
+out vec4 oColor;
+void main() {
+    float light = 1.0;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        light = 0.45 + 0.55 * max(dot(n, normalize(vec3(0.35, 0.8, -0.45))), 0.0);
+    }
+    oColor = vec4(uColor.rgb * light, uColor.a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+uniform vec4 uRect;
+uniform vec2 uScreen;
+uniform vec4 uUv;
+out vec2 vUv;
+out vec2 vLocal;
+void main() {
+    vec2 p = uRect.xy + aPos * uRect.zw;
+    vUv = mix(uUv.xy, uUv.zw, aPos);
+    vLocal = aPos * uRect.zw;
+    gl_Position = vec4(p / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+uniform vec4 uColor;
+uniform vec4 uRect;
+uniform float uRadius;
+uniform int uTextured;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+    vec4 c = uColor;
+    if (uTextured == 1) c *= texture(uTex, vUv);
+    if (uRadius > 0.0) {
+        vec2 half_ = uRect.zw * 0.5;
+        vec2 q = abs(vLocal - half_) - (half_ - vec2(uRadius));
+        float d = length(max(q, 0.0)) - uRadius;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    oColor = c;
+}
+)";
+
+unsigned int Compile(unsigned int kind, const char* source, std::string& error) {
+    const unsigned int shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    int ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned int Link(const char* vertex, const char* fragment, std::string& error) {
+    const unsigned int vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    if (vs == 0) return 0;
+    const unsigned int fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    const unsigned int program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    int ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("program: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void Push(std::vector<float>& out, glm::vec3 p, glm::vec3 n) {
+    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+}
+
+// A unit cube around the origin, edges 1.
+std::vector<float> CubeData() {
+    std::vector<float> out;
+    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const glm::vec3& n : normals) {
+        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        const glm::vec3 v = glm::cross(n, u);
+        const glm::vec3 c = n * 0.5f;
+        const glm::vec3 a = c - u * 0.5f - v * 0.5f, b = c + u * 0.5f - v * 0.5f;
+        const glm::vec3 d = c - u * 0.5f + v * 0.5f, e = c + u * 0.5f + v * 0.5f;
+        for (const glm::vec3& p : {a, b, e, a, e, d}) Push(out, p, n);
+    }
+    return out;
+}
+
+// A unit sphere (radius 1).
+std::vector<float> SphereData() {
+    std::vector<float> out;
+    constexpr int kRings = 10;
+    constexpr int kSegments = 16;
+    auto at = [](int ring, int seg) {
+        const float theta = kPi * static_cast<float>(ring) / kRings;
+        const float phi = 2 * kPi * static_cast<float>(seg) / kSegments;
+        return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+    };
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            const glm::vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+            for (const glm::vec3& p : {a, b, c, a, c, d}) Push(out, p, p);
+        }
+    return out;
+}
+
+// An open cylinder along Y, radius 1, from y = -0.5 to 0.5.
+std::vector<float> CylinderData() {
+    std::vector<float> out;
+    constexpr int kSegments = 16;
+    for (int s = 0; s < kSegments; ++s) {
+        const float a0 = 2 * kPi * static_cast<float>(s) / kSegments;
+        const float a1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+        const glm::vec3 n0(std::cos(a0), 0, std::sin(a0)), n1(std::cos(a1), 0, std::sin(a1));
+        const glm::vec3 p0 = n0 + glm::vec3(0, -0.5f, 0), p1 = n1 + glm::vec3(0, -0.5f, 0);
+        const glm::vec3 q0 = n0 + glm::vec3(0, 0.5f, 0), q1 = n1 + glm::vec3(0, 0.5f, 0);
+        Push(out, p0, n0);
+        Push(out, p1, n1);
+        Push(out, q1, n1);
+        Push(out, p0, n0);
+        Push(out, q1, n1);
+        Push(out, q0, n0);
+    }
+    return out;
+}
+
+glm::vec3 G(Vec3 v) { return {v.x, v.y, v.z}; }
+
+// The rotation's axes as the columns of a matrix (the engine's own quaternion maths).
+glm::mat4 Basis(Quat q) {
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(G(q * Vec3(1, 0, 0)), 0);
+    m[1] = glm::vec4(G(q * Vec3(0, 1, 0)), 0);
+    m[2] = glm::vec4(G(q * Vec3(0, 0, 1)), 0);
+    return m;
+}
+
+// World → clip space of a camera: left-handed, looking along +Z, as Camera's own maths.
+glm::mat4 ViewProjection(const Camera& camera) {
+    const Transform* t = camera.GetGameObject()->GetTransform();
+    const glm::mat4 view = glm::transpose(Basis(t->GetRotation())) * glm::translate(glm::mat4(1.0f), -G(t->GetPosition()));
+    const float n = camera.nearClipPlane;
+    const float f = camera.farClipPlane;
+    const float aspect = camera.Aspect();
+    glm::mat4 p(0.0f);
+    if (camera.orthographic) {
+        const float h = std::max(camera.orthographicSize, 1e-4f);
+        p[0][0] = 1.0f / (h * aspect);
+        p[1][1] = 1.0f / h;
+        p[2][2] = 2.0f / (f - n);
+        p[3][2] = -(f + n) / (f - n);
+        p[3][3] = 1.0f;
+    } else {
+        const float k = 1.0f / std::tan(camera.fieldOfView * kPi / 360.0f);
+        p[0][0] = k / aspect;
+        p[1][1] = k;
+        p[2][2] = (f + n) / (f - n);
+        p[3][2] = -2.0f * f * n / (f - n);
+        p[2][3] = 1.0f;
+    }
+    return p * view;
+}
+
+Color LayerColor(const GameObject& object) {
+    if (object.CompareTag("RoleHead")) return {0.96f, 0.78f, 0.6f};
+    const std::string layer = Layers::LayerToName(object.GetLayer());
+    if (layer == "Player") return {0.25f, 0.45f, 0.9f};
+    if (layer == "Enemy") return {0.86f, 0.2f, 0.16f};
+    if (layer == "Hostage") return {0.96f, 0.82f, 0.22f};
+    if (layer == "Bullet" || layer.starts_with("Warhead")) return {1.0f, 0.62f, 0.1f};
+    if (layer == "GroundLayer") return {0.42f, 0.5f, 0.34f};
+    if (layer == "NoRays") return {0.55f, 0.56f, 0.62f};
+    return {0.64f, 0.62f, 0.56f};
+}
+
+Color ObjectColor(const GameObject& object) {
+    if (const Renderer* r = object.GetComponent<Renderer>(); r != nullptr && r->GetMaterial().HasProperty("_Color"))
+        return r->GetMaterial().GetColor("_Color");
+    return LayerColor(object);
+}
+
+// A button's caption from its object's name: "BtnMoreWonderful" → "More Wonderful",
+// "FireBtn" → "Fire".
+std::string Caption(const std::string& name) {
+    std::string base = name;
+    for (const char* affix : {"Btn", "btn", "Button"}) {
+        const std::size_t n = std::strlen(affix);
+        if (base.size() > n && base.starts_with(affix)) base = base.substr(n);
+        if (base.size() > n && base.ends_with(affix)) base = base.substr(0, base.size() - n);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        const char c = base[i];
+        if (c == '_') {
+            out += ' ';
+            continue;
+        }
+        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(base[i - 1]))) out += ' ';
+        out += c;
+    }
+    return out;
+}
+
+// The sprite's name without its group prefix ("Icon_Coin" → "Coin").
+std::string ShortName(const std::string& sprite) {
+    const auto cut = sprite.find_last_of("_/");
+    return cut == std::string::npos || cut + 1 >= sprite.size() ? sprite : sprite.substr(cut + 1);
+}
+
+struct Segment {
+    std::string text;
+    bool colored = false;
+    Color color;
+};
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Lines of coloured runs: "[RRGGBB]" / "[RRGGBBAA]" start a colour, "[-]" ends the last one.
+std::vector<std::vector<Segment>> ParseMarkup(const std::string& text) {
+    std::vector<std::vector<Segment>> lines(1);
+    std::vector<Color> stack;
+    std::string run;
+    auto flush = [&] {
+        if (run.empty()) return;
+        Segment s{run, !stack.empty(), stack.empty() ? Color() : stack.back()};
+        lines.back().push_back(std::move(s));
+        run.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            flush();
+            lines.emplace_back();
+            ++i;
+            continue;
+        }
+        if (text[i] == '[') {
+            if (text.compare(i, 3, "[-]") == 0) {
+                flush();
+                if (!stack.empty()) stack.pop_back();
+                i += 3;
+                continue;
+            }
+            for (const std::size_t digits : {std::size_t{6}, std::size_t{8}}) {
+                if (i + digits + 1 >= text.size() || text[i + digits + 1] != ']') continue;
+                bool hex = true;
+                for (std::size_t k = 1; k <= digits; ++k) hex = hex && Hex(text[i + k]) >= 0;
+                if (!hex) continue;
+                auto byte = [&](std::size_t at) { return static_cast<float>(Hex(text[at]) * 16 + Hex(text[at + 1])) / 255.0f; };
+                flush();
+                stack.push_back(Color(byte(i + 1), byte(i + 3), byte(i + 5), digits == 8 ? byte(i + 7) : 1.0f));
+                i += digits + 2;
+                goto next;
+            }
+        }
+        run += text[i];
+        ++i;
+    next:;
+    }
+    flush();
+    return lines;
+}
+
+}  // namespace
+
+struct GLRenderer::WidgetItem {
+    const ui::Widget* widget = nullptr;
+    const Camera* camera = nullptr;
+    int panelDepth = 0;
+    int order = 0;
+};
+
+GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()) {}
+
+GLRenderer::~GLRenderer() {
+    for (auto& [name, icon] : icons_)
+        if (icon.texture != 0) glDeleteTextures(1, &icon.texture);
+    for (Mesh* m : {&cube_, &sphere_, &cylinder_, &line_, &quad_}) {
+        if (m->vbo != 0) glDeleteBuffers(1, &m->vbo);
+        if (m->vao != 0) glDeleteVertexArrays(1, &m->vao);
+    }
+    if (worldProgram_ != 0) glDeleteProgram(worldProgram_);
+    if (uiProgram_ != 0) glDeleteProgram(uiProgram_);
+    text_.reset();
+}
+
+GLRenderer::Mesh GLRenderer::MakeMesh(const std::vector<float>& data, unsigned int mode) {
+    Mesh m;
+    m.mode = mode;
+    m.count = static_cast<int>(data.size() / 6);
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 mode == GL_LINES ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    return m;
+}
+
+bool GLRenderer::Init(std::string& error) {
+    worldProgram_ = Link(kWorldVertex, kWorldFragment, error);
+    if (worldProgram_ == 0) return false;
+    uiProgram_ = Link(kUiVertex, kUiFragment, error);
+    if (uiProgram_ == 0) return false;
+    // Uniform locations, looked up once.
+    loc_.w_uViewProj = glGetUniformLocation(worldProgram_, "uViewProj");
+    loc_.w_uModel = glGetUniformLocation(worldProgram_, "uModel");
+    loc_.w_uColor = glGetUniformLocation(worldProgram_, "uColor");
+    loc_.w_uLit = glGetUniformLocation(worldProgram_, "uLit");
+    loc_.u_uRect = glGetUniformLocation(uiProgram_, "uRect");
+    loc_.u_uUv = glGetUniformLocation(uiProgram_, "uUv");
+    loc_.u_uColor = glGetUniformLocation(uiProgram_, "uColor");
+    loc_.u_uRadius = glGetUniformLocation(uiProgram_, "uRadius");
+    loc_.u_uTextured = glGetUniformLocation(uiProgram_, "uTextured");
+    loc_.u_uScreen = glGetUniformLocation(uiProgram_, "uScreen");
+    loc_.u_uTex = glGetUniformLocation(uiProgram_, "uTex");
+    cube_ = MakeMesh(CubeData(), GL_TRIANGLES);
+    sphere_ = MakeMesh(SphereData(), GL_TRIANGLES);
+    cylinder_ = MakeMesh(CylinderData(), GL_TRIANGLES);
+    line_ = MakeMesh(std::vector<float>(12, 0.0f), GL_LINES);
+    // The interface quad: two triangles over (0, 0)-(1, 1), positions only.
+    const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glGenVertexArrays(1, &quad_.vao);
+    glGenBuffers(1, &quad_.vbo);
+    glBindVertexArray(quad_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    quad_.count = 6;
+    quad_.mode = GL_TRIANGLES;
+    return text_->Init(error);
+}
+
+void GLRenderer::Render(World& world, int width, int height) {
+    stats_ = {};
+    viewportWidth_ = width;
+    viewportHeight_ = height;
+    std::vector<const Camera*> cameras;
+    for (const Camera* c : world.FindAll<Camera>())
+        if (c->IsActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bool first = true;
+    for (const Camera* camera : cameras) {
+        const ViewportRect& r = camera->rect;
+        glViewport(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
+                   static_cast<int>(r.width * static_cast<float>(width)), static_cast<int>(r.height * static_cast<float>(height)));
+        if (first && !camera->orthographic) {
+            glClearColor(0.55f, 0.7f, 0.86f, 1.0f);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
+                      static_cast<int>(r.width * static_cast<float>(width)), static_cast<int>(r.height * static_cast<float>(height)));
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+            first = false;
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        DrawWorld(*camera, world);
+        ++stats_.cameras;
+    }
+    glViewport(0, 0, width, height);
+    DrawWidgets(world, width, height);
+    text_->EndFrame();
+}
+
+void GLRenderer::DrawWorld(const Camera& camera, World& world) {
+    const glm::mat4 viewProj = ViewProjection(camera);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(worldProgram_);
+    const int ui = Layers::NameToLayer("UI");
+    std::vector<const GameObject*> stack;
+    for (const GameObject* root : world.AllRoots()) stack.push_back(root);
+    while (!stack.empty()) {
+        const GameObject* object = stack.back();
+        stack.pop_back();
+        if (!object->ActiveInHierarchy()) continue;
+        if (object->GetLayer() != ui && camera.cullingMask.Contains(object->GetLayer()))
+            DrawObject(*object, camera, glm::value_ptr(viewProj));
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
+    }
+}
+
+void GLRenderer::DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color) {
+    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
+    glUniformMatrix4fv(loc_.w_uModel, 1, GL_FALSE, model);
+    glUniform4f(loc_.w_uColor, color.r, color.g, color.b, color.a);
+    glUniform1i(loc_.w_uLit, mesh.mode == GL_LINES ? 0 : 1);
+    glBindVertexArray(mesh.vao);
+    glDrawArrays(mesh.mode, 0, mesh.count);
+    ++stats_.shapes;
+}
+
+void GLRenderer::DrawObject(const GameObject& object, const Camera& camera, const float* viewProj) {
+    (void)camera;
+    const Color color = ObjectColor(object);
+    const Transform* t = object.GetTransform();
+    bool drawn = false;
+    for (const auto& component : object.Components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
+        const ColliderShape s = collider->GetWorldShape();
+        drawn = true;
+        switch (s.kind) {
+            case ColliderShape::Kind::Box: {
+                const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation) *
+                                    glm::scale(glm::mat4(1.0f), G(s.halfExtents) * 2.0f);
+                DrawMesh(cube_, viewProj, glm::value_ptr(m), color);
+                break;
+            }
+            case ColliderShape::Kind::Sphere: {
+                const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(s.center)) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius));
+                DrawMesh(sphere_, viewProj, glm::value_ptr(m), color);
+                break;
+            }
+            case ColliderShape::Kind::Capsule: {
+                for (const Vec3& end : {s.segmentA, s.segmentB}) {
+                    const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(end)) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius));
+                    DrawMesh(sphere_, viewProj, glm::value_ptr(m), color);
+                }
+                const float length = glm::length(G(s.segmentB) - G(s.segmentA));
+                if (length > 1e-4f) {
+                    const glm::mat4 m = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) *
+                                        Basis(s.rotation) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius, length, s.radius));
+                    DrawMesh(cylinder_, viewProj, glm::value_ptr(m), color);
+                }
+                break;
+            }
+        }
+    }
+    if (const auto* lines = object.GetComponent<LineRenderer>(); lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
+        std::vector<float> data;
+        for (int i = 0; i + 1 < lines->PositionCount(); ++i)
+            for (const int k : {i, i + 1}) {
+                const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
+                data.insert(data.end(), {p.x, p.y, p.z, 0, 1, 0});
+            }
+        glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+        Mesh mesh = line_;
+        mesh.count = static_cast<int>(data.size() / 6);
+        const glm::mat4 identity(1.0f);
+        const Color lineColor = object.GetComponent<Renderer>() != nullptr ? color : Color(1.0f, 0.2f, 0.2f);
+        DrawMesh(mesh, viewProj, glm::value_ptr(identity), lineColor);
+    }
+    if (drawn) return;
+    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
+    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
+        // A particle stand-in: a small ball that grows over the effect's time.
+        const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
+        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(t->GetLossyScale()) * (0.15f + 0.35f * grow));
+        DrawMesh(sphere_, viewProj, glm::value_ptr(m), Color(1.0f, 0.75f, 0.3f, 0.8f));
+    } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
+        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(decal->size) * glm::vec3(1, 1, 0.02f));
+        DrawMesh(cube_, viewProj, glm::value_ptr(m), Color(0.15f, 0.12f, 0.1f));
+    } else if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled()) {
+        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(t->GetLossyScale()));
+        DrawMesh(cube_, viewProj, glm::value_ptr(m), color);
+    }
+}
+
+void GLRenderer::DrawWidgets(World& world, int width, int height) {
+    std::vector<WidgetItem> items;
+    int order = 0;
+    std::vector<const GameObject*> stack;
+    const auto roots = world.AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        const GameObject* object = stack.back();
+        stack.pop_back();
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->Components()) {
+            const auto* widget = dynamic_cast<const ui::Widget*>(component.get());
+            if (widget == nullptr || widget->IsPendingDestroy() || !widget->IsEnabled()) continue;
+            const Camera* camera = Camera::ForLayer(object->GetLayer());
+            if (camera == nullptr) continue;
+            const ui::Panel* panel = widget->GetPanel();
+            items.push_back({widget, camera, panel != nullptr ? panel->depth : 0, order++});
+        }
+        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+    }
+    std::stable_sort(items.begin(), items.end(), [](const WidgetItem& a, const WidgetItem& b) {
+        if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
+        return a.order < b.order;
+    });
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram_);
+    glUniform2f(loc_.u_uScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(loc_.u_uTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quad_.vao);
+    for (const WidgetItem& item : items) DrawWidget(item, width, height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture, Vec2 uv0, Vec2 uv1) {
+    if (w <= 0 || h <= 0 || color.a <= 0.003f) return;
+    glUniform4f(loc_.u_uRect, x, y, w, h);
+    glUniform4f(loc_.u_uUv, uv0.x, uv0.y, uv1.x, uv1.y);
+    glUniform4f(loc_.u_uColor, color.r, color.g, color.b, color.a);
+    glUniform1f(loc_.u_uRadius, std::min(radius, std::min(w, h) * 0.5f));
+    glUniform1i(loc_.u_uTextured, texture != 0 ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+const GLRenderer::Icon* GLRenderer::IconOf(const std::string& atlas, const std::string& sprite) {
+    const std::string key = atlas + "/" + sprite;
+    if (auto it = icons_.find(key); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
+    Icon& icon = icons_[key];
+    if (sprite.empty() || sprite.find("..") != std::string::npos) return nullptr;
+    const std::filesystem::path root = std::filesystem::path(resourcesDir_) / "Icons";
+    Image image;
+    if (!atlas.empty() && atlas.find("..") == std::string::npos) image = ReadPng((root / atlas / (sprite + ".png")).string());
+    if (image.Empty()) image = ReadPng((root / (sprite + ".png")).string());
+    return Upload(icon, image);
+}
+
+const GLRenderer::Icon* GLRenderer::PictureOf(const std::string& path) {
+    const std::string key = "file:" + path;
+    if (auto it = icons_.find(key); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
+    return Upload(icons_[key], ReadPng(path));
+}
+
+const GLRenderer::Icon* GLRenderer::Upload(Icon& icon, const Image& image) {
+    if (image.Empty()) return nullptr;
+    icon.width = image.width;
+    icon.height = image.height;
+    glGenTextures(1, &icon.texture);
+    glBindTexture(GL_TEXTURE_2D, icon.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return &icon;
+}
+
+void GLRenderer::DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha) {
+    const auto lines = ParseMarkup(markup);
+    const float lineCount = static_cast<float>(lines.size());
+    int size = static_cast<int>(std::clamp(h / lineCount * 0.8f, 8.0f, 48.0f));
+    int widest = 0;
+    for (const auto& line : lines) {
+        int width = 0;
+        for (const Segment& s : line) width += text_->Measure(s.text, size);
+        widest = std::max(widest, width);
+    }
+    if (widest > 0 && static_cast<float>(widest) > w && w > 0)
+        size = std::max(8, static_cast<int>(static_cast<float>(size) * w / static_cast<float>(widest)));
+    const float lineHeight = static_cast<float>(size) * 1.25f;
+    float top = y + h * 0.5f + lineHeight * lineCount * 0.5f;
+    for (const auto& line : lines) {
+        int width = 0;
+        for (const Segment& s : line) width += text_->Measure(s.text, size);
+        float pen = x + (w - static_cast<float>(width)) * 0.5f;
+        for (const Segment& s : line) {
+            const TextTexture* texture = text_->Line(s.text, size);
+            if (texture == nullptr) continue;
+            Color c = s.colored ? s.color : base;
+            c.a = (s.colored ? s.color.a * base.a : base.a) * alpha;
+            const float th = static_cast<float>(texture->height);
+            DrawRect(pen, top - lineHeight + (lineHeight - th) * 0.5f, static_cast<float>(texture->width), th, c, 0,
+                     texture->texture, {0, 1}, {1, 0});
+            pen += static_cast<float>(texture->width);
+            ++stats_.texts;
+        }
+        top -= lineHeight;
+    }
+}
+
+void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
+    const ui::Widget& widget = *item.widget;
+    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
+    const auto* label = dynamic_cast<const ui::Label*>(&widget);
+    const auto* texture = dynamic_cast<const ui::Texture*>(&widget);
+    // Buttons without a picture are drawn as plates with their name: the sample screens give
+    // most buttons no picture.
+    // A widget or sprite without a picture shows nothing unless it takes clicks: then it is a
+    // button plate, or, when larger than a third of the screen, a touch surface left unseen.
+    const bool bare = (sprite == nullptr && label == nullptr && texture == nullptr) || (sprite != nullptr && sprite->spriteName.empty());
+    const bool plate = bare && widget.HasClickArea();
+    const float alpha = widget.FinalAlpha();
+    if (alpha <= 0.003f) return;
+    const ui::Rect world = widget.WorldRect();
+    const float z = widget.GetGameObject()->GetTransform()->GetPosition().z;
+    const Vec3 a = item.camera->WorldToScreenPoint({world.x, world.y, z});
+    const Vec3 b = item.camera->WorldToScreenPoint({world.XMax(), world.YMax(), z});
+    if (!item.camera->orthographic && (a.z <= 0 || b.z <= 0)) return;
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+    if (x > static_cast<float>(width) || y > static_cast<float>(height) || x + w < 0 || y + h < 0) return;
+    if (bare && (!plate || w > static_cast<float>(width) / 3 || h > static_cast<float>(height) / 3)) return;
+
+    // Clipping panels, the nearest and every enclosing one.
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width), cy1 = static_cast<float>(height);
+    bool clipped = false;
+    for (const ui::Panel* panel = widget.GetPanel(); panel != nullptr; panel = panel->ParentPanel()) {
+        if (!panel->clipping) continue;
+        const ui::Rect r = panel->ClipRect();
+        const Vec3 p = item.camera->WorldToScreenPoint({r.x, r.y, z});
+        const Vec3 q = item.camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
+        cx0 = std::max(cx0, std::min(p.x, q.x));
+        cy0 = std::max(cy0, std::min(p.y, q.y));
+        cx1 = std::min(cx1, std::max(p.x, q.x));
+        cy1 = std::min(cy1, std::max(p.y, q.y));
+        clipped = true;
+    }
+    if (clipped) {
+        if (cx1 <= cx0 || cy1 <= cy0) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(cx0), static_cast<int>(cy0), static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    ++stats_.widgets;
+    Color tint = widget.color;
+    tint.a *= alpha;
+    if (label != nullptr) {
+        DrawText(label->ShownText(), x, y, w, h, widget.color, alpha);
+        return;
+    }
+    if (plate) {
+        const Color c = widget.color;
+        const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
+        DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
+        // A button with a text of its own shows that text instead of its name.
+        const GameObject* object = widget.GetGameObject();
+        for (std::size_t i = 0; i < object->ChildCount(); ++i)
+            if (object->GetChild(i)->ActiveInHierarchy() && object->GetChild(i)->GetComponent<ui::Label>() != nullptr) return;
+        DrawText(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
+                 Color(1, 1, 1), alpha);
+        return;
+    }
+    if (sprite != nullptr) {
+        const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
+        if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName)) {
+            DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
+            return;
+        }
+        DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
+        const std::string name = ShortName(sprite->spriteName);
+        if (!name.empty() && w >= 24 && h >= 14 && fill >= 1.0f) {
+            const float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
+            const Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f) : Color(1, 1, 1);
+            DrawText(name, x + w * 0.1f, y + h * 0.25f, w * 0.8f, std::min(h * 0.5f, 22.0f / 0.8f), ink, alpha * 0.55f);
+        }
+        return;
+    }
+    if (const Picture* picture = texture->GetPicture()) {
+        if (const Icon* icon = PictureOf(picture->Path())) {
+            DrawRect(x, y, w, h, tint, 0, icon->texture, {0, 1}, {1, 0});
+            return;
+        }
+    }
+    DrawRect(x, y, w, h, tint, 0, 0);
+}
+
+Image GLRenderer::ReadPixels(int width, int height) const {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::vector<std::uint8_t> rows(image.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * stride], stride, &image.rgba[static_cast<std::size_t>(y) * stride]);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace engine::window

@@ -1,0 +1,228 @@
+// The desktop window on a virtual display: what it draws, and the mouse driving the interface.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/window/GLRenderer.h"
+#include "engine/window/Image.h"
+#include "engine/window/VirtualDisplay.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/RoleDataArchive.h"
+#include "src/core/GameHelper.h"
+#include "src/frontend/EntryUIController.h"
+#include "tests/support/GameDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::window::Image;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
+
+// One X server for the whole test program: the window keeps its connection to the display
+// until the program ends.
+class DisplayEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { display_ = std::make_unique<engine::window::VirtualDisplay>(); }
+    void TearDown() override { display_.reset(); }
+
+private:
+    std::unique_ptr<engine::window::VirtualDisplay> display_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kDisplay = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+bool Near(std::uint32_t rgba, engine::Color c, int tolerance) {
+    const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);
+    return std::abs(r - static_cast<int>(c.r * 255)) <= tolerance && std::abs(g - static_cast<int>(c.g * 255)) <= tolerance &&
+           std::abs(b - static_cast<int>(c.b * 255)) <= tolerance;
+}
+
+// Pixels near a colour inside a screen rectangle (engine pixels, from the bottom left).
+int CountNear(const Image& image, float x0, float y0, float x1, float y1, engine::Color c, int tolerance = 40) {
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(image.height, static_cast<int>(y1)); ++y)
+        for (int x = std::max(0, static_cast<int>(x0)); x < std::min(image.width, static_cast<int>(x1)); ++x)
+            n += Near(image.At(x, image.height - 1 - y), c, tolerance);
+    return n;
+}
+
+int CountInLabel(const Image& image, const engine::ui::Label& label) {
+    const engine::Camera* camera = engine::Camera::ForLayer(label.GetGameObject()->GetLayer());
+    if (camera == nullptr) return -1;
+    const engine::ui::Rect r = label.WorldRect();
+    const float z = label.GetGameObject()->GetTransform()->GetPosition().z;
+    const engine::Vec3 a = camera->WorldToScreenPoint({r.x, r.y, z});
+    const engine::Vec3 b = camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
+    return CountNear(image, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), label.color);
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver_ = std::make_unique<testsupport::GameDriver>();
+        engine::window::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.resourcesDir = LONGSHOT_RESOURCES_DIR;
+        window_ = std::make_unique<engine::window::DesktopWindow>(options);
+        std::string why;
+        ASSERT_TRUE(window_->Open(why)) << why;
+        window_->Attach(driver_->GetEngine());
+    }
+    void TearDown() override {
+        window_.reset();
+        driver_.reset();
+    }
+    testsupport::GameDriver& D() { return *driver_; }
+    frontend::EntryUIController* Menu() {
+        engine::GameObject* root = D().Find(kMenu);
+        return root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;
+    }
+    // Clicks with the window's mouse where the object is drawn.
+    void ClickAt(const std::string& path) {
+        engine::GameObject* object = D().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto at = engine::ui::UIEventSystem::ScreenPointOf(object);
+        ASSERT_TRUE(at.has_value()) << path;
+        const int x = static_cast<int>(at->x);
+        const int y = window_->Height() - static_cast<int>(at->y);
+        PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        D().Step();
+        PushMouse(SDL_MOUSEBUTTONUP, x, y);
+        D().Step();
+    }
+
+    std::unique_ptr<testsupport::GameDriver> driver_;
+    std::unique_ptr<engine::window::DesktopWindow> window_;
+};
+
+TEST_F(WindowTest, TheMainMenuShowsItsChineseAndEnglishTexts) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    archive::PlayerArchive& archive = *D().Facade().PlayerArchive;
+    archive.RoleData()->ShowOpenStory = false;
+    archive.RoleData()->NickName = "神枪手";
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->ShowUiByType(frontend::GameUIType::Main);
+    D().Step(2);
+    ASSERT_TRUE(D().IsShown(std::string(kMenu) + "/PanelRoot/PanelMain"));
+
+    const Image frame = window_->Capture();
+    ASSERT_EQ(frame.width, kWidth);
+    EXPECT_GT(window_->Stats().texts, 0);
+    for (const char* name : {"NickName", "TeamPower"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = D().Find(std::string(kMenu) + "/PanelRoot/PanelMain/" + name);
+        ASSERT_NE(object, nullptr);
+        const auto* label = object->GetComponent<engine::ui::Label>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->text.empty());
+        EXPECT_GT(CountInLabel(frame, *label), 8) << label->text;
+    }
+    EXPECT_EQ(D().Find(std::string(kMenu) + "/PanelRoot/PanelMain/NickName")->GetComponent<engine::ui::Label>()->text,
+              "神枪手");
+}
+
+TEST_F(WindowTest, AMouseClickOnTheBattleButtonOpensTheLevelSelection) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    Menu()->ShowUiByType(frontend::GameUIType::Main);
+    D().Step(2);
+    ClickAt(std::string(kMenu) + "/PanelRoot/PanelMain/BtnBattle");
+    D().Step(2);
+    EXPECT_EQ(Menu()->m_GameUiList.back(), frontend::GameUIType::LevelSelect);
+    EXPECT_TRUE(D().IsShown(std::string(kMenu) + "/PanelRoot/PanelLevelSelect")) << D().GetLog().Dump();
+}
+
+TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    ASSERT_TRUE(D().LoadScene("Chapter1"));
+    const int enemyLayer = engine::Layers::NameToLayer("Enemy");
+    engine::GameObject* enemy = nullptr;
+    engine::Vec3 low;
+    engine::Vec3 high;
+    // The first enemy body in front of the main camera.
+    ASSERT_TRUE(D().StepUntil(
+        [&] {
+            const engine::Camera* camera = engine::Camera::Main();
+            if (camera == nullptr) return false;
+            for (engine::Collider* c : D().GetWorld().FindAll<engine::Collider>()) {
+                engine::GameObject* o = c->GetGameObject();
+                if (o->GetLayer() != enemyLayer || !o->ActiveInHierarchy() || o->CompareTag("RoleHead")) continue;
+                engine::Vec3 center;
+                float radius = 0;
+                c->GetBoundingSphere(center, radius);
+                const engine::Vec3 s = camera->WorldToScreenPoint(center);
+                if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > kWidth || s.y > kHeight) continue;
+                const engine::Vec3 edge = camera->WorldToScreenPoint(center + camera->GetGameObject()->GetTransform()->Up() * radius);
+                const float r = std::abs(edge.y - s.y) * 0.5f;
+                if (r < 2) continue;
+                enemy = o;
+                low = {s.x - r, s.y - r, 0};
+                high = {s.x + r, s.y + r, 0};
+                return true;
+            }
+            return false;
+        },
+        400));
+    const Image frame = window_->Capture();
+    EXPECT_GE(window_->Stats().shapes, 3);  // the ground, the player, an enemy
+    engine::window::WritePng("/tmp/battle.png", frame);
+
+    const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
+    EXPECT_GT(red, 3) << enemy->GetPath();
+}
+
+TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-shot-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto shoot = [&](const std::string& name) {
+        const fs::path data = dir / (name + "-data");
+        const fs::path png = dir / (name + ".png");
+        const std::string command = std::string("'") + LONGSHOT_BINARY + "' --window 320x180 --frames 40 --seed 7 --data-dir '" +
+                                    data.string() + "' --screenshot '" + png.string() + "' --log-level warning 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(png, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = shoot("a");
+    const std::string second = shoot("b");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    const Image image = engine::window::ReadPng((dir / "a.png").string());
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 180);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -146,7 +146,9 @@ TEST_F(Explosions, ThreeReusesReleaseOncePerBlast) {
         EXPECT_EQ(Pool().GoList2().size(), 0u);
     }
     EXPECT_EQ(Pool().GoList1().size(), 1u) << "one object, reused";
-    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning), 0) << log_.Dump();
+    // The chapter opened on its own has no poster utility and says so once; nothing else warns.
+    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Warning) - CountLog("SmartPosterRoot: no poster utility, the scene shows no posters."), 0)
+        << log_.Dump();
 }
 
 // --- exploding bodies and obstacles ---

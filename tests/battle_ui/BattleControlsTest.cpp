@@ -42,6 +42,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/rewards/GlobalPosterUtils.h"
+#include "src/rewards/SmartPosterSetData.h"
 #include "src/rewards/SmartPosterType.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
@@ -414,7 +415,7 @@ TEST_F(BattleControls, TheEntryPosterRunsTwoSecondsIntoAnUnchartedLevel) {
     if (rewards::GlobalPosterUtils::Instance() == nullptr) World().CreateObject("Posters")->AddComponent<rewards::GlobalPosterUtils>();
     rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance();
     ASSERT_NE(posters, nullptr);
-    posters->m_SmartPosterSetDataList.push_back({rewards::SmartPosterType::S11_Uncharted_Enter, 1, {4}, false});
+    posters->m_SmartPosterSetDataList.push_back(rewards::SmartPosterSetData::Create(rewards::SmartPosterType::S11_Uncharted_Enter, "4", false));
     Helper().LevelType = core::LevelType::Uncharted;
     Panel().ShowEnterPoster(2.0f);
     Step(7);

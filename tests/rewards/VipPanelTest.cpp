@@ -148,7 +148,8 @@ TEST_F(VipPanelTest, ClaimsTestTheirOwnCondition) {
         EXPECT_EQ(Archive().Diamond() - diamonds, c.diamonds);
         EXPECT_EQ(Archive().Add2SavePropData("61001") - grenades, c.diamonds > 0 ? 5 : 0);
         EXPECT_EQ(Vip().DrawLevel, c.drawnAfter);
-        EXPECT_EQ(Shown(P("RewardDialog")), claimable);
+        // The reward dialog shows the gifts; a claim of blank gifts has none to show.
+        EXPECT_EQ(Shown(P("RewardDialog")), c.dialogRewards > 0);
         if (claimable) {
             EXPECT_EQ(static_cast<int>(Dialog().RewardInfo().size()), c.dialogRewards);
         }

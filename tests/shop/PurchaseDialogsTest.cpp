@@ -15,6 +15,7 @@
 #include "src/shop/ConfirmPayDialog.h"
 #include "src/shop/PanelBuyDiamond.h"
 #include "src/shop/PowerLackDialog.h"
+#include "src/platform/CloudTriggerData.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace {
@@ -139,9 +140,12 @@ TEST_F(PurchaseDialogsTest, ThePowerLackButtonsLeadToTheirPages) {
         SCOPED_TRACE(std::string(c.button) + (c.poster ? " with a poster" : ""));
         TearDown();
         SetUp();
-        if (c.poster)
-            shoptest::Posters().m_SmartPosterSetDataList.push_back(
-                {rewards::SmartPosterType::S14_GameReady_PowerLack, 1, {2}, false});
+        if (c.poster) {
+            // Posters of the power lack in force.
+            platform::CloudTriggerData record;
+            record.S14_GameReady_PowerLack_Order = "1";
+            shoptest::Posters().ApplyCloudTriggerData(record);
+        }
         Open(GameUIType::PreBattleNormal);
         UI(kLack)->SetActive(true);
         D().Step();

@@ -66,6 +66,11 @@ public:
         for (const auto& e : driver_->GetLog().Entries()) n += e.text == text;
         return n;
     }
+    // The shortage posters (S21, S22) give way to the plain dialog once their offers are bought.
+    void ShortagePostersBought() {
+        Archive().RoleData()->PayID6_Coin288888_HasBuy = true;
+        Archive().RoleData()->PayID4_Diamod4350_HasBuy = true;
+    }
     void SetCoins(int n) {
         Archive().LostCoin(Archive().Coin());
         Archive().AddCoin(n);

@@ -17,6 +17,7 @@
 #include "src/shop/EquipConfirmDialog.h"
 #include "src/shop/PanelShop.h"
 #include "src/shop/ShopWeapon.h"
+#include "src/rewards/SmartPosterSetData.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(ShopPanelTest, ASeventhButtonHidesEveryCategory) {
 }
 
 TEST_F(ShopPanelTest, EveryEntryAsksForTheShopPosters) {
-    shoptest::Posters().m_SmartPosterSetDataList.push_back({rewards::SmartPosterType::S3_Shop_Enter, 1, {2}, false});
+    shoptest::Posters().m_SmartPosterSetDataList.push_back(rewards::SmartPosterSetData::Create(rewards::SmartPosterType::S3_Shop_Enter, "2", false));
     Enter();
     Enter();
     EXPECT_EQ(Count("播放海报组S3_Shop_Enter"), 2);
@@ -127,6 +128,7 @@ TEST_F(ShopPanelTest, BuyGoodsPaysSpendsAndReports) {
         {"63003", 200, 5000, 199, false, "TIP_BUY_FAIL_DIAMOND1"},
         {"63001", 10, 5000, 5000, false, "TIP_BUY_FAIL_DIAMOND1"},
     };
+    ShortagePostersBought();
     Enter();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.priceId) + " " + std::to_string(c.price));
@@ -158,6 +160,7 @@ TEST_F(ShopPanelTest, BuyMercReportsBoughtOrShortage) {
     const auto merc = Helper().GetMercDataById("1001", core::OnMiss::Log);
     ASSERT_NE(merc, nullptr);
     ASSERT_EQ(merc->PriceType, "63003");
+    ShortagePostersBought();
     Enter();
     SetDiamonds(merc->Price - 1);
     Shop().BuyMerc(*merc);

@@ -10,6 +10,7 @@
 #include "src/frontend/NotifyNewFlag.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/shop/WareHouseFragment.h"
+#include "src/shop/WareHouseMerc.h"
 #include "src/shop/WareHouseProp.h"
 #include "src/shop/WareHouseSkin.h"
 #include "src/shop/WareHouseWeapon.h"
@@ -26,6 +27,7 @@ LS_REGISTER_COMPONENT(PanelWareHouse, "shop.PanelWareHouse") {
 
 WareHouseWeapon* PanelWareHouse::WeaponPage() const { return weaponPage_.Get(); }
 WareHouseSkin* PanelWareHouse::SkinPage() const { return skinPage_.Get(); }
+WareHouseMerc* PanelWareHouse::MercPage() const { return mercPage_.Get(); }
 WareHouseFragment* PanelWareHouse::FragmentPage() const { return fragmentPage_.Get(); }
 WareHouseProp* PanelWareHouse::PropPage() const { return propPage_.Get(); }
 WareHousePart* PanelWareHouse::PartPage() const { return partPage_.Get(); }
@@ -35,6 +37,7 @@ void PanelWareHouse::Awake() {
     if (engine::GameObject* root = goWareHouseRoot.Get()) {
         weaponPage_ = root->GetComponent<WareHouseWeapon>();
         skinPage_ = root->GetComponent<WareHouseSkin>();
+        mercPage_ = root->GetComponent<WareHouseMerc>();
         fragmentPage_ = root->GetComponent<WareHouseFragment>();
         propPage_ = root->GetComponent<WareHouseProp>();
         partPage_ = root->GetComponent<WareHousePart>();

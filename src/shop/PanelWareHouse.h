@@ -1,12 +1,12 @@
 #pragma once
-// The warehouse: everything owned, one page each (weapons, skins, fragments, items, parts),
-// switched by tab toggles. The panel keeps the pages current on the game's role-operation
+// The warehouse: everything owned, one page each (weapons, skins, mercenaries, fragments, items
+// and parts), switched by tab toggles. The panel keeps the pages current on the game's role-operation
 // event and badges the fragment tab while some exchange is possible.
 //
 // Rules:
 // - A page that was never shown ignores every load and redraw.
-// - The skin and mercenary lists are not held here yet; a skin is still equipped through the
-//   skin page.
+// - The mercenary page is loaded only when first shown and when its type changes.
+// - The skin list is not held here yet; a skin is still equipped through the skin page.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -27,6 +27,7 @@ enum class RoleOpType;
 namespace shop {
 
 class WareHouseFragment;
+class WareHouseMerc;
 class WareHousePart;
 class WareHouseProp;
 class WareHouseSkin;
@@ -48,6 +49,7 @@ public:
     /// The pages, taken from goWareHouseRoot when the panel is created; null without one.
     WareHouseWeapon* WeaponPage() const;
     WareHouseSkin* SkinPage() const;
+    WareHouseMerc* MercPage() const;
     WareHouseFragment* FragmentPage() const;
     WareHouseProp* PropPage() const;
     WareHousePart* PartPage() const;
@@ -68,6 +70,7 @@ private:
     engine::Handle<frontend::EntryUIController> controller_;
     engine::Handle<WareHouseWeapon> weaponPage_;
     engine::Handle<WareHouseSkin> skinPage_;
+    engine::Handle<WareHouseMerc> mercPage_;
     engine::Handle<WareHouseFragment> fragmentPage_;
     engine::Handle<WareHouseProp> propPage_;
     engine::Handle<WareHousePart> partPage_;

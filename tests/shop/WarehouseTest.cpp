@@ -18,6 +18,8 @@
 #include "src/data/WeaponStarData.h"
 #include "src/shop/EquipConfirmDialog.h"
 #include "src/shop/FragmentGridItem.h"
+#include "src/shop/GridItemMerc.h"
+#include "src/archive/MercDataArchive.h"
 #include "src/shop/PanelGunStatus.h"
 #include "src/shop/PanelWareHouse.h"
 #include "src/shop/SellWeaponDialog.h"
@@ -148,6 +150,33 @@ TEST_F(WarehouseTest, WhatEachPageListsAndInWhichOrder) {
         if (!c.button.empty()) Click(kTypeBtns + c.button);
         EXPECT_EQ(Listed(c.grid), c.listed);
     }
+}
+
+TEST_F(WarehouseTest, MercenariesByTypeAndPower) {
+    const std::string grid = kPages + "/Mercs/Scroll/Grid";
+    const std::string buttons = kPages + "/Mercs/TypeBtns/";
+    Archive().AddMerc("100301", 1, 9);
+    Archive().AddMerc("100101", 1, 1);
+    Archive().AddMerc("100201", 1, 1);
+    Archive().AddMerc("100101", 1, 5);
+    Enter();
+    // Power at level 1 first (1002 > 1001 > 1003), then power at the level.
+    const Ids all = {"100201", "100101", "100101", "100301"};
+    EXPECT_EQ(Listed(grid), all);
+    const auto* first1001 = UI(grid)->GetComponent<engine::ui::Grid>()->GetChildList()[1]->GetGameObject()->GetComponent<shop::GridItemMerc>();
+    EXPECT_EQ(first1001->dataArchive->Level, 5);
+    // A mercenary bought meanwhile waits for the next type change.
+    Archive().AddMerc("100202", 1, 1);
+    Panel().HandleRoleOpChange(RoleOpType::MercAddRemove);
+    EXPECT_EQ(Listed(grid), all);
+    Click(kPanel + "/Tabs/TabMerc");
+    Click(buttons + "BtnRifle");
+    EXPECT_EQ(Listed(grid), (Ids{"100101", "100101", "100301"}));
+    // Equal power at level 1 and at the level: the higher star first.
+    Click(buttons + "BtnSnipe");
+    EXPECT_EQ(Listed(grid), (Ids{"100202", "100201"}));
+    Click(buttons + "BtnGatling");
+    EXPECT_EQ(Listed(grid), Ids{});
 }
 
 TEST_F(WarehouseTest, WeaponsCarriedByNoFieldedMercenaryAreReleasedBeforeListing) {

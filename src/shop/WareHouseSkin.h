@@ -1,5 +1,6 @@
 #pragma once
-// The warehouse's skin page. For now equipping only logs.
+// The warehouse's skin page: equips an owned skin, also straight after a shop purchase while
+// the warehouse was never shown.
 
 #include <string>
 
@@ -11,7 +12,8 @@ namespace shop {
 class WareHouseSkin : public engine::Behaviour {
     LS_COMPONENT(WareHouseSkin, engine::Behaviour)
 public:
-    /// Equips a skin.
+    /// Equips a skin and raises the skin-equip and player-info events, also for the skin
+    /// already worn.
     void EquipSkin(const std::string& skinId);
 };
 

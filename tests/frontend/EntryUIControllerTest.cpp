@@ -19,6 +19,7 @@
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/shop/EquipConfirmDialog.h"
 #include "src/shop/SellWeaponDialog.h"
+#include "src/shop/WeaponEquipHandDialog.h"
 #include "tests/frontend/MenuFixture.h"
 
 namespace {
@@ -187,27 +188,33 @@ TEST_F(EntryUIControllerTest, TheEquipDialogKeepsAnOldTitleAndEquipsByKind) {
     struct Case {
         EquipItemType type;
         const char* button;
-        const char* equipLine;  // null: nothing equipped
+        bool skinEquipped;
+        bool handChoice;  // the weapon's hand dialog opens
     };
     const Case cases[] = {
-        {EquipItemType::EquipSkin, "BtnEquipNow", "WareHouseSkin.EquipSkin 30002"},
-        {EquipItemType::EquipWeapon, "BtnEquipNow", "WareHouseWeapon.EquipWeapon 7"},
-        {EquipItemType::EquipNone, "BtnEquipNow", nullptr},
-        {EquipItemType::EquipSkin, "BtnEquipLater", nullptr},
-        {EquipItemType::EquipWeapon, "BtnClose", nullptr},
+        {EquipItemType::EquipSkin, "BtnEquipNow", true, false},
+        {EquipItemType::EquipWeapon, "BtnEquipNow", false, true},
+        {EquipItemType::EquipNone, "BtnEquipNow", false, false},
+        {EquipItemType::EquipSkin, "BtnEquipLater", false, false},
+        {EquipItemType::EquipWeapon, "BtnClose", false, false},
     };
+    int skinEquips = 0;
+    core::GameHelper::Instance().RoleOpTypeChangedEvent.Add(*controller->GetGameObject(), [&](core::RoleOpType t) {
+        skinEquips += t == core::RoleOpType::SkinEquip;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        D().GetLog().Clear();
+        skinEquips = 0;
         controller->ShowEquipDialog("", "", c.type, "30002", "7");
         Step();
         ASSERT_TRUE(D().Click(PathOf(std::string("EquipDialog/") + c.button)));
         EXPECT_FALSE(Shown("EquipDialog"));
-        const int equipped = Count("WareHouseSkin.EquipSkin 30002") + Count("WareHouseWeapon.EquipWeapon 7");
-        EXPECT_EQ(equipped, c.equipLine ? 1 : 0);
-        if (c.equipLine) {
-            EXPECT_EQ(Count(c.equipLine), 1);
+        EXPECT_EQ(skinEquips, c.skinEquipped ? 1 : 0);
+        EXPECT_EQ(Shown("WeaponEquipHandDialog"), c.handChoice);
+        if (c.handChoice) {
+            EXPECT_EQ(D().Find(PathOf("WeaponEquipHandDialog"))->GetComponent<shop::WeaponEquipHandDialog>()->WeaponId, "7");
         }
+        D().Find(PathOf("WeaponEquipHandDialog"))->SetActive(false);
     }
     // RefreshEquipDialog fills it and leaves it hidden.
     controller->RefreshEquipDialog("Again", "", EquipItemType::EquipSkin, "30003", "");

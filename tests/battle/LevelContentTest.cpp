@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TemplateReader.h"
@@ -46,28 +47,34 @@ protected:
         const std::string name = "Levels/" + level.LevelPrefab;
         const engine::Template* prefab = Eng().GetResources().Load<engine::Template>(name);
         if (prefab == nullptr) return {"level object " + name};
-        const int errorsBefore = log_.CountAtLeast(engine::LogLevel::Error);
+        log_.Clear();
         engine::GameObject* object = engine::Instantiate(*prefab);
         if (object == nullptr) return {"level object " + name + " (not built)"};
-        if (log_.CountAtLeast(engine::LogLevel::Error) != errorsBefore)
-            missing.push_back("a name its templates reach: " + log_.Dump());
+        // The reader names what it could not resolve in its error lines.
+        for (const engine::LogEntry& entry : log_.Entries())
+            if (entry.level >= engine::LogLevel::Error) missing.push_back(entry.text);
         if (object->GetComponent<battle::RoundController>() == nullptr) missing.push_back("RoundController");
-        if (object->GetComponent<battle::PathController>() == nullptr) missing.push_back("PathController");
+        const battle::PathController* controller = object->GetComponent<battle::PathController>();
+        if (controller == nullptr) missing.push_back("PathController");
         if (object->GetComponent<battle::PassController>() == nullptr) missing.push_back("PassController");
         for (battle::NavPathBase* path : object->GetComponentsInChildren<battle::NavPathBase>(true)) {
             const std::string pathName = path->GetGameObject()->GetName();
-            path->LoadNavPoints();
+            // Outside a battle no controller is current: load in the form the level's own asks for.
+            if (controller != nullptr && controller->pathVersions == battle::PathVersion::PathVersion1)
+                path->LoadNavPathVersion1();
+            else
+                path->LoadNavPathVersion2();
             if (path->NavPointCount() == 0) missing.push_back("points of path " + pathName);
             const bool enemy = dynamic_cast<battle::BattlePathEnemy*>(path) != nullptr ||
                                dynamic_cast<battle::PatrolPathEnemy*>(path) != nullptr;
             if (!enemy) continue;
-            const auto skin = Helper().EnemySkinDataDic.find(path->roleID);
-            if (skin == Helper().EnemySkinDataDic.end()) {
+            const std::shared_ptr<data::EnemySkinData> skin = Helper().EnemySkinDataDic.FindOrNull(path->roleID);
+            if (skin == nullptr) {
                 missing.push_back("skin of role " + path->roleID + " on path " + pathName);
                 continue;
             }
-            if (Eng().GetResources().Load<engine::Template>("Roles/" + skin->second->Prefab) == nullptr)
-                missing.push_back("role template Roles/" + skin->second->Prefab + " on path " + pathName);
+            if (Eng().GetResources().Load<engine::Template>("Roles/" + skin->Prefab) == nullptr)
+                missing.push_back("role template Roles/" + skin->Prefab + " on path " + pathName);
         }
         object->GetWorld()->Destroy(object);
         return missing;
@@ -87,12 +94,13 @@ TEST_F(LevelContent, EveryLevelRecordHasItsSceneAndLevelObject) {
         if (Eng().GetResources().Load<engine::SceneAsset>("Scenes/" + level->ChapterPrefab) == nullptr)
             missing.push_back("chapter scene " + level->ChapterPrefab);
         for (const std::string& name : CheckLevelObject(*level)) missing.push_back(name);
-        if (!level->TryWeaponID.empty() && Helper().WeaponDataDic.find(level->TryWeaponID) == Helper().WeaponDataDic.end())
+        // A try weapon id is its base weapon's id and two digits more.
+        if (!level->TryWeaponID.empty() && !Helper().WeaponDataDic.ContainsKey(level->TryWeaponID.substr(0, 5)))
             missing.push_back("try weapon " + level->TryWeaponID);
         for (const std::string& name : missing) ADD_FAILURE() << "level " << level->ID << " misses " << name;
     }
     for (const auto& [key, round] : Helper().ReplicaDic)
-        EXPECT_NE(Helper().LevelDataDic.find(round->LevelID), Helper().LevelDataDic.end())
+        EXPECT_TRUE(Helper().LevelDataDic.ContainsKey(round->LevelID))
             << "dungeon " << key.ID << " round " << key.Round << " misses level " << round->LevelID;
 }
 

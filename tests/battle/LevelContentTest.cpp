@@ -97,6 +97,12 @@ TEST_F(LevelContent, EveryLevelRecordHasItsSceneAndLevelObject) {
         // A try weapon id is its base weapon's id and two digits more.
         if (!level->TryWeaponID.empty() && !Helper().WeaponDataDic.ContainsKey(level->TryWeaponID.substr(0, 5)))
             missing.push_back("try weapon " + level->TryWeaponID);
+        // Unlock kinds 3 and 4 name a level that must be unlocked or passed first.
+        for (const auto& [kind, arg] : {std::pair{level->UnlockCondition1, level->UnlockCondition1Ar},
+                                        std::pair{level->UnlockCondition2, level->UnlockCondition2Ar},
+                                        std::pair{level->UnlockCondition3, level->UnlockCondition3Ar}})
+            if ((kind == 3 || kind == 4) && !Helper().LevelDataDic.ContainsKey(std::to_string(arg)))
+                missing.push_back("unlock level " + std::to_string(arg));
         for (const std::string& name : missing) ADD_FAILURE() << "level " << level->ID << " misses " << name;
     }
     for (const auto& [key, round] : Helper().ReplicaDic)

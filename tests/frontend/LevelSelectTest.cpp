@@ -119,7 +119,12 @@ TEST_F(LevelSelectTest, TheUnlockRuleThroughTheMapRefresh) {
          },
          ""},
         {"no previous archive keeps the stored lock",
-         [](LevelSelectTest& t) { t.Archive().LevelDatas().Remove("81110"); }, 1, 2, 1, false,
+         [](LevelSelectTest& t) {
+             // 81110's own button would make its record again before 81211 is refreshed.
+             t.Archive().LevelDatas().Remove("81110");
+             t.Button(1, 10).levelIDNormal = "81999";
+         },
+         1, 2, 1, false,
          [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG2"), 8)}; },
          "未检索到前一关存档信息!81110"},
     };

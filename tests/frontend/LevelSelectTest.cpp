@@ -119,7 +119,12 @@ TEST_F(LevelSelectTest, TheUnlockRuleThroughTheMapRefresh) {
          },
          ""},
         {"no previous archive keeps the stored lock",
-         [](LevelSelectTest& t) { t.Archive().LevelDatas().Remove("81110"); }, 1, 2, 1, false,
+         [](LevelSelectTest& t) {
+             // 81110's own button would make its record again before 81211 is refreshed.
+             t.Archive().LevelDatas().Remove("81110");
+             t.Button(1, 10).levelIDNormal = "81999";
+         },
+         1, 2, 1, false,
          [] { return std::vector<std::string>{core::Utility::Text::Format(Text("TIP_UNLOCK_MSG2"), 8)}; },
          "未检索到前一关存档信息!81110"},
     };
@@ -212,7 +217,7 @@ TEST_F(LevelSelectTest, TheTestSwitchUnlocksTheShownDifficulty) {
     core::GlobalSetting::Instance()->IsUnlockLevelMap = true;
     Role().LevelHardNormal = 3;
     ShowMap();
-    for (const char* id : {"83101", "83105", "83210"}) EXPECT_TRUE(Level(id).UnLock) << id;
+    for (const char* id : {"83101", "83105", "83220"}) EXPECT_TRUE(Level(id).UnLock) << id;
     EXPECT_FALSE(Level("82102").UnLock);
     EXPECT_FALSE(Shown(Btn(2, 5) + "/Lock"));
 }
@@ -241,8 +246,8 @@ TEST_F(LevelSelectTest, Taps) {
 TEST_F(LevelSelectTest, ADifficultySwitchClearsItsTipAndScrollsToTheRememberedPage) {
     OpenMenu();
     Role().HardUnlockTip2 = true;
-    Role().SelectLevelID2 = "82207";
-    Level("82207").UnLock = true;
+    Role().SelectLevelID2 = "82212";
+    Level("82212").UnLock = true;
     ShowMap();
     const engine::ui::Panel* panel = Map().mapPanel.Get();
     EXPECT_TRUE(Shown("PanelRoot/PanelLevelSelect/Hard2/Tip"));
@@ -257,7 +262,7 @@ TEST_F(LevelSelectTest, ADifficultySwitchClearsItsTipAndScrollsToTheRememberedPa
     EXPECT_EQ(panel->GetTransform()->GetLocalPosition().x, Map().MapPanelPos().x - 1600.0f);
 
     // A locked remembered level selects nothing and the map stays where it is.
-    Role().SelectLevelID3 = "83207";
+    Role().SelectLevelID3 = "83212";
     ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelLevelSelect/Hard3")));
     EXPECT_EQ(Role().LevelHardNormal, 2);
     EXPECT_EQ(panel->clipOffset.x, Map().MapPanelOffset().x + 1600.0f);

@@ -65,9 +65,10 @@ TEST_F(UnchartedTest, AStartCountsOneRunAndLoadsTheLevel) {
     EXPECT_TRUE(Shown("PanelRoot/PanelLoading"));
     EXPECT_EQ(Archive().Energy(), energy);                    // no energy spent
     EXPECT_NE(GameHelper::OpenUIType, GameUIType::InBattle);  // kept as it was
-    EXPECT_TRUE(Logged("Chapter_Uncharted"));                 // its chapter scene is asked for
     Step();
     EXPECT_EQ(Count("保存备用存档+"), 1);
+    // Its chapter scene opens.
+    EXPECT_TRUE(D().StepUntil([&] { return D().GetEngine().GetScenes().ActiveSceneName() == "Chapter_Uncharted"; }, 10));
 }
 
 TEST_F(UnchartedTest, TheDailyResetGivesTheRunsBack) {

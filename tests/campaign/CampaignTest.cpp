@@ -14,7 +14,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TemplateReader.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Toggle.h"
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -29,6 +31,7 @@
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
+#include "src/frontend/NickNameDialog.h"
 #include "src/frontend/PanelLevelSelect.h"
 #include "src/frontend/PanelLevelUp.h"
 #include "src/rewards/ChooseCardItem.h"
@@ -69,10 +72,38 @@ protected:
         controller_ = root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;
     }
 
+    // What the menu asks on its own: tutorial steps, and the nickname once its level opens.
+    void AnswerMenu() {
+        for (int guard = 0; guard < 20 && testsupport::AnswerTutorial(); ++guard) {
+            ++tutorialTaps_;
+            Step();
+        }
+        const std::string dialog = "DialogRoot/UI_Prefab_Panel_InputName";
+        if (!Shown(dialog)) return;
+        ++nickNames_;
+        auto* names = UI(dialog)->GetComponent<frontend::NickNameDialog>();
+        ASSERT_NE(names, nullptr);
+        ASSERT_TRUE(D().TypeText(PathOf(dialog + "/NameMain/Input"), "Autopilot"));
+        ASSERT_TRUE(D().Click(PathOf(dialog + "/NameMain/BtnRegionList")));
+        for (engine::Transform* t : names->regionGrid->GetChildList()) {
+            auto* flag = t->GetGameObject()->GetComponent<frontend::RegionItem>();
+            if (flag != nullptr && t->GetGameObject()->ActiveSelf()) {
+                names->OnRegionItemClick(flag);
+                break;
+            }
+        }
+        ASSERT_TRUE(D().Click(PathOf(dialog + "/RegionSelect/BtnOk")));
+        ASSERT_TRUE(D().Click(PathOf(dialog + "/NameMain/BtnOk")));
+        EXPECT_FALSE(Shown(dialog));
+        EXPECT_EQ(Role().NickName, "Autopilot");
+    }
+
     // From the map to the chapter scene; false (with a failure) when the road stops.
     bool EnterLevel(const data::LevelData& row) {
+        AnswerMenu();
         controller_->ShowNextPanel(GameUIType::LevelSelect);
         Step();
+        AnswerMenu();
         frontend::PanelLevelSelect* select = controller_->panelLevelSelect.Get();
         if (select == nullptr) {
             ADD_FAILURE() << "no level selection";
@@ -171,6 +202,8 @@ protected:
     int dialogueLines_ = 0;
     int cardsChosen_ = 0;
     int ratePrompts_ = 0;
+    int tutorialTaps_ = 0;
+    int nickNames_ = 0;
 };
 
 TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
@@ -198,11 +231,13 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         std::cout << "[ campaign ] " << row->ID << ": state " << static_cast<int>(end) << " after " << t.frames
                   << " frames, looks " << t.looks << ", trigger held " << t.shotsHeld << ", raises " << t.raises
                   << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades
-                  << ", aids " << t.aids << ", held for a hostage " << t.heldForHostage << "\n";
+                  << ", aids " << t.aids << ", held for a hostage " << t.heldForHostage << ", tutorial taps " << t.tutorialTaps
+                  << "\n";
         ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won";
         const int stars = battle_ui::BattleUIController::CurBattleUIController()->GetPassController()->Stars();
         EXPECT_GE(stars, 1);
         ASSERT_TRUE(LeaveThroughTheWinPanel());
+        AnswerMenu();
 
         const archive::LevelDataArchive& record = Level(row->ID);
         EXPECT_TRUE(record.Pass);
@@ -213,7 +248,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
     EXPECT_FALSE(won.empty());
     std::cout << "[ campaign ] won " << won.size() << ", skipped " << skipped.size() << ", force starts "
               << forceStarts_ << ", story lines " << dialogueLines_ << ", cards " << cardsChosen_ << ", rating prompts "
-              << ratePrompts_ << "\n";
+              << ratePrompts_ << ", menu tutorial taps " << tutorialTaps_ << ", nickname dialogs " << nickNames_ << "\n";
     // Read back through the facade once more: nothing of the run is lost.
     for (const std::string& id : won) {
         const auto record = GameHelper::Instance().PlayerArchive->GetLevelDataArchive(id, core::OnMiss::Log);

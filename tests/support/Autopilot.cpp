@@ -17,6 +17,8 @@
 #include "src/battle/RolePlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
+#include "src/frontend/PlayTutorial.h"
+#include "src/frontend/TutorialManager.h"
 
 namespace testsupport {
 
@@ -73,6 +75,14 @@ bool Fighting(GameState state) {
 }
 
 }  // namespace
+
+bool AnswerTutorial() {
+    frontend::PlayTutorial* step = frontend::TutorialManager::Instance().CurPlayTutorial();
+    if (step == nullptr || !step->GetGameObject()->ActiveInHierarchy()) return false;
+    for (engine::GameObject* area : {step->goPortait.Get(), step->goClick.Get(), step->goDrag.Get()})
+        if (Tap(area)) return true;
+    return false;
+}
 
 Autopilot::Autopilot(engine::testing::Driver& driver, float dt) : driver_(driver), dt_(dt) {}
 
@@ -164,6 +174,10 @@ void Autopilot::Act() {
     battle::RolePlayer* player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
     engine::Camera* camera = engine::Camera::Main();
     if (ui == nullptr || panel == nullptr || player == nullptr || camera == nullptr) return;
+    if (AnswerTutorial()) {
+        ++tally_.tutorialTaps;
+        return;
+    }
     if (ui->GetGameState() != GameState::Normal) {
         HoldFire(false);
         return;

@@ -36,7 +36,12 @@ struct AutopilotTally {
     int grenades = 0;
     int aids = 0;
     int heldForHostage = 0;
+    int tutorialTaps = 0;
 };
+
+/// Taps what a shown tutorial step points at (its portrait, hand or drag area), as a player
+/// follows it; false when no step is shown.
+bool AnswerTutorial();
 
 class Autopilot {
 public:

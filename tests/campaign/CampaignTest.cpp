@@ -72,6 +72,31 @@ protected:
         controller_ = root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;
     }
 
+    // What a player's earlier play would have brought for the row's unlock conditions: best
+    // stars on levels already won (replayed for three), the role level, another difficulty's
+    // level passed. Each grant is printed.
+    void GrantUnlockConditions(const data::LevelData& row, const std::vector<std::string>& won) {
+        for (const auto& [kind, arg] : {std::pair{row.UnlockCondition1, row.UnlockCondition1Ar},
+                                        std::pair{row.UnlockCondition2, row.UnlockCondition2Ar},
+                                        std::pair{row.UnlockCondition3, row.UnlockCondition3Ar}}) {
+            if (kind == 0 || GameHelper::Instance().CheckUnlockCondition(kind, arg)) continue;
+            std::cout << "[ campaign ] " << row.ID << ": grants unlock condition " << kind << " (" << arg << ")\n";
+            if (kind == 1) {
+                for (const std::string& id : won) {
+                    Level(id).MaxStar = 3;
+                    Archive().RefreshStarTotals();
+                    if (Archive().GotStar() >= arg) break;
+                }
+            } else if (kind == 2) {
+                Role().RoleLevel = arg;
+            } else {
+                GameHelper::Instance().UnlockLevel(std::to_string(arg));
+                if (kind == 4) Level(std::to_string(arg)).Pass = true;
+            }
+            EXPECT_TRUE(GameHelper::Instance().CheckUnlockCondition(kind, arg)) << row.ID << " condition " << kind;
+        }
+    }
+
     // What the menu asks on its own: tutorial steps, and the nickname once its level opens.
     void AnswerMenu() {
         for (int guard = 0; guard < 20 && testsupport::AnswerTutorial(); ++guard) {
@@ -222,6 +247,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         SCOPED_TRACE(row->ID);
         // What a player's earlier play would have left: energy for the start.
         if (Archive().Energy() < row->Energy) Archive().AddEnergy(row->Energy * 2);
+        GrantUnlockConditions(*row, won);
         const int coin = Archive().Coin();
         ASSERT_TRUE(EnterLevel(*row));
 

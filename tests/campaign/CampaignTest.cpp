@@ -76,10 +76,12 @@ protected:
     // stars on levels already won (replayed for three), the role level, another difficulty's
     // level passed. Each grant is printed.
     void GrantUnlockConditions(const data::LevelData& row, const std::vector<std::string>& won) {
+        bool granted = false;
         for (const auto& [kind, arg] : {std::pair{row.UnlockCondition1, row.UnlockCondition1Ar},
                                         std::pair{row.UnlockCondition2, row.UnlockCondition2Ar},
                                         std::pair{row.UnlockCondition3, row.UnlockCondition3Ar}}) {
             if (kind == 0 || GameHelper::Instance().CheckUnlockCondition(kind, arg)) continue;
+            granted = true;
             std::cout << "[ campaign ] " << row.ID << ": grants unlock condition " << kind << " (" << arg << ")\n";
             if (kind == 1) {
                 for (const std::string& id : won) {
@@ -90,11 +92,20 @@ protected:
             } else if (kind == 2) {
                 Role().RoleLevel = arg;
             } else {
-                GameHelper::Instance().UnlockLevel(std::to_string(arg));
-                if (kind == 4) Level(std::to_string(arg)).Pass = true;
+                const std::string id = std::to_string(arg);
+                if (GameHelper::Instance().GetLevelDataById(id) == nullptr) {
+                    ADD_FAILURE() << row.ID << ": its unlock condition names level " << id << ", not in the level table";
+                    continue;
+                }
+                GameHelper::Instance().UnlockLevel(id);
+                if (kind == 4) Level(id).Pass = true;
             }
             EXPECT_TRUE(GameHelper::Instance().CheckUnlockCondition(kind, arg)) << row.ID << " condition " << kind;
         }
+        if (!granted) return;
+        // The map reads the locks when the menu opens: open it again, as after those plays.
+        StartGame();
+        D().Step(3, 0.25f);
     }
 
     // What the menu asks on its own: tutorial steps, and the nickname once its level opens.

@@ -122,6 +122,12 @@ int Autopilot::EnemiesNear(const engine::Vec3& point, float radius) const {
     return n;
 }
 
+bool Autopilot::HostageNear(const engine::Vec3& point, float radius) const {
+    for (battle::RoleHostage* hostage : driver_.GetWorld().FindAll<battle::RoleHostage>())
+        if (Alive(hostage) && (hostage->GetTransform()->GetPosition() - point).Magnitude() <= radius) return true;
+    return false;
+}
+
 bool Autopilot::HostageInLine(const engine::Vec3& eye, const engine::Vec3& forward, float targetDistance) const {
     for (battle::RoleHostage* hostage : driver_.GetWorld().FindAll<battle::RoleHostage>()) {
         if (!Alive(hostage)) continue;
@@ -237,8 +243,9 @@ void Autopilot::Act() {
         Look(yawError, pitchError);
         return;
     }
-    // A group of three or more in the open: a grenade, while one lasts.
-    if (grenadeWait_ <= 0.0f && EnemiesNear(target->GetTransform()->GetPosition(), 4.0f) >= 3 && offAngle < 5.0f) {
+    // A group of three or more with no hostage near: a grenade, while one lasts.
+    const engine::Vec3 at = target->GetTransform()->GetPosition();
+    if (grenadeWait_ <= 0.0f && offAngle < 8.0f && EnemiesNear(at, 5.0f) >= 3 && !HostageNear(at, 8.0f)) {
         grenadeWait_ = 3.0f;
         if (Tap(panel->goGrenadeBtn.Get())) {
             HoldFire(false);

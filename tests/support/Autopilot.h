@@ -59,6 +59,7 @@ public:
 private:
     battle::RoleBase* NearestEnemy(const engine::Vec3& eye) const;
     int EnemiesNear(const engine::Vec3& point, float radius) const;
+    bool HostageNear(const engine::Vec3& point, float radius) const;
     bool HostageInLine(const engine::Vec3& eye, const engine::Vec3& forward, float targetDistance) const;
     void Look(float yawError, float pitchError);
     void HoldFire(bool hold);

@@ -270,7 +270,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
                   << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades
                   << ", aids " << t.aids << ", held for a hostage " << t.heldForHostage << ", tutorial taps " << t.tutorialTaps
                   << "\n";
-        ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won";
+        ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won" << D().GetLog().Dump();
         const int stars = battle_ui::BattleUIController::CurBattleUIController()->GetPassController()->Stars();
         EXPECT_GE(stars, 1);
         ASSERT_TRUE(LeaveThroughTheWinPanel());

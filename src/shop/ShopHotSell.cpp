@@ -142,16 +142,6 @@ void ShopHotSell::OnBuyBtnClick(engine::GameObject* cell) {
                     weaponId, 1);
 }
 
-void ShopHotSell::OnDetailBtnClick(engine::GameObject* cell) {
-    const auto* item = cell ? cell->GetComponent<WeaponGridItem>() : nullptr;
-    engine::GameObject* holder = goWeaponDetail.Get();
-    auto* dialog = holder ? holder->GetComponent<WeaponShopDialog>() : nullptr;
-    if (item == nullptr || dialog == nullptr) return;
-    dialog->OnCloseBtnClick = [](engine::GameObject* sender) {
-        if (sender != nullptr) sender->SetActive(false);
-    };
-    dialog->weaponStarData = item->weaponStarData;
-    dialog->ShowDialog();
-}
+void ShopHotSell::OnDetailBtnClick(engine::GameObject* cell) { WeaponShopDialog::ShowForCell(goWeaponDetail.Get(), cell); }
 
 }  // namespace shop

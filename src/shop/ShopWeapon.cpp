@@ -180,16 +180,6 @@ void ShopWeapon::OnBuyBtnClick(engine::GameObject* cell) {
     panel->BuyGoods(row->PriceType, row->Price, EquipConfirmDialog::EquipItemType::EquipWeapon, weaponId, 1);
 }
 
-void ShopWeapon::OnDetailBtnClick(engine::GameObject* cell) {
-    const auto* item = cell ? cell->GetComponent<WeaponGridItem>() : nullptr;
-    engine::GameObject* holder = goWeaponDetail.Get();
-    auto* dialog = holder ? holder->GetComponent<WeaponShopDialog>() : nullptr;
-    if (item == nullptr || dialog == nullptr) return;
-    dialog->OnCloseBtnClick = [](engine::GameObject* sender) {
-        if (sender != nullptr) sender->SetActive(false);
-    };
-    dialog->weaponStarData = item->weaponStarData;
-    dialog->ShowDialog();
-}
+void ShopWeapon::OnDetailBtnClick(engine::GameObject* cell) { WeaponShopDialog::ShowForCell(goWeaponDetail.Get(), cell); }
 
 }  // namespace shop

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/WeaponData.h"
+#include "src/shop/WeaponGridItem.h"
 #include "src/data/WeaponStarData.h"
 #include "src/shop/WeaponQuality.h"
 
@@ -140,6 +141,17 @@ void WeaponShopDialog::RefreshDialog() {
         if (engine::ui::Sprite* sprite = s.Get()) stars.push_back(sprite);
     WeaponQuality::UpdateStars(star, stars);
     SetSprite(rank, WeaponQuality::QueryRankName(b.Rank));
+}
+
+void WeaponShopDialog::ShowForCell(engine::GameObject* holder, engine::GameObject* cell) {
+    const auto* item = cell ? cell->GetComponent<WeaponGridItem>() : nullptr;
+    auto* dialog = holder ? holder->GetComponent<WeaponShopDialog>() : nullptr;
+    if (item == nullptr || dialog == nullptr) return;
+    dialog->OnCloseBtnClick = [](engine::GameObject* sender) {
+        if (sender != nullptr) sender->SetActive(false);
+    };
+    dialog->weaponStarData = item->weaponStarData;
+    dialog->ShowDialog();
 }
 
 }  // namespace shop

@@ -75,6 +75,9 @@ public:
 
     /// Activates the dialog and fills it.
     void ShowDialog();
+    /// Shows the dialog on `holder` for the weapon of a grid cell, closing by hiding itself;
+    /// nothing when either is missing.
+    static void ShowForCell(engine::GameObject* holder, engine::GameObject* cell);
     /// Fills the dialog for weaponStarData.
     void RefreshDialog();
 

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "src/core/GameHelper.h"
@@ -378,6 +379,9 @@ NickNameDialog* EntryUIController::GetNickNameDialog() {
     if (!nickNameDialog_.Usable()) {
         GameObject* made = engine::Instantiate(*nickNameDialogPrefabGo_, goPanelDialogRoot.Get());
         if (made == nullptr) return nullptr;
+        // The dialog is drawn at the dialog root's size, whatever the resource says.
+        if (GameObject* root = goPanelDialogRoot.Get())
+            made->GetTransform()->SetLocalScale(root->GetTransform()->GetLocalScale());
         nickNameDialog_ = made;
     }
     NickNameDialog* dialog = nickNameDialog_->GetComponent<NickNameDialog>();

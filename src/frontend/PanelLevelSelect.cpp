@@ -25,6 +25,7 @@
 #include "src/data/PropData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
+#include "src/frontend/PanelMain.h"
 #include "src/frontend/PowerText.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/LevelRakeDialog.h"
@@ -140,7 +141,11 @@ void PanelLevelSelect::Start() {
     Bind(rakeBtn, this, &PanelLevelSelect::OnBtnRakeClick);
     Bind(startBtn, this, &PanelLevelSelect::OnBtnStartClick);
     Bind(giftBtn, this, &PanelLevelSelect::OnBtnGiftClick);
-    // goLastLevelBtn leads to the main menu's dungeon choice; the main menu wires it.
+    // The map's way on to the dungeons answers exactly as the main menu's dungeon button.
+    if (EntryUIController* controller = m_EntryUIController.Get())
+        if (PanelMain* main = controller->panelMain.Get())
+            if (GameObject* b = goLastLevelBtn.Get())
+                engine::ui::PointerListener::Get(b)->onClick.Add(main, &PanelMain::OnDungeonBtnClick);
     BindLevelButtons();
     if (rewards::LevelRakeDialog* dialog = levelRakeDialog.Get()) {
         engine::Handle<PanelLevelSelect> self(this);

@@ -1,5 +1,6 @@
 // The chapter map: the unlock rule through the refresh, stars, frames, the sweep button, the
-// power colour, the test switch that unlocks the map, taps, difficulty switches and scrolling.
+// power colour, the test switch that unlocks the map, taps (the dungeon button's too), difficulty
+// switches and scrolling.
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,27 @@ TEST_F(LevelSelectTest, Taps) {
     Archive().SetIsTutorialHandling(false);
     ASSERT_TRUE(D().Click(PathOf(Btn(1, 2))));
     EXPECT_TRUE(Shown("PanelRoot/PanelPreBattle"));
+
+    // The dungeon button answers as the main menu's: the dungeon choice from role level 20.
+    struct DungeonCase {
+        int roleLevel;
+        bool opens;
+    };
+    for (const DungeonCase& c : {DungeonCase{19, false}, DungeonCase{20, true}}) {
+        SCOPED_TRACE(c.roleLevel);
+        OpenMenu();
+        Role().RoleLevel = c.roleLevel;
+        ShowMap();
+        ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelLevelSelect/BtnDungeon")));
+        EXPECT_EQ(Shown("PanelRoot/PanelDungeonSelect"), c.opens);
+        EXPECT_EQ(Shown("PanelRoot/PanelLevelSelect"), !c.opens);
+        EXPECT_EQ(controller_->m_GameUiList.back(), c.opens ? GameUIType::DungeonSelect : GameUIType::LevelSelect);
+        EXPECT_EQ(Shown("ConfirmDialog"), !c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(D().LabelText(PathOf("ConfirmDialog/Content")),
+                      core::Utility::Text::Format(Text("TIP_UNLOCK_DUNGEON"), 20));
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, ADifficultySwitchClearsItsTipAndScrollsToTheRememberedPage) {

@@ -34,7 +34,8 @@ protected:
     frontend::EntryUIController* controller_ = nullptr;
 };
 
-TEST_F(NickNameDialogTest, MadeOnceUnderTheDialogRootWithTheResourcesScale) {
+TEST_F(NickNameDialogTest, MadeOnceUnderTheDialogRootWithTheRootsScale) {
+    dialogRoot_->GetTransform()->SetLocalScale(engine::Vec3(0.5f, 0.75f, 1));  // the resource says (2, 2, 2)
     EXPECT_EQ(controller_->nickNameDialogPrefab, "UI/UI_Prefab_Panel_InputName");
     EXPECT_EQ(controller_->nickNameDialogPrefabGo(), nullptr);
     EXPECT_EQ(controller_->nickNameDialog(), nullptr);
@@ -42,7 +43,7 @@ TEST_F(NickNameDialogTest, MadeOnceUnderTheDialogRootWithTheResourcesScale) {
     frontend::NickNameDialog* first = controller_->GetNickNameDialog();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameObject()->GetParent(), dialogRoot_);
-    EXPECT_EQ(first->GetTransform()->GetLocalScale(), engine::Vec3(2, 2, 2));
+    EXPECT_EQ(first->GetTransform()->GetLocalScale(), engine::Vec3(0.5f, 0.75f, 1));
     EXPECT_NE(controller_->nickNameDialogPrefabGo(), nullptr);
     EXPECT_EQ(controller_->GetNickNameDialog(), first);
     EXPECT_EQ(dialogRoot_->ChildCount(), 1u);

@@ -1,6 +1,7 @@
 // Identity verification and the play-time poll against loopback services: the stored-state
 // routing, the form's input, the requests as sent, adults and minors by birthday, the poll's
-// limits, unreadable replies, the log kept free of personal data, the loading label.
+// limits, unreadable replies, the log kept free of personal data, the loading label; and the
+// gate in the start scene as the game boots.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,15 +21,18 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/WebRequest.h"
 #include "engine/World.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "src/platform/AntiaddictionComponent.h"
 #include "src/platform/VerifiedPanel.h"
+#include "tests/support/GameBoot.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -380,6 +384,58 @@ TEST_F(AntiaddictionTest, TheLoadingLabelCycles) {
     const std::vector<std::string> expected = {"加载中.", "加载中..", "加载中...", "加载中....", "加载中.....", "加载中",
                                                "加载中."};
     EXPECT_EQ(seen, expected);
+}
+
+// The gate as the game boots: the start scene holds the entry scene back until the player may
+// play. None of these ways reaches a service, so the fake transport sees no request.
+TEST(AntiaddictionGate, TheStartSceneLetsTheEntrySceneInOnlyWhenThePlayerMayPlay) {
+    constexpr const char* kGate = "Framework Root/Antiaddiction";
+    struct Case {
+        const char* name;
+        bool enable;
+        int stored;  // "IsVerified5"; -1: none
+        bool entry;  // the entry scene loads, and in the first frame
+        bool splash;
+        bool form;
+    };
+    const Case cases[] = {
+        {"on, not verified", true, -1, false, true, true},
+        {"on, a stored adult", true, 2, true, true, false},
+        {"off", false, -1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameDriver d;
+        // Shipped off: no identity service or credential is configured for the form to pass.
+        ASSERT_FALSE(d.GetEngine().GetSettings().GetBool("antiaddictionEnable", true));
+        nlohmann::json settings = d.GetEngine().GetSettings().Raw();
+        settings["antiaddictionEnable"] = c.enable;
+        d.GetEngine().GetSettings().LoadJson(settings);
+        if (c.stored >= 0) d.GetEngine().GetPrefs().SetInt(AntiaddictionComponent::kVerifiedKey, c.stored);
+
+        // Frames of a quarter second: 48 of them run twice past the six-second splash.
+        int frames = 0;
+        bool splashSeen = false;
+        const auto step = [&] {
+            d.Step(1, 0.25f);
+            ++frames;
+            splashSeen = splashSeen || d.IsShown(std::string(kGate) + "/SplashCanvas");
+        };
+        const bool entered = testsupport::BootToEntryScene(d.GetEngine(), step, 48);
+        EXPECT_EQ(entered, c.entry) << d.GetLog().Dump();
+        if (entered) {
+            EXPECT_LE(frames, 2);  // the start scene's frame, then the entry scene's first
+            d.StepSeconds(7.0f, 0.25f);
+        } else {
+            EXPECT_EQ(d.GetEngine().GetScenes().ActiveSceneName(), "Scene_Start");
+        }
+        EXPECT_EQ(splashSeen, c.splash);
+        EXPECT_FALSE(d.IsShown(std::string(kGate) + "/SplashCanvas"));
+        EXPECT_EQ(d.GetLog().Contains(engine::LogLevel::Info, "隐藏Splash"), c.splash);
+        EXPECT_EQ(d.Find(std::string(kGate) + "/CanvasVerified") != nullptr, c.enable);
+        EXPECT_EQ(d.IsShown(std::string(kGate) + "/CanvasVerified/Form"), c.form);
+        EXPECT_TRUE(d.GetTransport().Requests().empty());
+    }
 }
 
 }  // namespace

@@ -168,7 +168,10 @@ void DesktopWindow::OnKey(KeyCode key, bool down) {
         if (events == nullptr) continue;
         const Vec2 at = ui::UIEventSystem::ScreenPointOf(object).value_or(Vec2());
         if (binding.hold) {
+            // A held key is a trigger: down presses and taps (the tap is what raises a crouched
+            // player's gun), up releases.
             events->SendPress(object, down, at);
+            if (down) events->SendClick(object);
         } else {
             events->SendPress(object, true, at);
             events->SendPress(object, false, at);

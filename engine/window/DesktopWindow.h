@@ -7,9 +7,9 @@
 //   drawing at phase 14 (after the frame's scene switch). Detach removes them.
 // - The left mouse button is the pointer (engine pixels from the bottom left); the wheel feeds
 //   "Mouse ScrollWheel"; keys feed their KeyCode. Bound keys (resources/Config/keys.json) also
-//   press or click interface buttons by object path: a held binding presses on key down and
-//   releases on key up, the others click on key down. A binding whose object is not shown
-//   does nothing.
+//   press or click interface buttons by object path: a held binding presses and clicks on key
+//   down and releases on key up, the others press, release and click on key down. A binding
+//   whose object is not shown does nothing.
 // - Closing the window asks the engine to quit (the normal shutdown saves the archive); losing
 //   focus sends the application pause, gaining it the resume.
 // - A resize sets the engine's screen size to the new client size.

@@ -366,7 +366,10 @@ void RolePlayer::UpdatePlayerState() {
             return;
         case S::AttackIdle1:
         case S::AttackIdle2:
-            if (!weapons->HasBullet()) RequestState(S::CrouchChangeMag);
+            if (!weapons->HasBullet())
+                RequestState(S::CrouchChangeMag);
+            else if (firePressed && !reloadPending)  // a trigger held while the gun came up fires
+                RequestState(currentState == S::AttackIdle1 ? S::Attack1 : S::Attack2);
             return;
         case S::AttackIdle3:
         case S::AttackIdle4:

@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/Text.h"
 #include "engine/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/ProgressBar.h"
@@ -216,8 +217,14 @@ void PanelBattleControl::Start() {
     if (!uiCamera.Alive()) uiCamera = engine::Camera::ForLayer(GetGameObject()->GetLayer());
     if (const engine::ui::Sprite* aim = crossHairAim.Get()) crossHairBaseWidth = static_cast<int>(aim->width);
     using engine::ui::PointerListener;
+    // A control with a button of its own is bound through it, so the click a tutorial step hands
+    // on to its handler ("OnClick") reaches the same handler as a tap.
     auto click = [this](engine::GameObject* object, void (PanelBattleControl::*fn)(engine::GameObject*)) {
-        if (object != nullptr) PointerListener::Get(object)->onClick.Add(this, fn);
+        if (object == nullptr) return;
+        if (auto* button = object->GetComponent<engine::ui::Button>())
+            button->onClick.Add(this, fn);
+        else
+            PointerListener::Get(object)->onClick.Add(this, fn);
     };
     click(pauseBtn.Get() != nullptr ? pauseBtn->GetGameObject() : nullptr, &PanelBattleControl::OnBtnPauseClick);
     if (engine::GameObject* pad = lookTouchPad.Get()) {
@@ -362,7 +369,9 @@ void PanelBattleControl::OnBtnChangeGunClick(engine::GameObject* b) {
 }
 void PanelBattleControl::OnBtnTutorialGunClick(engine::GameObject* b) {
     if (battle::RolePlayer* p = Player()) p->OnTutorialWeaponBtnClick(b);
-    SetShown(goGoldWeaponBuyBtn, true);
+    // The offer to buy the gold weapon follows only a tutorial weapon actually in hand.
+    const battle::WeaponControlPlayer* weapons = weaponControl.Get();
+    if (weapons != nullptr && weapons->IsUsingTutorialWeapon()) SetShown(goGoldWeaponBuyBtn, true);
 }
 void PanelBattleControl::OnBtnGoldWeaponBuyClick(engine::GameObject*) {
     if (rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance())

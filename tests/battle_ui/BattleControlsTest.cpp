@@ -3,6 +3,7 @@
 // build combos and pay, and the pause panel writes the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,12 +30,14 @@
 #include "src/battle/PathController.h"
 #include "src/battle/RoleBase.h"
 #include "src/battle/RoleEnemy.h"
+#include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelBattlePause.h"
+#include "src/battle_ui/PanelSkillWeapon.h"
 #include "src/battle_ui/PanelTryWeapon.h"
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle/WeaponArmPlayer.h"
@@ -47,6 +50,11 @@
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
 #include "src/data/RoleSkinData.h"
+#include "src/data/TutorialKey.h"
+#include "src/data/WeaponData.h"
+#include "src/frontend/PlayTutorial.h"
+#include "src/frontend/TutorialEvent.h"
+#include "src/frontend/TutorialManager.h"
 #include "tests/battle_ui/PointerActions.h"
 #include "tests/support/TestRole.h"
 #include "tests/support/BattleFixture.h"
@@ -83,6 +91,21 @@ protected:
         role->HpDamage()->Birth();
         return role;
     }
+    // A battle tutorial step whose hook hands its click to the tutorial gun (no sample step does).
+    void StartTutorialGunStep() {
+        engine::GameObject* gun = At("PanelBattleControl/TutorialGunBtn");
+        frontend::TutorialManager::Instance().SetCurrentTutorial("900001", 3);
+        engine::GameObject* object = engine::GameObject::Create("TutorialGunHook");
+        object->SetActive(false);
+        object->SetLayer(gun->GetLayer());
+        auto* hook = object->AddComponent<frontend::TutorialEvent>();
+        hook->tutorialType = frontend::TutorialTypes::BtnClick;
+        hook->tutorialKey = data::TutorialKey{"900001", 3};
+        hook->clickPoint = gun;
+        hook->activeDuringHandler = true;
+        hook->handler = gun;
+        object->SetActive(true);
+    }
     battle::RoleNavData Kill(battle::RoleBase* role, battle::DamageType damage = battle::DamageType::DamageBody) {
         battle::RoleNavData data;
         data.Role = role;
@@ -95,16 +118,94 @@ protected:
 TEST_F(BattleControls, EachControlReachesItsHandler) {
     EnterLevel();
     battle::RolePlayer& player = *UI()->GetRolePlayer();
+    battle::WeaponControlPlayer& weapons = *player.WeaponControl();
+    battle::RoleNavBase& nav = *player.RoleNavBase();
+    archive::PlayerArchive& pa = *Helper().PlayerArchive;
+    auto* skill = At("PanelBattleControl/SkillWeapon")->GetComponent<battle_ui::PanelSkillWeapon>();
+    ASSERT_NE(skill, nullptr);
+    if (rewards::GlobalPosterUtils::Instance() == nullptr) World().CreateObject("Posters")->AddComponent<rewards::GlobalPosterUtils>();
+    // A sample battle on a new archive: no tutorial step asks for the tutorial gun.
+    EXPECT_FALSE(At("PanelBattleControl/TutorialGunBtn")->ActiveSelf());
+    EXPECT_FALSE(At("PanelBattleControl/GoldWeaponBuyBtn")->ActiveSelf());
+
+    // Back in cover and standing still, after what the tap started.
+    auto settled = [&] {
+        return player.currentState == PlayerState::CrouchIdle && player.pendingState == PlayerState::Identity &&
+               !nav.IsNaving();
+    };
+    auto playOut = [&] {
+        for (int frame = 0; frame < 120 && !settled(); ++frame) Step(1);
+        return settled();
+    };
     struct Row {
         const char* control;
+        std::function<void()> before;
         std::function<bool()> reached;
     };
+    int count = 0;
+    int hp = 0;
+    int point = 0;
+    battle::WeaponArmPlayer* inHand = nullptr;
     const Row rows[] = {
-        {"PanelBattleControl/FireBtn", [&] { return player.pendingState != PlayerState::Identity; }},
-        {"PanelBattleControl/ConvergeFireBtn", [&] { return Helper().IsConvergeFire; }},
-        {"PanelBattleControl/PauseBtn",
+        {"PanelBattleControl/FireBtn", {}, [&] { return player.pendingState != PlayerState::Identity; }},
+        {"PanelBattleControl/ConvergeFireBtn", {}, [&] { return Helper().IsConvergeFire; }},
+        {"PanelBattleControl/RpgBtn", {},
+         [&] {
+             const bool raised = player.pendingState == PlayerState::AttackIdle4 &&
+                                 weapons.CurWeapon.Get() == weapons.FindWeaponArm(pa.WeaponSeqID4());
+             return playOut() && raised;
+         }},
+        {"PanelBattleControl/GrenadeBtn", [&] { count = pa.Grenade(); },
+         [&] { return playOut() && pa.Grenade() == count - 1 && count > 0; }},
+        {"PanelBattleControl/AidBtn",
+         [&] {
+             battle::HpDamage& life = *player.HpDamage();
+             life.hp = hp = life.hpTotal / 2;
+             count = pa.Aid();
+         },
+         [&] {
+             const battle::HpDamage& life = *player.HpDamage();
+             return count > 0 && pa.Aid() == count - 1 && life.hp == std::min(life.hpTotal, hp + core::GameHelper::AidKitHp);
+         }},
+        {"PanelBattleControl/ChangeGunRoot/ChangeGunBtn", [&] { inHand = weapons.CurWeapon.Get(); },
+         [&] {
+             const bool requested = player.pendingState == PlayerState::CrouchChangeWeapon;
+             return playOut() && requested && weapons.CurWeapon.Get() != inHand &&
+                    (weapons.CurWeapon.Get() == weapons.weaponSlot1.Get() || weapons.CurWeapon.Get() == weapons.weaponSlot2.Get());
+         }},
+        {"PanelBattleControl/RightBtn", [&] { point = nav.CurPointIndex; },
+         [&] {
+             const bool running = player.pendingState == PlayerState::Run && nav.IsNaving() && nav.CurPointIndex == point + 1;
+             return playOut() && running;
+         }},
+        {"PanelBattleControl/LeftBtn", [&] { point = nav.CurPointIndex; },
+         [&] {
+             const bool running = player.pendingState == PlayerState::Run && nav.IsNaving() && nav.CurPointIndex == point - 1;
+             return playOut() && running;
+         }},
+        {"PanelBattleControl/PowerBtn",
+         [&] {
+             inHand = weapons.CurWeapon.Get();
+             if (!inHand->IsPowerHitCap()) inHand->WeaponData()->PowerHitAmount = 2;
+             count = inHand->PowerHitAmount;
+             Step(1);  // the button shows for a weapon with power hits left
+         },
+         [&] { return skill->TimerStart() && skill->CurWeapon() == inHand && inHand->PowerHitAmount == count + 1; }},
+        {"PanelBattleControl/TutorialGunBtn",
+         [&] {
+             StartTutorialGunStep();
+             EXPECT_TRUE(At("PanelBattleControl/TutorialGunBtn")->ActiveSelf()) << "shown while the step is handled";
+             EXPECT_FALSE(At("PanelBattleControl/GoldWeaponBuyBtn")->ActiveSelf()) << "until the tutorial weapon is taken";
+         },
+         [&] {
+             const battle::WeaponArmPlayer* gun = weapons.CurWeapon.Get();
+             return gun != nullptr && gun->WeaponData()->WeaponBaseID == "14001" && weapons.IsUsingTutorialWeapon() &&
+                    At("PanelBattleControl/GoldWeaponBuyBtn")->ActiveSelf();
+         }},
+        {"PanelBattleControl/GoldWeaponBuyBtn", {}, [&] { return CountLog("播放海报组S57_PayID13_SWeapon") == 1; }},
+        {"PanelBattleControl/PauseBtn", {},
          [&] { return UI()->GetGameState() == GameState::Pause && engine::Time::TimeScale() == 0.0f; }},
-        {"PanelBattleControl/ShopBtn",
+        {"PanelBattleControl/ShopBtn", {},
          [&] { return UI()->GetGameState() == GameState::PauseGame && engine::Time::TimeScale() == 0.0f; }},
     };
     // The converge-fire button shows with a fielded mercenary.
@@ -112,6 +213,7 @@ TEST_F(BattleControls, EachControlReachesItsHandler) {
     for (const Row& row : rows) {
         UI()->ShowNormalPanel();
         player.pendingState = PlayerState::Identity;
+        if (row.before) row.before();
         Click(row.control);
         EXPECT_TRUE(row.reached()) << row.control;
     }
@@ -122,6 +224,22 @@ TEST_F(BattleControls, EachControlReachesItsHandler) {
     Click("PanelBattlePause/OkBtn");
     EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The tutorial's hand over the tutorial gun hands the tap on: the gun is taken and the button
+// goes again with the step.
+TEST_F(BattleControls, TheTutorialHandOverTheTutorialGunGivesIt) {
+    EnterLevel();
+    battle::WeaponControlPlayer& weapons = *UI()->GetRolePlayer()->WeaponControl();
+    StartTutorialGunStep();
+    frontend::PlayTutorial* step = frontend::TutorialManager::Instance().CurPlayTutorial();
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(At("PanelBattleControl/TutorialGunBtn")->ActiveSelf());
+    battletest::Tap(step->goClick.Get(), "tutorial hand");
+    ASSERT_NE(weapons.CurWeapon.Get(), nullptr);
+    EXPECT_EQ(weapons.CurWeapon->WeaponData()->WeaponBaseID, "14001");
+    EXPECT_TRUE(At("PanelBattleControl/GoldWeaponBuyBtn")->ActiveSelf());
+    EXPECT_FALSE(At("PanelBattleControl/TutorialGunBtn")->ActiveSelf());
 }
 
 TEST_F(BattleControls, AStateChangeReleasesTheHeldTriggerAndTwoDragsTurnOnce) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,14 @@
 #include "engine/window/VirtualDisplay.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/battle/HpDamage.h"
+#include "src/battle/RolePlayer.h"
+#include "src/battle/WeaponArmPlayer.h"
+#include "src/battle/WeaponControlPlayer.h"
+#include "src/battle_ui/BattleUIController.h"
+#include "src/battle_ui/PanelBattleControl.h"
+#include "src/data/LevelData.h"
+#include "src/data/WeaponData.h"
 #include "src/core/GameHelper.h"
 #include "src/frontend/EntryUIController.h"
 #include "tests/support/GameDriver.h"
@@ -75,6 +84,14 @@ int CountInLabel(const Image& image, const engine::ui::Label& label) {
     const engine::Vec3 a = camera->WorldToScreenPoint({r.x, r.y, z});
     const engine::Vec3 b = camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
     return CountNear(image, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), label.color);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
 }
 
 void PushMouse(Uint32 type, int x, int y) {
@@ -200,6 +217,105 @@ TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
 
     const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
     EXPECT_GT(red, 3) << enemy->GetPath();
+}
+
+// Each key of resources/Config/keys.json in a battle of 81101, followed by what its button does.
+TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    core::GameHelper& facade = D().Facade();
+    const auto level = facade.GetLevelDataById("81101");
+    ASSERT_NE(level, nullptr);
+    facade.SelectNormalLevel(*level);
+    ASSERT_TRUE(D().LoadScene(level->ChapterPrefab));
+    constexpr float kDt = 1.0f / 30.0f;
+    battle_ui::BattleUIController* ui = nullptr;
+    battle::RolePlayer* player = nullptr;
+    const std::string panel = "BattleUI/PanelBattleControl/";
+    // The controls on screen: a close-up or a warning in between is waited out.
+    auto controls = [&] {
+        ui = battle_ui::BattleUIController::CurBattleUIController();
+        player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+        return player != nullptr && player->WeaponControl() != nullptr && ui->GetGameState() == battle_ui::GameState::Normal &&
+               D().IsShown(panel + "FireBtn");
+    };
+    auto crouched = [&] {
+        return player->currentState == battle::PlayerState::CrouchIdle && player->pendingState == battle::PlayerState::Identity;
+    };
+    // Born, in cover.
+    ASSERT_TRUE(D().StepUntil([&] { return controls() && crouched(); }, 600, kDt)) << D().GetLog().Dump();
+    // The enemies' shots are not what this test is about.
+    player->HpDamage()->EnterInvincible(1000.0f);
+    battle::WeaponControlPlayer& weapons = *player->WeaponControl();
+    archive::PlayerArchive& archive = *facade.PlayerArchive;
+    auto rounds = [&] { return weapons.CurWeapon.Get() != nullptr ? weapons.CurWeapon->PlayerArchiveId : -1; };
+    auto in = [&](battle::PlayerState state) { return player->currentState == state || player->pendingState == state; };
+    auto key = [&](Uint32 type, SDL_Keycode code) {
+        PushKey(type, code);
+        D().Step(1, kDt);
+    };
+
+    struct Row {
+        const char* key;
+        SDL_Keycode code;
+        std::function<void()> before;
+        std::function<void()> effect;
+    };
+    int count = 0;
+    battle::WeaponArmPlayer* inHand = nullptr;
+    const Row rows[] = {
+        {"H", SDLK_h,
+         [&] {
+             battle::HpDamage& hp = *player->HpDamage();
+             hp.hp = hp.hpTotal / 2;
+             count = archive.Aid();
+             ASSERT_GT(count, 0);
+         },
+         [&] {
+             EXPECT_EQ(archive.Aid(), count - 1);
+             EXPECT_GT(player->HpDamage()->hp, player->HpDamage()->hpTotal / 2);
+         }},
+        {"R", SDLK_r, {},
+         [&] {
+             D().Step(1, kDt);
+             EXPECT_TRUE(ui->panelBattleControl->IsChangingMag());
+             EXPECT_TRUE(D().StepUntil(crouched, 600, kDt));
+         }},
+        {"Space", SDLK_SPACE, [&] { count = rounds(); },
+         [&] {
+             // Held: the gun comes up from cover and fires.
+             EXPECT_TRUE(D().StepUntil([&] { return rounds() < count; }, 120, kDt)) << "held from cover, no round spent";
+             EXPECT_EQ(player->currentState, battle::PlayerState::Attack1);
+             key(SDL_KEYUP, SDLK_SPACE);
+             D().Step(2, kDt);
+             const int left = rounds();
+             D().Step(30, kDt);
+             EXPECT_EQ(rounds(), left) << "released, rounds still spent";
+             EXPECT_EQ(player->currentState, battle::PlayerState::AttackIdle1);
+         }},
+        {"C", SDLK_c, {}, [&] { EXPECT_TRUE(D().StepUntil(crouched, 120, kDt)); }},
+        {"Q", SDLK_q, [&] { inHand = weapons.CurWeapon.Get(); },
+         [&] {
+             EXPECT_TRUE(in(battle::PlayerState::CrouchChangeWeapon));
+             EXPECT_TRUE(D().StepUntil(crouched, 600, kDt));
+             EXPECT_NE(weapons.CurWeapon.Get(), inHand);
+             EXPECT_EQ(weapons.CurWeapon.Get(), weapons.TakeWeapon.Get());
+         }},
+        {"G", SDLK_g, [&] { count = archive.Grenade(); },
+         [&] {
+             EXPECT_TRUE(in(battle::PlayerState::AttackIdle3));
+             EXPECT_TRUE(D().StepUntil([&] { return crouched() && archive.Grenade() == count - 1; }, 900, kDt));
+         }},
+        {"P", SDLK_p, {}, [&] { EXPECT_EQ(ui->GetGameState(), battle_ui::GameState::Pause); }},
+    };
+    ASSERT_EQ(window_->Bindings().size(), std::size(rows));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_TRUE(D().StepUntil(controls, 900, kDt)) << "the controls did not come back";
+        if (row.before) row.before();
+        key(SDL_KEYDOWN, row.code);
+        row.effect();
+        if (row.code != SDLK_SPACE) key(SDL_KEYUP, row.code);
+    }
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

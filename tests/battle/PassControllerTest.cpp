@@ -242,15 +242,23 @@ TEST_F(SampleLevels, KillNSpecialEnemyCountsOnlyItsTypeAndStarsFollowThePassCond
     const auto& cond = *Pass().GetCondPass();
     ASSERT_EQ(cond.condPassType, data::CondPassType::KillNSpecailEnemy);
     ASSERT_TRUE(cond.IsKillSpecial);
-    for (battle::NavPathBase* path : LevelPaths())
+    const data::CondStar& headShots = *Pass().GetCondStars()[1];
+    ASSERT_EQ(headShots.condStarType, data::CondStarType::HeadKill);
+    ASSERT_EQ(headShots.killType, data::RoleType::EnemyBoss);
+    battle::NavPathBase* bossPath = nullptr;
+    for (battle::NavPathBase* path : LevelPaths()) {
+        if (path->roleID == "73001") bossPath = path;
         if (path->roleID == "74001") {
             ASSERT_TRUE(StepUntil([&] { return !path->PathRole()->HpDamage()->IsDead(); }));
             path->PathRole()->HpDamage()->TakeDamage(HeadShot());
         }
+    }
+    ASSERT_NE(bossPath, nullptr);
     EXPECT_EQ(cond.KilledCount, 0) << "a rifleman is not the boss";
     EXPECT_EQ(Pass().HeadKillCount, 1);
     Step(1);
-    // The head-shot star of any kind reads the count of type Identity under a special pass condition.
+    // Under a pass that names the boss the head-shot star reads the boss's head shots only.
+    EXPECT_FALSE(headShots.IsCompleted) << "a rifleman's head shot leaves it unmet";
     EXPECT_EQ(Pass().Stars(), 1);
     Helper().RaiseRoleStateChanged(core::RoleStateChangeType::GrenadeChange, core::StateChangeType::Add, 3);
     Step(1);
@@ -259,9 +267,12 @@ TEST_F(SampleLevels, KillNSpecialEnemyCountsOnlyItsTypeAndStarsFollowThePassCond
     Step(1);
     EXPECT_EQ(Pass().GetPropUseCount("61001"), 1);
     EXPECT_EQ(Pass().Stars(), 2);
-    ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); }));
+    ASSERT_TRUE(StepUntil([&] { return !bossPath->PathRole()->HpDamage()->IsDead(); }));
+    bossPath->PathRole()->HpDamage()->TakeDamage(HeadShot());
+    ASSERT_TRUE(Pass().IsLevelPassed());
     EXPECT_EQ(cond.KilledCount, 1);
-    EXPECT_EQ(CountLog("玩家 2 星过关！"), 1);
+    EXPECT_TRUE(headShots.IsCompleted) << "the boss killed by a head shot";
+    EXPECT_EQ(CountLog("玩家 3 星过关！"), 1);
 }
 
 TEST_F(SampleLevels, ATimerStarIsLostDuringTheLevel) {

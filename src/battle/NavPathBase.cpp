@@ -89,8 +89,9 @@ void NavPathBase::LoadLinkedPoints(const NavPointBase* skipped) {
         for (NavPointBase* p : child->GetComponentsInChildren<NavPointBase>(false)) points.push_back(p);
 
     for (NavPointBase* p : points) {
-        if (p == skipped) continue;
         p->GetGameObject()->SetActive(false);
+        // The alarm point is hidden like the others but stays out of the chain's back links.
+        if (p == skipped) continue;
         if (NavPointBase* next = p->navPointNext.Get()) next->navPointPrev = p;
     }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "src/battle/PatrolPathEnemy.h"
 #include "src/battle/RoundController.h"
 #include "src/core/GameHelper.h"
+#include "src/data/CondPass.h"
+#include "src/data/CondStar.h"
 #include "src/data/DungeonData.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
@@ -78,6 +81,47 @@ protected:
         }
         object->GetWorld()->Destroy(object);
         return missing;
+    }
+
+    // Enemies a level object can give, by kind: one per patrol path, the birth limit of each
+    // battle path; hostages left out. A kind with an unlimited path has no entry in `limits`
+    // and is in `unlimited`.
+    struct Births {
+        std::map<data::RoleType, int> limits;
+        std::set<data::RoleType> unlimited;
+        // At least this many of `type` (Identity: of any kind); nullopt when without limit.
+        std::optional<int> Of(data::RoleType type) const {
+            if (type == data::RoleType::Identity) {
+                if (!unlimited.empty()) return std::nullopt;
+                int all = 0;
+                for (const auto& [kind, n] : limits) all += n;
+                return all;
+            }
+            if (unlimited.count(type) != 0) return std::nullopt;
+            const auto it = limits.find(type);
+            return it != limits.end() ? it->second : 0;
+        }
+    };
+    Births CountBirths(const data::LevelData& level) {
+        Births births;
+        const engine::Template* prefab = Eng().GetResources().Load<engine::Template>("Levels/" + level.LevelPrefab);
+        if (prefab == nullptr) return births;
+        engine::GameObject* object = engine::Instantiate(*prefab);
+        if (object == nullptr) return births;
+        // Only active paths take part in a battle.
+        for (battle::NavPathBase* path : object->GetComponentsInChildren<battle::NavPathBase>(false)) {
+            const auto* battlePath = dynamic_cast<battle::BattlePathEnemy*>(path);
+            if (battlePath == nullptr && dynamic_cast<battle::PatrolPathEnemy*>(path) == nullptr) continue;
+            const std::shared_ptr<data::EnemySkinData> skin = Helper().EnemySkinDataDic.FindOrNull(path->roleID);
+            if (skin == nullptr || skin->RoleType < data::RoleType::EnemyVip) continue;
+            const int limit = battlePath != nullptr ? battlePath->maxBirthCount : 1;
+            if (limit == 0)
+                births.unlimited.insert(skin->RoleType);
+            else
+                births.limits[skin->RoleType] += limit;
+        }
+        object->GetWorld()->Destroy(object);
+        return births;
     }
 };
 
@@ -145,6 +189,44 @@ TEST_F(LevelContent, TheCampaignHasTwoChaptersOfTenOnEveryDifficultyAndEveryCond
     }
     EXPECT_EQ(passKinds, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(starKinds, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A kill star the level cannot give is a promise the player can never keep: every combo, kill
+// and head-shot target fits the level's enemies; under a plain pass it counts any enemy and says
+// so, under a pass that names a kind it names a kind the level fields in that number.
+TEST_F(LevelContent, EveryKillStarOfANormalLevelCanBeEarned) {
+    LoadArchive();
+    int checked = 0;
+    for (const auto& level : Levels()) {
+        if (!level->LevelTypeIsNormal()) continue;
+        ++checked;
+        const Births births = CountBirths(*level);
+        const bool typedPass = level->MakePassCondition()->IsKillSpecial;
+        int index = 1;
+        for (const auto& star : {level->GetStarCondition2(), level->GetStarCondition3()}) {
+            ++index;
+            const data::CondStarType kind = star->condStarType;
+            if (kind != data::CondStarType::ComboKill && kind != data::CondStarType::NormalKill &&
+                kind != data::CondStarType::HeadKill)
+                continue;
+            const std::string what = "star " + std::to_string(index) + " (kind " +
+                                     std::to_string(static_cast<int>(kind)) + ", target " +
+                                     std::to_string(star->killCount) + ", role type " +
+                                     std::to_string(static_cast<int>(star->killType)) + ")";
+            if (typedPass && star->killType == data::RoleType::Identity) {
+                ADD_FAILURE() << "level " << level->ID << ": " << what << " names no kind under a pass that names one";
+                continue;
+            }
+            if (!typedPass && star->killType != data::RoleType::Identity)
+                ADD_FAILURE() << "level " << level->ID << ": " << what
+                              << " names a kind, but under a plain pass it counts any enemy";
+            const std::optional<int> fielded = births.Of(typedPass ? star->killType : data::RoleType::Identity);
+            if (fielded.has_value() && *fielded < star->killCount)
+                ADD_FAILURE() << "level " << level->ID << ": " << what << " asks for " << star->killCount
+                              << ", the level gives " << *fielded;
+        }
+    }
+    EXPECT_EQ(checked, 60);
 }
 
 }  // namespace

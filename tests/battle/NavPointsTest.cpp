@@ -149,7 +149,7 @@ TEST_F(NavPoints, ThePatrolAlarmPointOutsideTheChainLoadsSilently) {
     EXPECT_EQ(path->GetAlarmDest(), path->alarmToPoint.Get());
 }
 
-TEST_F(NavPoints, AnActiveAlarmPointInsideThePathIsASecondStartAndEnd) {
+TEST_F(NavPoints, AnActiveAlarmPointInsideThePathIsASecondStartAndEndAndIsHidden) {
     auto* path = MakePath<battle::PatrolPathEnemy>();
     Chain(path->GetGameObject(), {1, 2, -1});
     path->alarmToPoint = GameObject::Create("AlarmPoint", path->GetGameObject())->AddComponent<battle::PatrolPoint>();
@@ -158,6 +158,7 @@ TEST_F(NavPoints, AnActiveAlarmPointInsideThePathIsASecondStartAndEnd) {
 
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "检索到多个起始点错误！"));
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "检索到多个终点错误！"));
+    EXPECT_FALSE(path->alarmToPoint->GetGameObject()->ActiveSelf()) << "hidden like the path's other points";
 }
 
 TEST_F(NavPoints, ThePlayerPathLoadsItsNumberedPointsItselfAndKeepsThemShown) {

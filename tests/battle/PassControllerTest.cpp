@@ -24,6 +24,7 @@
 #include "src/battle/PassController.h"
 #include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleHostage.h"
+#include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
 #include "src/battle/RoundController.h"
@@ -33,12 +34,15 @@
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
+#include "src/battle_ui/PanelBattleEnterBoss.h"
 #include "src/battle_ui/PanelBattleFail.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
+#include "src/core/TriggerTimer.h"
 #include "src/data/CondPass.h"
 #include "src/data/CondStar.h"
 #include "src/data/DungeonKey.h"
+#include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
 #include "src/data/MercSkinData.h"
 #include "src/data/PlayerSkinData.h"
@@ -212,13 +216,38 @@ TEST_F(SampleLevels, AShotHostagePlaysTheKillCameraIntoTheRevive) {
     EXPECT_EQ(Cameras().currentCameraType, battle::SwitchCameraType::PlayerCamera);
 }
 
-TEST_F(SampleLevels, LeftAloneAfterTheAlarmTheBossPosesAndTheVipLosesTheLevel) {
+TEST_F(SampleLevels, LeftAloneAfterTheAlarmTheVipAndTheBossPoseAndTheVipLosesTheLevel) {
     EnterLevel("81101");
     UI()->GetRoundController()->RoundAlarmRaised = true;
-    ASSERT_TRUE(StepUntil([&] { return UI()->GetGameState() == GameState::Fail; }, 160)) << log_.Dump();
+    ASSERT_TRUE(StepUntil([&] { return UI()->GetGameState() == GameState::Fail; }, 240)) << log_.Dump();
     EXPECT_EQ(ShownFail(), FailType::VipGone);
-    EXPECT_EQ(CountLog("进入动画播放完成！"), 1) << "the boss's close-up played once";
+    EXPECT_EQ(CountLog("进入动画播放完成！"), 2) << "the VIP's and the boss's close-ups played once each";
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
+}
+
+TEST_F(SampleLevels, The81101VipIsAnnouncedWhenItEntersAndStaysTwentySeconds) {
+    EnterLevel("81101");
+    UI()->GetRoundController()->RoundAlarmRaised = true;
+    battle::NavPathBase* vipPath = nullptr;
+    for (battle::NavPathBase* path : LevelPaths())
+        if (path->roleID == "72001") vipPath = path;
+    ASSERT_NE(vipPath, nullptr);
+    engine::GameObject* warning = UI()->panelBattleControl->vipWarningTimer->GetGameObject();
+    ASSERT_FALSE(warning->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return warning->ActiveSelf(); }, 80)) << log_.Dump();
+    EXPECT_EQ(UI()->GetGameState(), GameState::EnemyPose);
+    battle::RoleBase* vip = vipPath->PathRole();
+    ASSERT_TRUE(vip->GetGameObject()->ActiveSelf()) << "the warning comes with the VIP";
+    const auto* card = warning->GetComponentInChildren<battle_ui::PanelBattleEnterBoss>(true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->SkinData(), nullptr);
+    EXPECT_EQ(card->SkinData()->ID, "72001");
+
+    Step(80);  // 20 s
+    EXPECT_FALSE(vip->HpDamage()->IsDead());
+    EXPECT_FALSE(vip->RoleNavBase()->IsArrivedTerminal()) << "still on its way";
+    EXPECT_NE(UI()->GetGameState(), GameState::Fail);
+    EXPECT_EQ(CountLog("进入动画播放完成！"), 2) << "the VIP's and the boss's close-ups";
 }
 
 TEST_F(SampleLevels, ALevelIsPassedOnceUntilItsConditionsAreReset) {
@@ -242,15 +271,23 @@ TEST_F(SampleLevels, KillNSpecialEnemyCountsOnlyItsTypeAndStarsFollowThePassCond
     const auto& cond = *Pass().GetCondPass();
     ASSERT_EQ(cond.condPassType, data::CondPassType::KillNSpecailEnemy);
     ASSERT_TRUE(cond.IsKillSpecial);
-    for (battle::NavPathBase* path : LevelPaths())
+    const data::CondStar& headShots = *Pass().GetCondStars()[1];
+    ASSERT_EQ(headShots.condStarType, data::CondStarType::HeadKill);
+    ASSERT_EQ(headShots.killType, data::RoleType::EnemyBoss);
+    battle::NavPathBase* bossPath = nullptr;
+    for (battle::NavPathBase* path : LevelPaths()) {
+        if (path->roleID == "73001") bossPath = path;
         if (path->roleID == "74001") {
             ASSERT_TRUE(StepUntil([&] { return !path->PathRole()->HpDamage()->IsDead(); }));
             path->PathRole()->HpDamage()->TakeDamage(HeadShot());
         }
+    }
+    ASSERT_NE(bossPath, nullptr);
     EXPECT_EQ(cond.KilledCount, 0) << "a rifleman is not the boss";
     EXPECT_EQ(Pass().HeadKillCount, 1);
     Step(1);
-    // The head-shot star of any kind reads the count of type Identity under a special pass condition.
+    // Under a pass that names the boss the head-shot star reads the boss's head shots only.
+    EXPECT_FALSE(headShots.IsCompleted) << "a rifleman's head shot leaves it unmet";
     EXPECT_EQ(Pass().Stars(), 1);
     Helper().RaiseRoleStateChanged(core::RoleStateChangeType::GrenadeChange, core::StateChangeType::Add, 3);
     Step(1);
@@ -259,9 +296,12 @@ TEST_F(SampleLevels, KillNSpecialEnemyCountsOnlyItsTypeAndStarsFollowThePassCond
     Step(1);
     EXPECT_EQ(Pass().GetPropUseCount("61001"), 1);
     EXPECT_EQ(Pass().Stars(), 2);
-    ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); }));
+    ASSERT_TRUE(StepUntil([&] { return !bossPath->PathRole()->HpDamage()->IsDead(); }));
+    bossPath->PathRole()->HpDamage()->TakeDamage(HeadShot());
+    ASSERT_TRUE(Pass().IsLevelPassed());
     EXPECT_EQ(cond.KilledCount, 1);
-    EXPECT_EQ(CountLog("玩家 2 星过关！"), 1);
+    EXPECT_TRUE(headShots.IsCompleted) << "the boss killed by a head shot";
+    EXPECT_EQ(CountLog("玩家 3 星过关！"), 1);
 }
 
 TEST_F(SampleLevels, ATimerStarIsLostDuringTheLevel) {

@@ -1,12 +1,16 @@
 // The sample campaign played to the end: each normal level of difficulty 1 (and the first of
 // chapter 1 in difficulties 2 and 3) from the map through the pre-battle page, the story, the
 // chapter scene fought by the autopilot, the win panel and back to the menu; afterwards the
-// archive holds the pass, the stars and the rewards of each.
+// archive holds the pass, the stars and the rewards of each. A level that fields a tank sees its
+// body explode once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -21,13 +25,20 @@
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/battle/BattlePathEnemy.h"
+#include "src/battle/ExplodeBody.h"
+#include "src/battle/ExplosionDamage.h"
+#include "src/battle/HpDamage.h"
+#include "src/battle/LevelLoader.h"
 #include "src/battle/PassController.h"
+#include "src/battle/RoleBase.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelBattleWin.h"
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/core/GameHelper.h"
 #include "src/data/LevelData.h"
+#include "src/data/RoleSkinData.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
@@ -47,6 +58,49 @@ using frontend::GameUIType;
 constexpr float kFrame = 1.0f / 30.0f;
 
 bool Active(const engine::GameObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
+
+// The tank of the current level object, or null when it fields none.
+battle::RoleBase* FieldedTank() {
+    battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
+    battle::LevelLoader* loader = ui != nullptr ? ui->GetLevelLoader() : nullptr;
+    engine::GameObject* level = loader != nullptr ? loader->LevelObject() : nullptr;
+    if (level == nullptr) return nullptr;
+    for (battle::BattlePathEnemy* path : level->GetComponentsInChildren<battle::BattlePathEnemy>(false)) {
+        battle::RoleBase* role = path->PathRole();
+        const auto skin = role != nullptr ? role->RoleSkinData() : nullptr;
+        if (skin != nullptr && skin->RoleType == data::RoleType::EnemyTank) return role;
+    }
+    return nullptr;
+}
+
+// Counts, frame by frame, the blasts of one explosion template: a pooled explosion stays shown
+// for its lifetime after its blast, so each one newly seen blasted is one blast.
+class BlastWatch {
+public:
+    BlastWatch(engine::Engine& engine, std::string explosion) : engine_(engine), explosion_(std::move(explosion)) {
+        system_ = engine_.AddSystem(engine::FramePhase::InputClear, [this] { Look(); });
+    }
+    ~BlastWatch() { engine_.RemoveSystem(system_); }
+    BlastWatch(const BlastWatch&) = delete;
+    BlastWatch& operator=(const BlastWatch&) = delete;
+    int Blasts() const { return blasts_; }
+
+private:
+    void Look() {
+        std::set<const battle::ExplosionDamage*> shown;
+        for (const battle::ExplosionDamage* e : engine_.GetWorld().FindAll<battle::ExplosionDamage>()) {
+            if (e->explosionPrefab.name != explosion_ || e->waitingExplode) continue;
+            shown.insert(e);
+            blasts_ += shown_.count(e) == 0 ? 1 : 0;
+        }
+        shown_ = std::move(shown);
+    }
+    engine::Engine& engine_;
+    std::string explosion_;
+    int system_ = -1;
+    int blasts_ = 0;
+    std::set<const battle::ExplosionDamage*> shown_;
+};
 
 class Campaign : public menutest::RoadFixture {
 protected:
@@ -246,6 +300,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
     OpenMenu();
     ASSERT_NE(controller_, nullptr);
     std::vector<std::string> won, skipped;
+    int tankLevels = 0;
     for (const auto& row : Rows()) {
         if (!LevelObjectExists(*row)) {
             // Another change brings the level object; its row stays passable for the next one's lock.
@@ -262,8 +317,19 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         const int coin = Archive().Coin();
         ASSERT_TRUE(EnterLevel(*row));
 
+        // A tank's body explodes at its death, once.
+        battle::RoleBase* tank = FieldedTank();
+        std::unique_ptr<BlastWatch> tankBlasts;
+        if (tank != nullptr) {
+            const auto* body = tank->GetComponent<battle::ExplodeBody>();
+            ASSERT_NE(body, nullptr) << row->ID << ": the tank has no exploding body";
+            tankBlasts = std::make_unique<BlastWatch>(D().GetEngine(), body->explosion.name);
+        }
+
         testsupport::Autopilot pilot(D(), kFrame);
         const battle_ui::GameState end = pilot.Play(static_cast<float>(row->Time) + 30.0f);
+        const int blasts = tankBlasts != nullptr ? tankBlasts->Blasts() : 0;
+        tankBlasts.reset();
         const auto& t = pilot.Tally();
         std::cout << "[ campaign ] " << row->ID << ": state " << static_cast<int>(end) << " after " << t.frames
                   << " frames, looks " << t.looks << ", trigger held " << t.shotsHeld << ", raises " << t.raises
@@ -271,6 +337,11 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
                   << ", aids " << t.aids << ", held for a hostage " << t.heldForHostage << ", tutorial taps " << t.tutorialTaps
                   << "\n";
         ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won" << D().GetLog().Dump();
+        if (tank != nullptr) {
+            ++tankLevels;
+            EXPECT_TRUE(tank->HpDamage()->IsDead()) << row->ID;
+            EXPECT_EQ(blasts, 1) << row->ID << ": the tank's body blasts once";
+        }
         const int stars = battle_ui::BattleUIController::CurBattleUIController()->GetPassController()->Stars();
         EXPECT_GE(stars, 1);
         ASSERT_TRUE(LeaveThroughTheWinPanel());
@@ -283,6 +354,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         won.push_back(row->ID);
     }
     EXPECT_FALSE(won.empty());
+    EXPECT_GE(tankLevels, 1) << "some level fields a tank";
     std::cout << "[ campaign ] won " << won.size() << ", skipped " << skipped.size() << ", force starts "
               << forceStarts_ << ", story lines " << dialogueLines_ << ", cards " << cardsChosen_ << ", rating prompts "
               << ratePrompts_ << ", menu tutorial taps " << tutorialTaps_ << ", nickname dialogs " << nickNames_ << "\n";

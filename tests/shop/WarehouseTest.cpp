@@ -177,6 +177,10 @@ TEST_F(WarehouseTest, MercenariesByTypeAndPower) {
     EXPECT_EQ(Listed(grid), (Ids{"100202", "100201"}));
     Click(buttons + "BtnGatling");
     EXPECT_EQ(Listed(grid), Ids{});
+    // The cells only show; selecting belongs to the mercenary selection.
+    Click(buttons + "BtnAll");
+    ASSERT_TRUE(Shown(grid + "/100201"));
+    EXPECT_FALSE(Shown(grid + "/100201/BtnSelect"));
 }
 
 TEST_F(WarehouseTest, WeaponsCarriedByNoFieldedMercenaryAreReleasedBeforeListing) {

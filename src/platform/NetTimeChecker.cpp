@@ -10,6 +10,7 @@
 #include "src/core/GlobalSetting.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/platform/HttpActionMgr.h"
 
 namespace platform {
 
@@ -20,6 +21,24 @@ LS_REGISTER_COMPONENT(NetTimeChecker, "platform.NetTimeChecker") {
 namespace {
 
 constexpr std::uint64_t kEraSeconds = 1ull << 32;
+
+// Kept by the engine once the device clock's stand-in was logged, so a run logs it once.
+struct DeviceClockNotice {};
+
+bool IsTimeSourceNamed() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng == nullptr) return false;
+    const engine::Settings& settings = eng->GetSettings();
+    return !settings.GetString(HttpActionMgr::kServiceUrlKey).empty() ||
+           !settings.GetString(NetTimeChecker::kTimeServerHostKey).empty();
+}
+
+void LogDeviceClockOnce() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng == nullptr || eng->GetService<DeviceClockNotice>() != nullptr) return;
+    eng->AddService(std::make_shared<DeviceClockNotice>());
+    engine::Log::Info("No game service or time server is set: the device clock stands in for the network time.");
+}
 
 std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
@@ -66,7 +85,10 @@ void NetTimeChecker::ReqNetTimeInBg() {
 
 bool NetTimeChecker::IsCheckTimePass() {
     const core::GlobalSetting* switches = core::GlobalSetting::Instance();
-    if (switches != nullptr && switches->CheckByPhoneTime) {
+    const bool byPhone = switches != nullptr && switches->CheckByPhoneTime;
+    // Nothing named to ask: the device clock is the only time there is.
+    if (byPhone || !IsTimeSourceNamed()) {
+        if (!byPhone) LogDeviceClockOnce();
         core::GameHelper::Instance().SetRoleCachedNetTime(core::GameHelper::GetDateTime());
         return true;
     }

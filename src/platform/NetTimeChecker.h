@@ -8,6 +8,9 @@
 //   that throws is logged as the warning "OnCheckDoneError:" + its message.
 // - The time server is the build settings "timeServerHost" and "timeServerPort" (123 when
 //   absent); an empty host asks nothing and the check fails through OnFinalHttpError.
+// - With neither a game service ("gameServiceUrl") nor a time server named there is nothing to
+//   ask: the device clock stands in as with the switch CheckByPhoneTime, and a run logs that
+//   once. With either named the server's time holds.
 // - The SNTP query runs on the engine's UDP worker: frames go on, and the check resumes when
 //   the answer or the 3000-ms time-out arrives. A reply counts with at least 48 bytes, mode 4
 //   and a non-zero transmit timestamp; seconds with the top bit clear are of the era that

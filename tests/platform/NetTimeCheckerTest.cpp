@@ -39,7 +39,9 @@ using platform::NetTimeChecker;
 using testsupport::SntpReply;
 using testsupport::SntpResponder;
 
-constexpr const char* kService = "https://game.test/travenor/gs.php";
+// The service's address goes to the fake transport: nothing is sent anywhere.
+constexpr const char* kServiceBase = "http://127.0.0.1:9";
+constexpr const char* kService = "http://127.0.0.1:9/travenor/gs.php";
 constexpr const char* kOldDate = "2016-02-01";
 // 2026-01-01 08:00:00 UTC, the service's time, and 2025-12-30 20:00:00 UTC, the time server's.
 constexpr long long kServiceSeconds = 1767254400;
@@ -68,7 +70,7 @@ protected:
         ntp_ = std::make_unique<SntpResponder>(reply);
         ASSERT_NE(ntp_->Port(), 0);
         nlohmann::json settings = d_.GetEngine().GetSettings().Raw();
-        settings["gameServiceUrl"] = "https://game.test";
+        settings["gameServiceUrl"] = kServiceBase;
         settings["timeServerHost"] = "127.0.0.1";
         settings["timeServerPort"] = ntp_->Port();
         d_.GetEngine().GetSettings().LoadJson(settings);
@@ -214,25 +216,54 @@ TEST_F(NetTimeCheckerTest, IsCheckTimePassSwitches) {
     core::GlobalSetting* switches = core::GlobalSetting::Instance();
     ASSERT_NE(switches, nullptr);
     const std::string today = core::GameHelper::GetDateTime().ToDateText();
+    const std::string standIn = "No game service or time server is set: the device clock stands in for the network time.";
+    enum class Named { Service, TimeServer, Nothing };
     struct Case {
         bool byPhone;
         bool testDayChange;
+        Named named;
         const char* cached;
         bool pass;
         std::string cachedAfter;
     };
     const Case cases[] = {
-        {true, false, kOldDate, true, today},  {true, true, kOldDate, true, today},
-        {false, true, kOldDate, true, kOldDate}, {false, false, kOldDate, false, kOldDate},
-        {false, false, today.c_str(), true, today},
+        {true, false, Named::TimeServer, kOldDate, true, today},
+        {true, true, Named::TimeServer, kOldDate, true, today},
+        {false, true, Named::TimeServer, kOldDate, true, kOldDate},
+        {false, false, Named::TimeServer, kOldDate, false, kOldDate},
+        {false, false, Named::Service, kOldDate, false, kOldDate},
+        {false, false, Named::TimeServer, today.c_str(), true, today},
+        // Nothing to ask: the device clock stands in, logged once in the run.
+        {false, false, Named::Nothing, kOldDate, true, today},
+        {false, false, Named::Nothing, kOldDate, true, today},
+        {true, false, Named::Nothing, kOldDate, true, today},
+    };
+    // The log of the whole run, the start included.
+    const auto standInLines = [&] {
+        int lines = 0;
+        for (const auto& e : d_.GetLog().Entries()) lines += e.text == standIn;
+        return lines;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.byPhone) + std::to_string(c.testDayChange) + c.cached);
+        SCOPED_TRACE(std::to_string(c.byPhone) + std::to_string(c.testDayChange) +
+                     std::to_string(static_cast<int>(c.named)) + c.cached);
+        nlohmann::json settings = d_.GetEngine().GetSettings().Raw();
+        settings["gameServiceUrl"] = c.named == Named::Service ? kServiceBase : "";
+        settings["timeServerHost"] = c.named == Named::TimeServer ? "127.0.0.1" : "";
+        d_.GetEngine().GetSettings().LoadJson(settings);
         switches->CheckByPhoneTime = c.byPhone;
         switches->TestNetDayChange = c.testDayChange;
         d_.Facade().PlayerArchive->RoleData()->CachedNetTime = c.cached;
+        dateChanges_ = 0;
+        const int linesBefore = standInLines();
         EXPECT_EQ(checker_->IsCheckTimePass(), c.pass);
         EXPECT_EQ(CachedDate(), c.cachedAfter);
+        EXPECT_EQ(dateChanges_, c.cachedAfter != c.cached ? 1 : 0);
+        if (c.named == Named::Nothing) {
+            EXPECT_EQ(standInLines(), 1);
+        } else {
+            EXPECT_EQ(standInLines(), linesBefore);
+        }
     }
     switches->CheckByPhoneTime = false;
     switches->TestNetDayChange = false;

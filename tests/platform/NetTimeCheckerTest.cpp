@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,8 @@ constexpr const char* kOldDate = "2016-02-01";
 constexpr long long kServiceSeconds = 1767254400;
 constexpr long long kNtpUnixSeconds = 1767124800;
 
-enum class Service { Answers, Fails, TimesOut, Code500 };
-enum class TimeServer { Answers, Silent, Mode3 };
+enum class Service { Answers, Fails, TimesOut, Code500, OutOfRange };
+enum class TimeServer { Answers, Silent, Mode3, Dated1970 };
 
 class NetTimeCheckerTest : public ::testing::Test {
 protected:
@@ -66,7 +67,7 @@ protected:
     }
 
     // The service and the time server for one check; the cached date back to the old one.
-    void Prepare(Service service, const SntpReply& reply) {
+    void Prepare(Service service, const SntpReply& reply, long long serviceSeconds = kServiceSeconds) {
         ntp_ = std::make_unique<SntpResponder>(reply);
         ASSERT_NE(ntp_->Port(), 0);
         nlohmann::json settings = d_.GetEngine().GetSettings().Raw();
@@ -78,7 +79,8 @@ protected:
         transport.ClearReplies();
         switch (service) {
             case Service::Answers:
-                transport.Reply("POST", kService, 200, testsupport::GameServiceFake::ReplyText(5002, 200, kServiceSeconds));
+            case Service::OutOfRange:
+                transport.Reply("POST", kService, 200, testsupport::GameServiceFake::ReplyText(5002, 200, serviceSeconds));
                 break;
             case Service::Fails: transport.Fail("POST", kService, "connection refused"); break;
             case Service::TimesOut: transport.Reply("POST", kService, 200, "{}", 1000000); break;
@@ -104,7 +106,7 @@ protected:
     }
     static SntpReply Reply(TimeServer kind) {
         SntpReply reply;
-        reply.seconds = SntpReply::FromUnix(kNtpUnixSeconds);
+        reply.seconds = SntpReply::FromUnix(kind == TimeServer::Dated1970 ? 0 : kNtpUnixSeconds);
         reply.silent = kind == TimeServer::Silent;
         reply.mode = kind == TimeServer::Mode3 ? 3 : 4;
         return reply;
@@ -133,13 +135,29 @@ protected:
 TEST_F(NetTimeCheckerTest, TheServiceThenTheTimeServer) {
     const std::string succ = core::LocalizationUtility::GetValue4("TIP_CHECK_TIME_SUCC");
     const std::string error = core::LocalizationUtility::GetValue4("TIP_CHECK_TIME_ERROR");
+    struct ServiceCase {
+        Service kind;
+        long long msg;
+    };
+    // 100 years after the service's time: 2126-01-01.
+    constexpr long long kCentury = 100LL * 36525 * 864;
+    const ServiceCase services[] = {
+        {Service::Answers, kServiceSeconds},
+        {Service::Fails, kServiceSeconds},
+        {Service::TimesOut, kServiceSeconds},
+        {Service::Code500, kServiceSeconds},
+        {Service::OutOfRange, std::numeric_limits<long long>::max()},
+        {Service::OutOfRange, -99999999999},
+        {Service::OutOfRange, 0},
+        {Service::OutOfRange, kServiceSeconds + kCentury},
+    };
     for (const bool background : {false, true}) {
-        for (const Service service : {Service::Answers, Service::Fails, Service::TimesOut, Service::Code500}) {
-            for (const TimeServer time : {TimeServer::Answers, TimeServer::Silent, TimeServer::Mode3}) {
+        for (const auto& [service, msg] : services) {
+            for (const TimeServer time : {TimeServer::Answers, TimeServer::Silent, TimeServer::Mode3, TimeServer::Dated1970}) {
                 SCOPED_TRACE(std::string(background ? "background " : "foreground ") + "service " +
-                             std::to_string(static_cast<int>(service)) + " time server " +
-                             std::to_string(static_cast<int>(time)));
-                Prepare(service, Reply(time));
+                             std::to_string(static_cast<int>(service)) + " msg " + std::to_string(msg) +
+                             " time server " + std::to_string(static_cast<int>(time)));
+                Prepare(service, Reply(time), msg);
                 if (background)
                     checker_->ReqNetTimeInBg();
                 else
@@ -150,6 +168,18 @@ TEST_F(NetTimeCheckerTest, TheServiceThenTheTimeServer) {
 
                 const bool serviceOk = service == Service::Answers;
                 const bool success = serviceOk || time == TimeServer::Answers;
+                // One warning names the source and the value of every time outside the window.
+                const auto refused = [&](const std::string& source, const std::string& value) {
+                    int lines = 0;
+                    for (const auto& e : d_.GetLog().Entries())
+                        lines += e.level == LogLevel::Warning &&
+                                 e.text == "网络时间超出有效范围，不采用！source=" + source + " value=" + value;
+                    return lines;
+                };
+                EXPECT_EQ(refused("service", std::to_string(msg) + " s since 1970"),
+                          service == Service::OutOfRange ? 1 : 0);
+                EXPECT_EQ(refused("time server", "2208988800.000 s since 1900"),
+                          !serviceOk && time == TimeServer::Dated1970 ? 1 : 0);
                 EXPECT_EQ(done_, 1);
                 EXPECT_EQ(lastSuccess_, success);
                 EXPECT_FALSE(LoadingShown());

@@ -22,6 +22,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/BattleCamera.h"
 #include "src/battle/BattlePathPlayer.h"
+#include "src/battle/ConvergeFireData.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/NavPointBase.h"
 #include "src/battle/RoleNavBase.h"
@@ -320,6 +321,10 @@ bool RolePlayer::ShootOnce() {
     if (weapons == nullptr || !weapons->WeaponShot()) return false;
     const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
     if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) rounds->RoundAlarmRaised = true;
+    // Under converge fire the enemy the player last shot becomes the mercenaries' mark.
+    if (core::GameHelper::Instance().IsConvergeFire)
+        if (battle_ui::PanelBattleControl* panel = ControlPanel())
+            panel->UpdateConvergeFireInfo(battle::ConvergeFireData::PosType::SHOT_POS);
     return true;
 }
 

@@ -48,7 +48,7 @@ TEST_F(FirstRunTest, TheStoryLeadsThroughTheLoginIntoTheMenuAndTheFirstTutorialS
     EXPECT_EQ(controller->m_GameUiList.back(), GameUIType::LevelSelect);
     EXPECT_EQ(Archive().CurrentTutorialKey().Step, 2);
     EXPECT_FALSE(Archive().IsTutorialHandling());
-    EXPECT_EQ(Count("引导 900001 2 等待被触发..."), 1);
+    EXPECT_EQ(Count("引导 ID=900001 Step=2 等待被触发..."), 1);
     EXPECT_EQ(Count("analytics: tutorial 教程900001 步骤0"), 1);
     EXPECT_FALSE(frontend::TutorialManager::Instance().IsTutorialPassed());
 }

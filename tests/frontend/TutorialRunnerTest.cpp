@@ -80,7 +80,7 @@ TEST_F(TutorialRunnerTest, StepsWaitForTheirHooksAndHandTheClickOn) {
     int completed = 0;
     Runner().OnTutorialCompleted.Add([&] { ++completed; });
     Runner().SetCurrentTutorial("900001", 0);
-    EXPECT_EQ(Count("引导 900001 0 等待被触发..."), 1);
+    EXPECT_EQ(Count("引导 ID=900001 Step=0 等待被触发..."), 1);
 
     // A later step's hook is only kept.
     TutorialEvent* hook1 = MakeHook("Hook1", 1, TutorialTypes::BtnClick, handler, true);
@@ -98,7 +98,7 @@ TEST_F(TutorialRunnerTest, StepsWaitForTheirHooksAndHandTheClickOn) {
     const double before = engine::Time::GetTime();
     Step(8);
     EXPECT_EQ(engine::Time::GetTime(), before);
-    EXPECT_EQ(Count("接收到引导事件 tutorialType=PortraitClick900001 0"), 1);
+    EXPECT_EQ(Count("接收到引导事件 tutorialType=PortraitClickID=900001 Step=0"), 1);
 
     // Its click resumes time, and the next hook, already on screen, starts at once.
     ASSERT_TRUE(D().Click(std::string(kPanel) + "/Portrait"));

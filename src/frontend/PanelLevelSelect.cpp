@@ -25,7 +25,9 @@
 #include "src/data/PropData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
+#include "src/frontend/MenuButtons.h"
 #include "src/frontend/PowerText.h"
+#include "src/frontend/SoftTutorailUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/LevelRakeDialog.h"
 #include "src/shop/WeaponQuality.h"
@@ -138,7 +140,7 @@ void PanelLevelSelect::Start() {
     Bind(hardBtn3, this, &PanelLevelSelect::OnBtnHard3Click);
     Bind(backBtn, this, &PanelLevelSelect::OnBtnBackClick);
     Bind(rakeBtn, this, &PanelLevelSelect::OnBtnRakeClick);
-    Bind(startBtn, this, &PanelLevelSelect::OnBtnStartClick);
+    BindClick(startBtn, this, &PanelLevelSelect::OnBtnStartClick);  // the tutorial hands its click on
     Bind(giftBtn, this, &PanelLevelSelect::OnBtnGiftClick);
     // goLastLevelBtn leads to the main menu's dungeon choice; the main menu wires it.
     BindLevelButtons();
@@ -186,7 +188,7 @@ void PanelLevelSelect::SelectCurrentHardToggle() {
 void PanelLevelSelect::EnterShow() {
     if (EntryUIController* controller = m_EntryUIController.Get()) SetActive(controller->goPanelLevelSelect, true);
     if (engine::ui::Panel* panel = mapPanel.Get()) panel->GetGameObject()->SetActive(true);
-    // The soft-tutorial guide comes with the tutorial runner; a page without one skips it.
+    if (SoftTutorailUtil* hints = GetComponent<SoftTutorailUtil>()) hints->Refresh();
     SetActive(giftBtn, false);
     core::GameHelper& helper = core::GameHelper::Instance();
     helper.LevelType = core::LevelType::Normal;

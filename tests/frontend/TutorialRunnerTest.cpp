@@ -318,8 +318,24 @@ TEST_F(TutorialRunnerTest, SoftHintsFollowTheCloudLevelAndItsLock) {
         EXPECT_EQ(hints->goGateModeBtn->ActiveSelf(), c.shown);
         EXPECT_EQ(hints->goPrepareBattleBtn->ActiveSelf(), c.shown);
     }
-    // A step on screen hides them.
+    // The map and the pre-battle page refresh them when shown: the hint's level unlocked hides them.
     cloud->CloseTutorialLevelID = "0";
+    auto level = Archive().LevelDatas().FindOrNull("81103");
+    ASSERT_NE(level, nullptr);
+    for (frontend::GameUIType page : {frontend::GameUIType::LevelSelect, frontend::GameUIType::PreBattleNormal}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        level->UnLock = false;
+        hints->Refresh();
+        ASSERT_TRUE(hints->goGateModeBtn->ActiveSelf());
+        level->UnLock = true;
+        D().GetLog().Clear();
+        controller_->ShowNextPanel(page);
+        EXPECT_EQ(Count("关闭软引导！"), 1);
+        EXPECT_FALSE(hints->goGateModeBtn->ActiveSelf());
+        EXPECT_FALSE(hints->goPrepareBattleBtn->ActiveSelf());
+    }
+    // A step on screen hides them.
+    level->UnLock = false;
     Archive().SetIsTutorialHandling(true);
     hints->Refresh();
     EXPECT_FALSE(hints->goGateModeBtn->ActiveSelf());

@@ -15,7 +15,7 @@ public:
     int Step = 0;
 
     /// Text form for log lines.
-    std::string ToString() const { return ID + " " + std::to_string(Step); }
+    std::string ToString() const { return "ID=" + ID + " Step=" + std::to_string(Step); }
     bool operator==(const TutorialKey&) const = default;
 
     /// Back to no tutorial: empty id (not null), step 0.
@@ -31,7 +31,9 @@ public:
 
 /// Equal when id and step are equal; the hash is that of "ID Step".
 struct TutorialKeyComparer {
-    std::size_t operator()(const TutorialKey& k) const { return std::hash<std::string>()(k.ToString()); }
+    std::size_t operator()(const TutorialKey& k) const {
+        return std::hash<std::string>()(k.ID + " " + std::to_string(k.Step));
+    }
     bool operator()(const TutorialKey& a, const TutorialKey& b) const { return a == b; }
 };
 

@@ -25,8 +25,10 @@
 #include "src/data/PropData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/LevelBtn.h"
+#include "src/frontend/MenuButtons.h"
 #include "src/frontend/PanelMain.h"
 #include "src/frontend/PowerText.h"
+#include "src/frontend/SoftTutorailUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/LevelRakeDialog.h"
 #include "src/shop/WeaponQuality.h"
@@ -139,13 +141,9 @@ void PanelLevelSelect::Start() {
     Bind(hardBtn3, this, &PanelLevelSelect::OnBtnHard3Click);
     Bind(backBtn, this, &PanelLevelSelect::OnBtnBackClick);
     Bind(rakeBtn, this, &PanelLevelSelect::OnBtnRakeClick);
-    Bind(startBtn, this, &PanelLevelSelect::OnBtnStartClick);
+    BindClick(startBtn, this, &PanelLevelSelect::OnBtnStartClick);  // the tutorial hands its click on
     Bind(giftBtn, this, &PanelLevelSelect::OnBtnGiftClick);
-    // The map's way on to the dungeons answers exactly as the main menu's dungeon button.
-    if (EntryUIController* controller = m_EntryUIController.Get())
-        if (PanelMain* main = controller->panelMain.Get())
-            if (GameObject* b = goLastLevelBtn.Get())
-                engine::ui::PointerListener::Get(b)->onClick.Add(main, &PanelMain::OnDungeonBtnClick);
+    BindClick(goLastLevelBtn, this, &PanelLevelSelect::OnBtnLastLevelClick);  // only when the page has one
     BindLevelButtons();
     if (rewards::LevelRakeDialog* dialog = levelRakeDialog.Get()) {
         engine::Handle<PanelLevelSelect> self(this);
@@ -191,7 +189,7 @@ void PanelLevelSelect::SelectCurrentHardToggle() {
 void PanelLevelSelect::EnterShow() {
     if (EntryUIController* controller = m_EntryUIController.Get()) SetActive(controller->goPanelLevelSelect, true);
     if (engine::ui::Panel* panel = mapPanel.Get()) panel->GetGameObject()->SetActive(true);
-    // The soft-tutorial guide comes with the tutorial runner; a page without one skips it.
+    if (SoftTutorailUtil* hints = GetComponent<SoftTutorailUtil>()) hints->Refresh();
     SetActive(giftBtn, false);
     core::GameHelper& helper = core::GameHelper::Instance();
     helper.LevelType = core::LevelType::Normal;
@@ -405,6 +403,12 @@ void PanelLevelSelect::OnBtnRakeClick(GameObject*) {
 void PanelLevelSelect::OnBtnStartClick(GameObject*) {
     if (EntryUIController* controller = m_EntryUIController.Get())
         controller->ShowNextPanel(GameUIType::PreBattleNormal);
+}
+
+// The map's way on to the dungeons answers exactly as the main menu's dungeon button.
+void PanelLevelSelect::OnBtnLastLevelClick(GameObject* button) {
+    if (EntryUIController* controller = m_EntryUIController.Get())
+        if (PanelMain* main = controller->panelMain.Get()) main->OnDungeonBtnClick(button);
 }
 
 void PanelLevelSelect::OnBtnGiftClick(GameObject*) {

@@ -111,6 +111,7 @@ public:
     void OnBtnRakeClick(engine::GameObject* button);
     void OnBtnStartClick(engine::GameObject* button);
     void OnBtnGiftClick(engine::GameObject* button);
+    void OnBtnLastLevelClick(engine::GameObject* button);
     void OnLevelBtnClick(engine::GameObject* button);
     void OnRakeMsgChange(engine::GameObject* sender, const std::string& message);
 

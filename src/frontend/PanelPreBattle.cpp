@@ -26,7 +26,9 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/MenuButtons.h"
 #include "src/frontend/PowerText.h"
+#include "src/frontend/SoftTutorailUtil.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
@@ -100,7 +102,7 @@ void PanelPreBattle::OnDestroy() {
 
 void PanelPreBattle::Start() {
     Bind(backBtn, this, &PanelPreBattle::OnBackBtnClick);
-    Bind(startBtn, this, &PanelPreBattle::OnStartClick);
+    BindClick(startBtn, this, &PanelPreBattle::OnStartClick);  // the tutorial hands its click on
     Bind(goTroopBtn, this, &PanelPreBattle::OnTroopClick);
     Bind(goSwitchWeaponBtn, this, &PanelPreBattle::OnSwitchWeaponClick);
     Bind(changeWeaponBtn1, this, &PanelPreBattle::OnChangeWeaponClick);
@@ -118,7 +120,7 @@ void PanelPreBattle::Start() {
 
 void PanelPreBattle::EnterShow(core::LevelType levelType) {
     if (EntryUIController* controller = entryUIController.Get()) SetActive(controller->goPanelPreBattle, true);
-    // The soft-tutorial guide comes with the tutorial runner; a page without one skips it.
+    if (SoftTutorailUtil* hints = GetComponent<SoftTutorailUtil>()) hints->Refresh();
     SetActive(goADBtn, platform::CloudParamUtil::GetInstance().GetCurTriggerData().LevelSelectMysticalEnabled());
     core::GameHelper::Instance().LevelType = levelType;
     SetActive(goSwitchSaved, false);

@@ -26,6 +26,8 @@ void TutorialEvent::OnEnable() {
     if (core::GameHelper::Instance().IsArchiveLoaded) manager.OnTutorialEvent(this);
 }
 
+void TutorialEvent::OnDisable() { TutorialManager::Instance().OnEventLeft(this); }
+
 engine::GameObject* TutorialEvent::GetHandler() const {
     if (!handlerByNameEnable) return handler.Get();
     engine::GameObject* current = handlerFindRoot.Get();

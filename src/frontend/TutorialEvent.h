@@ -1,6 +1,7 @@
 #pragma once
 // A tutorial hook on an interface object: when it becomes active it registers with the runner
-// and, once the archive is loaded, offers its step.
+// and, once the archive is loaded, offers its step; when it goes inactive or is destroyed while
+// its step is on screen, the step goes back to waiting.
 
 #include <string>
 
@@ -45,6 +46,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Runs on destruction too: a step whose hook leaves the screen goes back to waiting.
+    void OnDisable() override;
 };
 
 }  // namespace frontend

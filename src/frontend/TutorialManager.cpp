@@ -7,6 +7,7 @@
 #include "engine/Message.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/TutorialDataArchive.h"
@@ -128,8 +129,10 @@ void TutorialManager::CompleteStep() {
     currentArchive_ = CurrentArchive();
     if (TutorialEvent* hook = currentEvent_.Get()) {
         if (engine::GameObject* handler = hook->GetHandler()) {
+            handingClickOn_ = true;
             engine::SendMessage(handler, "OnClick");
             if (hook->activeDuringHandler) handler->SetActive(false);
+            handingClickOn_ = false;
         }
     }
     data::TutorialKey& key = archive->CurrentTutorialKey();
@@ -149,6 +152,19 @@ void TutorialManager::CompleteStep() {
     archive->SetIsTutorialHandling(false);
     key.ResetProgress();
     OnTutorialCompleted.Raise();
+}
+
+void TutorialManager::OnEventLeft(TutorialEvent* hook) {
+    // Only the hook of the step on screen counts; the rest need no facade.
+    if (hook == nullptr || currentEvent_.Get() != hook || handingClickOn_) return;
+    archive::PlayerArchive* archive = Archive();
+    if (archive == nullptr || !archive->IsTutorialHandling()) return;
+    if (PlayTutorial* play = curPlayTutorial_.Get()) play->HideTutorial();
+    const auto row = core::GameHelper::Instance().GetCurrentTutorialData();
+    if (row != nullptr && row->PauseGame) engine::Time::SetTimeScale(1.0f);
+    currentEvent_ = nullptr;
+    archive->SetIsTutorialHandling(false);
+    engine::Log::Info("引导 " + archive->CurrentTutorialKey().ToString() + " 离开画面，等待再次触发...");
 }
 
 void TutorialManager::WaitForTrigger() {

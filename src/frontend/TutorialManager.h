@@ -9,6 +9,9 @@
 // - Scene objects are held through handles only: a hook whose object is gone counts as absent,
 //   a dead camera or panel counts as none (the panel is made again under the camera of the
 //   hook's layer), and hiding or showing a panel that is gone does nothing.
+// - A step whose hook goes inactive or is destroyed while it is on screen, other than through
+//   its own click, goes back to waiting under the same key: it starts again when its hook is
+//   active again.
 // - Nothing starts while the GlobalSetting switch IsDisableTutorial is on.
 
 #include <memory>
@@ -62,6 +65,8 @@ public:
     void TryStartCurrentEvent();
     /// Completes the step on screen.
     void CompleteStep();
+    /// The hook went inactive or is destroyed: its step, when on screen, goes back to waiting.
+    void OnEventLeft(TutorialEvent* hook);
     /// Makes the current key wait for its hook.
     void WaitForTrigger();
     /// True when no tutorial runs or the current step is past the character screens' lock.
@@ -89,6 +94,8 @@ private:
         eventMap_;
     // The archive records stay free of scene objects, so the hook on screen is kept here.
     engine::Handle<TutorialEvent> currentEvent_;
+    // Set while the step's click is handed to its handler, which may hide the hook's page.
+    bool handingClickOn_ = false;
     const engine::Template* panelPrefab_ = nullptr;
     engine::Handle<engine::GameObject> panelObject_;
     engine::Handle<engine::Camera> uiCamera_;

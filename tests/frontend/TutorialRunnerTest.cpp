@@ -80,7 +80,7 @@ TEST_F(TutorialRunnerTest, StepsWaitForTheirHooksAndHandTheClickOn) {
     int completed = 0;
     Runner().OnTutorialCompleted.Add([&] { ++completed; });
     Runner().SetCurrentTutorial("900001", 0);
-    EXPECT_EQ(Count("引导 900001 0 等待被触发..."), 1);
+    EXPECT_EQ(Count("引导 ID=900001 Step=0 等待被触发..."), 1);
 
     // A later step's hook is only kept.
     TutorialEvent* hook1 = MakeHook("Hook1", 1, TutorialTypes::BtnClick, handler, true);
@@ -98,7 +98,7 @@ TEST_F(TutorialRunnerTest, StepsWaitForTheirHooksAndHandTheClickOn) {
     const double before = engine::Time::GetTime();
     Step(8);
     EXPECT_EQ(engine::Time::GetTime(), before);
-    EXPECT_EQ(Count("接收到引导事件 tutorialType=PortraitClick900001 0"), 1);
+    EXPECT_EQ(Count("接收到引导事件 tutorialType=PortraitClickID=900001 Step=0"), 1);
 
     // Its click resumes time, and the next hook, already on screen, starts at once.
     ASSERT_TRUE(D().Click(std::string(kPanel) + "/Portrait"));
@@ -149,6 +149,72 @@ TEST_F(TutorialRunnerTest, TheFirstLiveHookOfAKeyWinsAndADestroyedOneIsAbsent) {
     EXPECT_EQ(Runner().GetEvent(key), second);
     Runner().TryStartCurrentEvent();
     EXPECT_TRUE(Archive().IsTutorialHandling());
+}
+
+TEST_F(TutorialRunnerTest, AStepWhoseHookLeavesGoesBackToWaitingUnderItsKey) {
+    enum class Leave { Disabled, Destroyed, SceneReload };
+    struct Case {
+        const char* name;
+        int step;  // step 0 pauses the game, step 1 points at a button
+        TutorialTypes type;
+        Leave leave;
+    };
+    const Case cases[] = {
+        {"a paused step, hook disabled", 0, TutorialTypes::PortraitClick, Leave::Disabled},
+        {"a paused step, hook destroyed", 0, TutorialTypes::PortraitClick, Leave::Destroyed},
+        {"a paused step, scene reloaded", 0, TutorialTypes::PortraitClick, Leave::SceneReload},
+        {"a button step, hook disabled", 1, TutorialTypes::BtnClick, Leave::Disabled},
+        {"a button step, hook destroyed", 1, TutorialTypes::BtnClick, Leave::Destroyed},
+        {"a button step, scene reloaded", 1, TutorialTypes::BtnClick, Leave::SceneReload},
+    };
+    // A part of the panel in force, wherever its camera is.
+    auto partShown = [&](const char* part) {
+        GameObject* panel = Runner().PanelObject();
+        return panel != nullptr && D().IsShown(panel->GetPath() + "/" + part);
+    };
+    bool fresh = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!fresh) {
+            NewDriver();
+            MakeMenu();
+            D().Facade().LoadGameArchive();
+            Step();
+        }
+        fresh = false;
+        const char* part = c.type == TutorialTypes::BtnClick ? "Hand" : "Portrait";
+        const float onScreenScale = c.step == 0 ? 0.0f : 1.0f;
+        Runner().SetCurrentTutorial("900001", c.step);
+        TutorialEvent* hook = MakeHook("Hook", c.step, c.type);
+        Show(hook);
+        ASSERT_TRUE(Archive().IsTutorialHandling());
+        ASSERT_TRUE(partShown(part));
+        ASSERT_EQ(engine::Time::TimeScale(), onScreenScale);
+
+        switch (c.leave) {
+            case Leave::Disabled: hook->GetGameObject()->SetActive(false); break;
+            case Leave::Destroyed:
+                D().GetWorld().Destroy(hook->GetGameObject());
+                Step();
+                break;
+            case Leave::SceneReload: ASSERT_TRUE(D().LoadScene("SampleMenu")); break;
+        }
+        EXPECT_FALSE(Archive().IsTutorialHandling());
+        EXPECT_EQ(Runner().CurrentEvent(), nullptr);
+        for (const char* p : {"Portrait", "Hand", "Drag"}) EXPECT_FALSE(partShown(p)) << p;
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(Key().ID, "900001");
+        EXPECT_EQ(Key().Step, c.step);
+        EXPECT_EQ(Count("引导 ID=900001 Step=" + std::to_string(c.step) + " 离开画面，等待再次触发..."), 1);
+
+        // Its hook active again (a new one where the old is gone) puts the step back on screen.
+        if (c.leave != Leave::Disabled) hook = MakeHook("HookAgain", c.step, c.type);
+        Show(hook);
+        EXPECT_TRUE(Archive().IsTutorialHandling());
+        EXPECT_EQ(Runner().CurrentEvent(), hook);
+        EXPECT_TRUE(partShown(part));
+        EXPECT_EQ(engine::Time::TimeScale(), onScreenScale);
+    }
 }
 
 TEST_F(TutorialRunnerTest, PassedByKey) {
@@ -252,8 +318,24 @@ TEST_F(TutorialRunnerTest, SoftHintsFollowTheCloudLevelAndItsLock) {
         EXPECT_EQ(hints->goGateModeBtn->ActiveSelf(), c.shown);
         EXPECT_EQ(hints->goPrepareBattleBtn->ActiveSelf(), c.shown);
     }
-    // A step on screen hides them.
+    // The map and the pre-battle page refresh them when shown: the hint's level unlocked hides them.
     cloud->CloseTutorialLevelID = "0";
+    auto level = Archive().LevelDatas().FindOrNull("81103");
+    ASSERT_NE(level, nullptr);
+    for (frontend::GameUIType page : {frontend::GameUIType::LevelSelect, frontend::GameUIType::PreBattleNormal}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        level->UnLock = false;
+        hints->Refresh();
+        ASSERT_TRUE(hints->goGateModeBtn->ActiveSelf());
+        level->UnLock = true;
+        D().GetLog().Clear();
+        controller_->ShowNextPanel(page);
+        EXPECT_EQ(Count("关闭软引导！"), 1);
+        EXPECT_FALSE(hints->goGateModeBtn->ActiveSelf());
+        EXPECT_FALSE(hints->goPrepareBattleBtn->ActiveSelf());
+    }
+    // A step on screen hides them.
+    level->UnLock = false;
     Archive().SetIsTutorialHandling(true);
     hints->Refresh();
     EXPECT_FALSE(hints->goGateModeBtn->ActiveSelf());

@@ -76,12 +76,14 @@ void PanelWareHouse::EnterShow() {
 void PanelWareHouse::HandleRoleOpChange(core::RoleOpType type) {
     using T = core::RoleOpType;
     WareHouseWeapon* weapons = weaponPage_.Get();
+    WareHouseSkin* skins = skinPage_.Get();
     WareHouseFragment* fragments = fragmentPage_.Get();
     WareHouseProp* props = propPage_.Get();
     WareHousePart* parts = partPage_.Get();
     switch (type) {
         case T::All:
             if (weapons) weapons->LoadWeapons();
+            if (skins) skins->LoadSkins();
             if (fragments) fragments->LoadFragments();
             if (props) props->LoadProps();
             if (parts) parts->LoadParts();
@@ -113,8 +115,12 @@ void PanelWareHouse::HandleRoleOpChange(core::RoleOpType type) {
         case T::PartAmountChange:
             if (parts) parts->RefreshParts();
             break;
-        case T::SkinAddRemove:  // the skin list is not held here yet
+        case T::SkinAddRemove:
+            if (skins) skins->LoadSkins();
+            break;
         case T::SkinEquip:
+            if (skins) skins->RefreshSkins();
+            break;
         case T::MercAddRemove:
         case T::MercEquip:
             break;

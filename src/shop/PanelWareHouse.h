@@ -6,7 +6,6 @@
 // Rules:
 // - A page that was never shown ignores every load and redraw.
 // - The mercenary page is loaded only when first shown and when its type changes.
-// - The skin list is not held here yet; a skin is still equipped through the skin page.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -1,15 +1,88 @@
 #include "src/shop/WareHouseSkin.h"
 
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/archive/PlayerSkinDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/data/PlayerSkinData.h"
+#include "src/shop/GridItemSkin.h"
 
 namespace shop {
 
-LS_REGISTER_COMPONENT(WareHouseSkin, "shop.WareHouseSkin") {}
+LS_REGISTER_COMPONENT(WareHouseSkin, "shop.WareHouseSkin") {
+    t.Field("skinGroup", &WareHouseSkin::skinGroup);
+    t.Field("skinTemp", &WareHouseSkin::skinTemp);
+}
+
+namespace {
+
+core::GameHelper& Helper() { return core::GameHelper::Instance(); }
+
+// The floored power bonus of a cell's skin; -1 for a cell without one.
+int FlooredPower(engine::Transform* cell) {
+    const auto* item = cell ? cell->GetGameObject()->GetComponent<GridItemSkin>() : nullptr;
+    if (item == nullptr || !item->skinData) return -1;
+    return static_cast<int>(std::floor(item->skinData->P0Power));
+}
+
+}  // namespace
+
+void WareHouseSkin::Awake() {
+    m_List.SetGrid(skinGroup.Get());
+    m_List.SetItemTemplate(skinTemp.Get());
+    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
+    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& key) { FillItem(item, key); };
+    m_List.OnItemRefresh = [](engine::GameObject* item) {
+        if (auto* cell = item->GetComponent<GridItemSkin>()) cell->RefreshInWarehouse();
+    };
+}
+
+void WareHouseSkin::Start() { LoadSkins(); }
+
+void WareHouseSkin::LoadSkins() {
+    if (!HasAwoken() || Helper().PlayerArchive == nullptr) return;
+    m_List.BeginFill();
+    for (const auto& [key, row] : Helper().PlayerArchive->SkinDatas()) {
+        if (!row || !Helper().GetPlayerSkinDataById(row->ID, core::OnMiss::Log)) continue;
+        m_List.AddItem(key);
+    }
+    m_List.EndFill();
+}
+
+void WareHouseSkin::RefreshSkins() {
+    if (HasAwoken()) m_List.ForEachActiveItem();
+}
+
+int WareHouseSkin::OnGridCustomSort(engine::Transform* a, engine::Transform* b) {
+    const int pa = FlooredPower(a);
+    const int pb = FlooredPower(b);
+    return pa > pb ? -1 : pa < pb ? 1 : 0;
+}
+
+void WareHouseSkin::FillItem(engine::GameObject* item, const std::string& key) {
+    auto* cell = item->GetComponent<GridItemSkin>();
+    if (cell == nullptr) return;
+    const auto row = Helper().PlayerArchive->SkinDatas().FindOrNull(key);
+    const std::string skinId = row ? row->ID : key;
+    cell->skinData = Helper().GetPlayerSkinDataById(skinId, core::OnMiss::Quiet);
+    const engine::Handle<WareHouseSkin> self(this);
+    cell->OnEquipBtnClick = [self](engine::GameObject* sender) {
+        if (WareHouseSkin* s = self.Get()) s->OnEquipClick(sender);
+    };
+    item->SetName(skinId);
+}
+
+void WareHouseSkin::OnEquipClick(engine::GameObject* cell) {
+    const auto* item = cell ? cell->GetComponent<GridItemSkin>() : nullptr;
+    if (item != nullptr && item->skinData) EquipSkin(item->skinData->ID);
+}
 
 void WareHouseSkin::EquipSkin(const std::string& skinId) {
-    auto& helper = core::GameHelper::Instance();
+    auto& helper = Helper();
     if (helper.PlayerArchive != nullptr) helper.PlayerArchive->SetSkinID(skinId);
     helper.OnRoleOpTypeChanged(core::RoleOpType::SkinEquip);
     helper.RaisePlayerInfoChanged();

@@ -1,5 +1,6 @@
 // The warehouse: what each page lists and in which order, the change events, the type buttons,
-// the fragment badge, selling, the hand choice, the fragment exchange and the equip offer.
+// the fragment badge, selling, the hand choice, the fragment exchange, wearing skins and the
+// equip offer.
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,10 @@ TEST_F(WarehouseTest, MercenariesByTypeAndPower) {
     EXPECT_EQ(Listed(grid), (Ids{"100202", "100201"}));
     Click(buttons + "BtnGatling");
     EXPECT_EQ(Listed(grid), Ids{});
+    // The cells only show; selecting belongs to the mercenary selection.
+    Click(buttons + "BtnAll");
+    ASSERT_TRUE(Shown(grid + "/100201"));
+    EXPECT_FALSE(Shown(grid + "/100201/BtnSelect"));
 }
 
 TEST_F(WarehouseTest, WeaponsCarriedByNoFieldedMercenaryAreReleasedBeforeListing) {
@@ -582,6 +587,46 @@ TEST_F(WarehouseTest, EquipNowBeforeTheWarehouseWasEverShown) {
     EXPECT_EQ(skinEvents, 1);
     EXPECT_EQ(infoEvents, 1);
     EXPECT_FALSE(Shown(kPanel));
+}
+
+// A skin not worn at once after buying it is worn later from the skin page, and the starting
+// skin can be put back on.
+TEST_F(WarehouseTest, ASkinBoughtAndNotWornIsWornFromTheSkinPage) {
+    const std::string grid = kPages + "/Skins/Scroll/Grid";
+    // Marks of both cells: the worn one shows its mark, the other its equip button.
+    const auto expectWorn = [&](const std::string& worn, const std::string& other) {
+        EXPECT_EQ(Archive().SkinID(), worn);
+        EXPECT_TRUE(Shown(grid + "/" + worn + "/HasEquip"));
+        EXPECT_FALSE(Shown(grid + "/" + worn + "/BtnEquip"));
+        EXPECT_FALSE(Shown(grid + "/" + other + "/HasEquip"));
+        EXPECT_TRUE(Shown(grid + "/" + other + "/BtnEquip"));
+    };
+    SetDiamonds(680);
+    Click("PanelRoot/PanelMain/BtnWareHouse");
+    Click(kPanel + "/Tabs/TabSkin");
+    EXPECT_EQ(Listed(grid), Ids{"10001"});
+    // Bought from the warehouse's shop button, so the open page must take the new skin in.
+    Click(kPanel + "/BtnShop");
+    Click("PanelRoot/PanelShop/CategoryBtns/BtnSkin");
+    Click(std::string(shoptest::kSkins) + "/Scroll/Grid/10002/BtnBuy");
+    ASSERT_TRUE(Shown("EquipDialog"));
+    Click("EquipDialog/BtnEquipLater");
+    EXPECT_EQ(Archive().SkinID(), "10001");
+    Click("PanelRoot/PanelShop/BtnBack");
+    ASSERT_TRUE(Shown(kPanel));
+    Click(kPanel + "/Tabs/TabSkin");
+    EXPECT_EQ(Listed(grid), (Ids{"10002", "10001"}));
+    expectWorn("10001", "10002");
+    EXPECT_FALSE(Shown(grid + "/10002/BtnBuy"));
+    Click(grid + "/10002/BtnEquip");
+    expectWorn("10002", "10001");
+    EXPECT_TRUE(Archive().SkinDatas().FindOrNull("10002")->Equip);
+    EXPECT_FALSE(Archive().SkinDatas().FindOrNull("10001")->Equip);
+    Click(grid + "/10001/BtnEquip");
+    expectWorn("10001", "10002");
+    EXPECT_TRUE(Archive().SkinDatas().FindOrNull("10001")->Equip);
+    EXPECT_FALSE(Archive().SkinDatas().FindOrNull("10002")->Equip);
+    EXPECT_EQ(Listed(grid), (Ids{"10002", "10001"}));
 }
 
 TEST_F(WarehouseTest, EquippingTheWornSkinStillRaisesBothEvents) {

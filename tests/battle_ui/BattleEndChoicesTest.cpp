@@ -313,7 +313,7 @@ TEST_F(BattleChoices, TheWinsExperienceRaisesALevelAndTheCardComesBeforeTheExit)
     EXPECT_FALSE(Win().goPanelBattleWin.Get()->ActiveSelf());
     Step(2);
     EXPECT_NE(Eng().GetScenes().ActiveSceneName(), "Scene_Entry") << "the card comes before the exit";
-    card.OnBtnOkClick(nullptr);
+    Tap(card.goOkBtn.Get(), "the level-up card's OK");
     EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Pass);
     Step(2);
     EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");

@@ -64,6 +64,18 @@ protected:
         if (value > now) Archive().AddHotDiamond(value - now);
         if (value < now) Archive().LostHotDiamond(now - value);
     }
+    // The revive button of the panel shown: the free/coin one while a free revive or a coin is
+    // left, else the purchase one.
+    void TapRevive(bool freeOrCoin) {
+        battletest::Tap(freeOrCoin ? Revive().goOkBtnFree.Get() : Revive().goOkBtnCharge.Get(),
+                        freeOrCoin ? "the free/coin revive button" : "the purchase revive button");
+    }
+    // The purchase dialog opened by a revive button, a frame later as a player sees it.
+    void OpenReviveDialog() {
+        TapRevive(false);
+        Step(1);
+    }
+    frontend::ConfirmDialog& ReviveDialog() { return *UI()->reviveDialog.Get(); }
     void ExpectEntrySceneLoaded() {
         Step(2);
         EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
@@ -77,14 +89,14 @@ TEST_F(BattleEnd, CoinRevivesOfOneBattleCostOneThreeFiveSevenThenNine) {
         UI()->ShowRevivePanel(FailType::PlayerDeath);
         ASSERT_EQ(UI()->GetGameState(), GameState::Revive);
         EXPECT_EQ(Revive().GetReviveCost(), cost);
-        Revive().OnBtnChargeClick(nullptr);
+        TapRevive(true);
         coins -= cost;
         EXPECT_EQ(Archive().Revive(), coins);
         EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
     }
 }
 
-enum class Way { Coins, BuyEnough, BuyShort, BuyWhilePaying, Countdown, Close, DialogClose };
+enum class Way { Coins, BuyEnough, BuyShort, BuyWhilePaying, Countdown, Close, Close2, DialogClose };
 
 struct ReviveCase {
     const char* name;
@@ -106,24 +118,25 @@ TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
     frontend::ConfirmDialog* dialog = UI()->reviveDialog.Get();
     ASSERT_NE(dialog, nullptr);
     switch (c.way) {
-        case Way::Coins: Revive().OnBtnChargeClick(nullptr); break;
+        case Way::Coins: TapRevive(true); break;
         case Way::BuyEnough:
         case Way::BuyShort:
-            Revive().OnBtnChargeClick(nullptr);
+            OpenReviveDialog();
             ASSERT_TRUE(dialog->GetGameObject()->ActiveSelf());
-            dialog->OnBtnOkClick(nullptr);
+            battletest::Tap(dialog->goOkBtn.Get(), "the revive dialog's OK");
             break;
         case Way::BuyWhilePaying:
-            Revive().OnBtnChargeClick(nullptr);
+            OpenReviveDialog();
             platform::OskelAppUtil::Instance()->IsPaying = true;
-            dialog->OnBtnOkClick(nullptr);
+            battletest::Tap(dialog->goOkBtn.Get(), "the revive dialog's OK");
             platform::OskelAppUtil::Instance()->IsPaying = false;
             break;
         case Way::Countdown: Step(24); break;  // 6 s of frames
-        case Way::Close: Revive().OnBtnCloseClick(nullptr); break;
+        case Way::Close: battletest::Tap(Revive().goCloseBtn.Get(), "the revive panel's close"); break;
+        case Way::Close2: battletest::Tap(Revive().goCloseBtn2.Get(), "the revive panel's second close"); break;
         case Way::DialogClose:
-            Revive().OnBtnChargeClick(nullptr);
-            dialog->OnBtnCloseClick(nullptr);
+            OpenReviveDialog();
+            battletest::Tap(dialog->goCloseBtn.Get(), "the revive dialog's close");
             break;
     }
     EXPECT_EQ(UI()->GetGameState(), c.reached);
@@ -140,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviveCase{"buy while paying", Way::BuyWhilePaying, 0, 800, GameState::Fail, 0, 800},
                       ReviveCase{"countdown", Way::Countdown, 3, 0, GameState::Fail, 3, 0},
                       ReviveCase{"close", Way::Close, 3, 0, GameState::Fail, 3, 0},
+                      ReviveCase{"second close", Way::Close2, 3, 0, GameState::Fail, 3, 0},
                       ReviveCase{"dialog close", Way::DialogClose, 0, 800, GameState::Fail, 0, 800}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -153,8 +167,8 @@ TEST_F(BattleEnd, TheReviveDialogOpenedTwiceStartsOnePurchasePerOk) {
     SetHot(2000);
     for (int round = 0; round < 2; ++round) {
         UI()->ShowRevivePanel(FailType::PlayerDeath);
-        Revive().OnBtnChargeClick(nullptr);
-        UI()->reviveDialog.Get()->OnBtnOkClick(nullptr);
+        OpenReviveDialog();
+        battletest::Tap(ReviveDialog().goOkBtn.Get(), "the revive dialog's OK");
         EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
         // The bought coin is spent by the next paid revive's purchase path only when short.
         SetReviveCoins(0);
@@ -179,27 +193,29 @@ TEST_F(BattleEnd, AWinGrantsOnceOffersTheCardsAndLeavesThroughTheLevelUpCard) {
     EXPECT_EQ(Archive().Coin(), coinBefore + coinGranted) << "a second show grants nothing";
 
     // The default cloud record leaves the card choice on: the win panel waits for it.
+    Step(1);
     battle_ui::PanelChooseCard* cards = win.chooseCard.Get();
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(cards->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(win.goPanelBattleWin.Get()->ActiveSelf());
     rewards::ChooseCardItem* first = cards->cardItems.front().Get();
-    cards->OnBtnCardItemClick(*first);
+    battletest::Tap(first->GetGameObject(), "the first card");
     ASSERT_EQ(cards->ChosenCard(), first);
-    cards->OnBtnCardItemClick(*cards->cardItems[1].Get());
+    battletest::Tap(cards->cardItems[1].Get()->GetGameObject(), "the second card");
     EXPECT_EQ(cards->ChosenCard(), first) << "one flip only";
     Step(6);
     for (const auto& card : cards->cardItems) EXPECT_TRUE(card.Get()->IsOpen());
-    cards->OnBtnCloseClick(nullptr);
+    battletest::Tap(cards->CloseButton(), "the cards' close");
     EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
 
     UI()->panelBattleLevelUp.Get()->SetHasLevelUp(true);
-    win.OnBtnWinOkClick(nullptr);
+    battletest::Tap(win.goWinOkBtn.Get(), "the win panel's OK");
     frontend::PanelLevelUp* card = UI()->panelBattleLevelUp.Get()->panelLevelUp.Get();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(win.goPanelBattleWin.Get()->ActiveSelf());
-    card->OnBtnOkClick(nullptr);
+    Step(1);
+    battletest::Tap(card->goOkBtn.Get(), "the level-up card's OK");
     EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Pass);
     ExpectEntrySceneLoaded();
 }
@@ -359,9 +375,10 @@ TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
     const bool enough = hot >= 2000;
     battle_ui::PanelBattleWin& win = *UI()->panelBattleWin.Get();
     UI()->ShowWinPanel();
+    Step(1);
     battle_ui::PanelChooseCard& cards = *win.chooseCard.Get();
     ASSERT_TRUE(cards.GetGameObject()->ActiveSelf());
-    cards.OnBtnCardItemClick(*cards.cardItems.front().Get());
+    battletest::Tap(cards.cardItems.front().Get()->GetGameObject(), "the first card");
     Step(6);
     int othersCoin = 0;
     for (const auto& card : cards.cardItems)
@@ -369,7 +386,7 @@ TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
             othersCoin += card.Get()->RewardData->amount;
     SetHot(hot);
     const int coinBefore = Archive().Coin();
-    cards.OnBtnOkNormalClick(nullptr);
+    battletest::Tap(cards.goOkNormal.Get(), "the buy-all button");
     EXPECT_FALSE(cards.GetGameObject()->ActiveSelf());
     EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
     EXPECT_EQ(Archive().Coin(), enough ? coinBefore + othersCoin + 20000 : coinBefore);
@@ -392,7 +409,7 @@ TEST_F(BattleEnd, AVipFreeReviveSpendsNoCoinsOutsideTheUnchartedMode) {
     SetReviveCoins(3);
     ASSERT_TRUE(Revive().CanFreeRevive());
     UI()->ShowRevivePanel(FailType::PlayerDeath);
-    Revive().OnBtnChargeClick(nullptr);
+    TapRevive(true);
     EXPECT_EQ(UI()->GetGameState(), GameState::Normal);
     EXPECT_EQ(Archive().Revive(), 3);
     EXPECT_EQ(Archive().RoleVipData()->TodayRevive1, 1);
@@ -431,12 +448,12 @@ TEST_F(BattleEnd, ADamageRowWithoutDataOrWithABlankIconIsHidden) {
 TEST_F(BattleEnd, TwoCoinsAgainstACostOfThreeShowTheCoinButtonButOpenThePurchase) {
     SetReviveCoins(3);
     UI()->ShowRevivePanel(FailType::PlayerDeath);
-    Revive().OnBtnChargeClick(nullptr);  // costs 1; the next costs 3
+    TapRevive(true);  // costs 1; the next costs 3
     ASSERT_EQ(Archive().Revive(), 2);
     UI()->ShowRevivePanel(FailType::PlayerDeath);
     EXPECT_TRUE(Revive().goFreeReviveBtnPanel.Get()->ActiveSelf());
     EXPECT_FALSE(Revive().goChargeReviveBtnPanel.Get()->ActiveSelf());
-    Revive().OnBtnChargeClick(nullptr);
+    TapRevive(true);
     EXPECT_TRUE(UI()->reviveDialog.Get()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Revive().goPanelBattleRevive.Get()->ActiveSelf());
     EXPECT_EQ(Archive().Revive(), 2);

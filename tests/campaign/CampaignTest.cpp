@@ -2,7 +2,9 @@
 // chapter 1 in difficulties 2 and 3) from the map through the pre-battle page, the story, the
 // chapter scene fought by the autopilot, the win panel and back to the menu; afterwards the
 // archive holds the pass, the stars and the rewards of each. A level that fields a tank sees its
-// body explode once.
+// body explode once. Then a run of the first dungeon through all its rounds and the two
+// uncharted levels, from the main page to their result panels. Every end-panel button is tapped
+// on the scene; over the campaign a grenade hurts an enemy and an aid kit heals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "engine/World.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Toggle.h"
+#include "src/archive/DungeonDataArchive.h"
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -33,11 +36,16 @@
 #include "src/battle/PassController.h"
 #include "src/battle/RoleBase.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/battle_ui/PanelBattleDungeonOver.h"
 #include "src/battle_ui/PanelBattleLevelUp.h"
+#include "src/battle_ui/PanelBattleRevive.h"
+#include "src/battle_ui/PanelBattleUnchartedOver.h"
 #include "src/battle_ui/PanelBattleWin.h"
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/core/GameHelper.h"
+#include "src/data/DungeonData.h"
 #include "src/data/LevelData.h"
+#include "src/data/RewardData.h"
 #include "src/data/RoleSkinData.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/EntryUIController.h"
@@ -218,6 +226,11 @@ protected:
             battletest::Tap(button->GetGameObject(), row.ID + " map button");
             Step();
         }
+        return StartFromThePreBattlePage(row);
+    }
+
+    // From the pre-battle page through the story to the chapter scene.
+    bool StartFromThePreBattlePage(const data::LevelData& row) {
         if (!Shown("PanelRoot/PanelPreBattle")) {
             ADD_FAILURE() << row.ID << ": the pre-battle page did not open";
             return false;
@@ -241,6 +254,10 @@ protected:
             }
             Step();
         }
+        return EnterChapterScene(row);
+    }
+
+    bool EnterChapterScene(const data::LevelData& row) {
         const bool entered = D().StepUntil(
             [&] { return D().GetEngine().GetScenes().ActiveSceneName() == row.ChapterPrefab; }, 40);
         if (!entered) ADD_FAILURE() << row.ID << ": chapter scene " << row.ChapterPrefab << " not entered";
@@ -248,8 +265,119 @@ protected:
         return entered && battle_ui::BattleUIController::CurBattleUIController() != nullptr;
     }
 
-    // The win panel's questions answered as a player does, until the menu is back.
-    bool LeaveThroughTheWinPanel() {
+    // A mode of the main page opens at a role level: what a player's earlier play would have
+    // brought, granted and printed when the campaign has not reached it.
+    void GrantRoleLevel(int level, const std::string& mode) {
+        if (Role().RoleLevel >= level) return;
+        std::cout << "[ campaign ] " << mode << ": grants role level " << level << " (was " << Role().RoleLevel << ")\n";
+        Role().RoleLevel = level;
+        StartGame();
+        D().Step(3, 0.25f);
+        Rebind();
+    }
+
+    // Back on the main page, where the modes' buttons are.
+    void OpenMainPage() {
+        AnswerMenu();
+        controller_->ShowNextPanel(GameUIType::Main);
+        Step();
+        AnswerMenu();
+    }
+
+    // A new run of the first dungeon from the main page, to its first round's chapter scene.
+    bool EnterDungeon() {
+        OpenMainPage();
+        if (!D().Click(PathOf("PanelRoot/PanelMain/BtnDungeon"))) return false;
+        Step();
+        AnswerMenu();
+        if (!D().Click(PathOf("PanelRoot/PanelDungeonSelect/BtnDungeon1"))) return false;
+        if (!D().Click(PathOf("PanelRoot/PanelDungeonSelect/BtnNew"))) return false;
+        Step();
+        const auto row = GameHelper::Instance().GetCurrentLevelData();
+        if (row == nullptr) {
+            ADD_FAILURE() << "the dungeon's first round names no level";
+            return false;
+        }
+        return StartFromThePreBattlePage(*row);
+    }
+
+    // The current uncharted level from the main page, to its chapter scene.
+    bool EnterUncharted() {
+        OpenMainPage();
+        if (!D().Click(PathOf("PanelRoot/PanelMain/BtnUncharted"))) return false;
+        Step();
+        if (!D().Click(PathOf("PanelRoot/DialogUncharted/BtnStart"))) return false;
+        Step();
+        const auto row = GameHelper::Instance().GetCurrentLevelData();
+        return row != nullptr && EnterChapterScene(*row);
+    }
+
+    // The autopilot plays until the battle ends, through the rounds of a dungeon and their scene
+    // changes (a new pilot for each battle interface); a revive offer is declined by its close
+    // button, as the end of the run. Each level entered is listed once per round.
+    battle_ui::GameState PlayToTheEnd(float seconds, testsupport::AutopilotTally& sum, std::vector<std::string>& levels) {
+        const int frames = static_cast<int>(seconds / kFrame);
+        std::unique_ptr<testsupport::Autopilot> pilot;
+        battle_ui::BattleUIController* playing = nullptr;
+        std::string round;
+        int played = 0;
+        auto add = [&sum](const testsupport::AutopilotTally& t) {
+            sum.looks += t.looks;
+            sum.shotsHeld += t.shotsHeld;
+            sum.raises += t.raises;
+            sum.crouches += t.crouches;
+            sum.reloads += t.reloads;
+            sum.grenades += t.grenades;
+            sum.grenadeHits += t.grenadeHits;
+            sum.aids += t.aids;
+            sum.aidHeals += t.aidHeals;
+            sum.lowestHpPercent = std::min(sum.lowestHpPercent, t.lowestHpPercent);
+            sum.largestGroup = std::max(sum.largestGroup, t.largestGroup);
+            sum.heldForHostage += t.heldForHostage;
+            sum.tutorialTaps += t.tutorialTaps;
+        };
+        battle_ui::GameState state = battle_ui::GameState::Exit;
+        while (played < frames) {
+            battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
+            if (ui == nullptr) {  // between two chapter scenes of a dungeon
+                D().Step(1, kFrame);
+                ++played;
+                continue;
+            }
+            if (ui != playing) {
+                if (pilot != nullptr) add(pilot->Tally());
+                pilot = std::make_unique<testsupport::Autopilot>(D(), kFrame);
+                playing = ui;
+            }
+            state = ui->GetGameState();
+            if (state == battle_ui::GameState::Win || state == battle_ui::GameState::Fail ||
+                state == battle_ui::GameState::Exit)
+                break;
+            const auto row = GameHelper::Instance().GetCurrentLevelData();
+            const std::string now = row != nullptr ? row->ID + "/" + std::to_string(Role().dungeonKey.Round) : "";
+            if (now != round) {
+                round = now;
+                if (row != nullptr) levels.push_back(row->ID);
+            }
+            if (state == battle_ui::GameState::Revive) {
+                battle_ui::PanelBattleRevive* revive = ui->panelBattleRevive.Get();
+                battletest::Tap(revive != nullptr ? revive->goCloseBtn.Get() : nullptr, "the revive panel's close");
+                D().Step(1, kFrame);
+                continue;
+            }
+            // A frame at a time, so a round change or a scene change is seen.
+            pilot->Act();
+            D().Step(1, kFrame);
+            ++played;
+        }
+        if (pilot != nullptr) add(pilot->Tally());
+        sum.frames = played;
+        return state;
+    }
+
+    // The end panels' questions answered as a player does, until the menu is back: the win
+    // panel with its cards and rating prompt, the dungeon and uncharted results, the level-up card.
+    bool LeaveThroughTheResultPanel() {
         for (int guard = 0; guard < 400; ++guard) {
             if (D().GetEngine().GetScenes().ActiveSceneName() == "Scene_Entry") {
                 Step(3);
@@ -262,25 +390,40 @@ protected:
                 D().Step(1, kFrame);
                 continue;
             }
+            battle_ui::PanelBattleDungeonOver* dungeon = ui->panelBattleDungeonOver.Get();
+            battle_ui::PanelBattleUnchartedOver* uncharted = ui->panelBattleUnchartedOver.Get();
             battle_ui::PanelChooseCard* cards = win->chooseCard.Get();
             frontend::PanelLevelUp* levelUp =
                 ui->panelBattleLevelUp.Get() != nullptr ? ui->panelBattleLevelUp.Get()->panelLevelUp.Get() : nullptr;
             frontend::ConfirmDialog* rate = win->rateDialog.Get();
             if (cards != nullptr && Active(cards->GetGameObject())) {
                 if (cards->ChosenCard() == nullptr && !cards->cardItems.empty()) {
-                    cards->OnBtnCardItemClick(*cards->cardItems.front().Get());
-                    ++cardsChosen_;
-                    D().Step(60, kFrame);  // the cards turn over
-                } else {
-                    cards->OnBtnCloseClick(nullptr);
+                    battletest::Tap(cards->cardItems.front().Get()->GetGameObject(), "the first card");
+                    if (cards->ChosenCard() != nullptr) {
+                        ++cardsChosen_;
+                        D().Step(60, kFrame);  // the cards turn over
+                    }
+                } else if (Active(cards->CloseButton())) {
+                    battletest::Tap(cards->CloseButton(), "the cards' close");
                 }
             } else if (rate != nullptr && Active(rate->GetGameObject())) {
                 ++ratePrompts_;
-                rate->OnBtnCloseClick(nullptr);
+                battletest::Tap(rate->goCloseBtn.Get(), "the rating prompt's close");
             } else if (levelUp != nullptr && Active(levelUp->GetGameObject())) {
-                levelUp->OnBtnOkClick(nullptr);
+                ++levelUps_;
+                battletest::Tap(levelUp->goOkBtn.Get(), "the level-up card's OK");
             } else if (Active(win->goPanelBattleWin.Get()) && Active(win->goWinOkBtn.Get())) {
-                win->OnBtnWinOkClick(nullptr);
+                battletest::Tap(win->goWinOkBtn.Get(), "the win panel's OK");
+            } else if (dungeon != nullptr && Active(dungeon->goPanelBattleDungeonOver.Get())) {
+                ++dungeonResults_;
+                dungeonRows_ = static_cast<int>(dungeon->GrantedRows().size());
+                battletest::Tap(dungeon->goOkBtn.Get(), "the dungeon result's OK");
+            } else if (uncharted != nullptr && Active(uncharted->goPanelBattleUnchartedOver.Get())) {
+                ++unchartedResults_;
+                unchartedCoin_ = 0;
+                for (const auto& r : uncharted->Rewards())
+                    if (r->goodsID == "63002") unchartedCoin_ += r->amount;
+                battletest::Tap(uncharted->goOkBtn.Get(), "the uncharted result's OK");
             }
             D().Step(1, kFrame);
         }
@@ -292,15 +435,31 @@ protected:
     int dialogueLines_ = 0;
     int cardsChosen_ = 0;
     int ratePrompts_ = 0;
+    int levelUps_ = 0;
+    int dungeonResults_ = 0;
+    int dungeonRows_ = 0;
+    int unchartedResults_ = 0;
+    int unchartedCoin_ = 0;
     int tutorialTaps_ = 0;
     int nickNames_ = 0;
 };
 
-TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
+// One battle's line of the campaign's output.
+void Print(const std::string& what, battle_ui::GameState end, const testsupport::AutopilotTally& t) {
+    std::cout << "[ campaign ] " << what << ": state " << static_cast<int>(end) << " after " << t.frames
+              << " frames, looks " << t.looks << ", trigger held " << t.shotsHeld << ", raises " << t.raises
+              << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades << " (hurt "
+              << t.grenadeHits << ", largest group " << t.largestGroup << "), aids " << t.aids << " (healed " << t.aidHeals
+              << ", lowest hit points " << t.lowestHpPercent << "%), held for a hostage " << t.heldForHostage
+              << ", tutorial taps " << t.tutorialTaps << "\n";
+}
+
+TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchartedLevels) {
     OpenMenu();
     ASSERT_NE(controller_, nullptr);
     std::vector<std::string> won, skipped;
     int tankLevels = 0;
+    int grenadeHits = 0, aidHeals = 0;
     for (const auto& row : Rows()) {
         if (!LevelObjectExists(*row)) {
             // Another change brings the level object; its row stays passable for the next one's lock.
@@ -331,11 +490,9 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         const int blasts = tankBlasts != nullptr ? tankBlasts->Blasts() : 0;
         tankBlasts.reset();
         const auto& t = pilot.Tally();
-        std::cout << "[ campaign ] " << row->ID << ": state " << static_cast<int>(end) << " after " << t.frames
-                  << " frames, looks " << t.looks << ", trigger held " << t.shotsHeld << ", raises " << t.raises
-                  << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades
-                  << ", aids " << t.aids << ", held for a hostage " << t.heldForHostage << ", tutorial taps " << t.tutorialTaps
-                  << "\n";
+        Print(row->ID, end, t);
+        grenadeHits += t.grenadeHits;
+        aidHeals += t.aidHeals;
         ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won" << D().GetLog().Dump();
         if (tank != nullptr) {
             ++tankLevels;
@@ -344,7 +501,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         }
         const int stars = battle_ui::BattleUIController::CurBattleUIController()->GetPassController()->Stars();
         EXPECT_GE(stars, 1);
-        ASSERT_TRUE(LeaveThroughTheWinPanel());
+        ASSERT_TRUE(LeaveThroughTheResultPanel());
         AnswerMenu();
 
         const archive::LevelDataArchive& record = Level(row->ID);
@@ -365,6 +522,71 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelFromTheMap) {
         EXPECT_TRUE(record->Pass) << id;
         EXPECT_GE(record->MaxStar, 1) << id;
     }
+
+    // A new run of the first dungeon: every round won, one after the other, to the result panel.
+    {
+        SCOPED_TRACE("dungeon");
+        GrantRoleLevel(GameHelper::DungeonUnlockLevel, "dungeon");
+        if (Archive().Energy() < 20) Archive().AddEnergy(40);
+        ASSERT_TRUE(EnterDungeon());
+        const std::string dungeonId = Role().dungeonKey.ID;
+        const int passedBefore = Archive().GetDungeonDataArchive()->PassedTimes;
+        std::vector<std::string> rounds;
+        int plannedRounds = 0;
+        for (const auto& [key, row] : GameHelper::Instance().ReplicaDic)
+            plannedRounds += row != nullptr && row->dataKey.ID == dungeonId;
+        testsupport::AutopilotTally t;
+        const battle_ui::GameState end = PlayToTheEnd(static_cast<float>(plannedRounds) * 210.0f, t, rounds);
+        std::string played;
+        for (const std::string& id : rounds) played += " " + id;
+        Print("dungeon " + dungeonId + " (rounds" + played + ")", end, t);
+        grenadeHits += t.grenadeHits;
+        aidHeals += t.aidHeals;
+        EXPECT_EQ(end, battle_ui::GameState::Win) << D().GetLog().Dump();
+        EXPECT_EQ(static_cast<int>(rounds.size()), plannedRounds) << played;
+        for (const char* id : {"85101", "85102", "85103"})
+            EXPECT_NE(std::find(rounds.begin(), rounds.end(), id), rounds.end()) << id << " played:" << played;
+        ASSERT_TRUE(LeaveThroughTheResultPanel());
+        EXPECT_EQ(dungeonResults_, 1);
+        EXPECT_EQ(dungeonRows_, plannedRounds) << "one reward row a round cleared";
+        EXPECT_EQ(Archive().GetDungeonDataArchive()->PassedTimes, passedBefore + 1);
+        EXPECT_EQ(Role().dungeonKey.Round, 1) << "the next run starts anew";
+    }
+
+    // The uncharted levels, each from the main page to its result panel. The game itself offers
+    // only the archive's uncharted level; the second is chosen through the facade.
+    {
+        GrantRoleLevel(GameHelper::UnchartedUnlockLevel, "uncharted");
+        int results = 0;
+        for (const char* id : {"84201", "84202"}) {
+            SCOPED_TRACE(id);
+            GameHelper::Instance().SetLevelData(*GameHelper::Instance().GetLevelDataById(id));
+            const int coin = Archive().Coin();
+            const int times = Role().UnchartedTimes;
+            ASSERT_TRUE(EnterUncharted());
+            ASSERT_EQ(GameHelper::Instance().GetCurrentLevelData()->ID, id);
+            EXPECT_EQ(Role().UnchartedTimes, times + 1);
+            testsupport::AutopilotTally t;
+            std::vector<std::string> levels;
+            const auto row = GameHelper::Instance().GetLevelDataById(id);
+            const battle_ui::GameState end = PlayToTheEnd(static_cast<float>(row->Time) + 30.0f, t, levels);
+            Print(std::string("uncharted ") + id, end, t);
+            grenadeHits += t.grenadeHits;
+            aidHeals += t.aidHeals;
+            // No uncharted run is passed: it ends when the time runs out or the player falls.
+            EXPECT_EQ(end, battle_ui::GameState::Fail) << D().GetLog().Dump();
+            ASSERT_TRUE(LeaveThroughTheResultPanel());
+            EXPECT_EQ(unchartedResults_, ++results);
+            std::cout << "[ campaign ] uncharted " << id << ": the result grants " << unchartedCoin_ << " coins\n";
+            // The kills' own coin drops come on top.
+            EXPECT_GE(Archive().Coin(), coin + unchartedCoin_) << "the coins the result lists";
+        }
+    }
+
+    std::cout << "[ campaign ] grenades that hurt an enemy " << grenadeHits << ", aid kits that healed " << aidHeals
+              << ", level-up cards " << levelUps_ << "\n";
+    EXPECT_GE(grenadeHits, 1) << "a grenade hurt an enemy";
+    EXPECT_GE(aidHeals, 1) << "an aid kit raised the hit points";
 }
 
 }  // namespace

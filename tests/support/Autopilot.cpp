@@ -6,17 +6,25 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Prototypes.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/Widget.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/battle/ExplosionDamage.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleHostage.h"
 #include "src/battle/RolePlayer.h"
+#include "src/battle/WeaponArmPlayer.h"
+#include "src/battle/WeaponArmPlayerData.h"
+#include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
+#include "src/core/GameHelper.h"
+#include "src/data/WeaponData.h"
 #include "src/frontend/PlayTutorial.h"
 #include "src/frontend/TutorialManager.h"
 
@@ -67,6 +75,15 @@ float YawOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * kRadToDeg; }
 float PitchOf(const engine::Vec3& d) {
     const float len = d.Magnitude();
     return len > 0.0f ? -std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * kRadToDeg : 0.0f;
+}
+
+archive::PlayerArchive* Archive() { return core::GameHelper::Instance().PlayerArchive.get(); }
+
+// The player's grenade weapon, or null.
+battle::WeaponArmPlayer* GrenadeWeapon(const battle::RolePlayer& player) {
+    archive::PlayerArchive* pa = Archive();
+    const battle::WeaponControlPlayer* weapons = player.WeaponControl();
+    return pa != nullptr && weapons != nullptr ? weapons->FindWeaponArm(pa->WeaponSeqID3()) : nullptr;
 }
 
 bool Fighting(GameState state) {
@@ -174,6 +191,46 @@ void Autopilot::HoldFire(bool hold) {
     if (hold) ++tally_.shotsHeld;
 }
 
+float Autopilot::GrenadeRadius() {
+    if (grenadeRadius_ >= 0.0f) return grenadeRadius_;
+    battle_ui::BattleUIController* ui = Battle();
+    battle::RolePlayer* player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+    battle::WeaponArmPlayer* grenade = player != nullptr ? GrenadeWeapon(*player) : nullptr;
+    if (grenade == nullptr || !grenade->goExplosionPrefab.IsSet()) return 0.0f;  // asked again later
+    engine::GameObject* prototype = engine::Prototypes::Get(grenade->goExplosionPrefab);
+    const auto* blast = prototype != nullptr ? prototype->GetComponent<battle::ExplosionDamage>() : nullptr;
+    grenadeRadius_ = blast != nullptr ? blast->explosionRadius : 0.0f;
+    grenadeBlast_ = grenade->goExplosionPrefab.name;
+    return grenadeRadius_;
+}
+
+void Autopilot::WatchGrenadeBlasts() {
+    // A pooled blast stays shown for its lifetime: each one newly seen blasted is one blast.
+    std::set<const battle::ExplosionDamage*> blasted;
+    bool fresh = false;
+    for (const battle::ExplosionDamage* e : driver_.GetWorld().FindAll<battle::ExplosionDamage>()) {
+        if (e->explosionPrefab.name != grenadeBlast_ || e->waitingExplode || !e->GetGameObject()->ActiveInHierarchy())
+            continue;
+        blasted.insert(e);
+        fresh = fresh || blasted_.count(e) == 0;
+    }
+    blasted_ = std::move(blasted);
+    bool hurt = false;
+    for (battle::RoleEnemy* enemy : driver_.GetWorld().FindAll<battle::RoleEnemy>()) {
+        const battle::HpDamage* hp = enemy->HpDamage();
+        if (hp == nullptr) continue;
+        std::shared_ptr<battle::WeaponArmPlayerData>& seen = lastHits_[enemy];
+        const auto& hit = hp->LastHit();
+        hurt = hurt || (fresh && hit != nullptr && hit != seen && hit->DamageType == battle::DamageType::DamageExplode &&
+                        hit->FinalDamage > 0);
+        seen = hit;
+    }
+    if (hurt) {
+        ++tally_.grenadeHits;
+        blastWatch_ = 0.0f;
+    }
+}
+
 void Autopilot::Act() {
     battle_ui::BattleUIController* ui = Battle();
     battle_ui::PanelBattleControl* panel = Panel();
@@ -183,6 +240,16 @@ void Autopilot::Act() {
     if (AnswerTutorial()) {
         ++tally_.tutorialTaps;
         return;
+    }
+    archive::PlayerArchive* pa = Archive();
+    if (pa != nullptr) {
+        const int stock = pa->Grenade();
+        if (grenadeStock_ > stock) tally_.grenades += grenadeStock_ - stock;
+        grenadeStock_ = stock;
+    }
+    if (blastWatch_ > 0.0f) {
+        blastWatch_ = std::max(0.0f, blastWatch_ - dt_);
+        WatchGrenadeBlasts();
     }
     if (ui->GetGameState() != GameState::Normal) {
         HoldFire(false);
@@ -207,10 +274,21 @@ void Autopilot::Act() {
     lastYaw_ = yaw;
     lastPitch_ = pitch;
     grenadeWait_ = std::max(0.0f, grenadeWait_ - dt_);
+    aidWait_ = std::max(0.0f, aidWait_ - dt_);
 
-    // Heal when the bar is under two fifths.
-    if (const battle::HpDamage* hp = player->HpDamage(); hp != nullptr && hp->hpTotal > 0 && hp->hp * 5 < hp->hpTotal * 2)
-        tally_.aids += Tap(panel->goAidBtn.Get());
+    // Heal when the bar runs low, once a second at most.
+    if (battle::HpDamage* hp = player->HpDamage(); hp != nullptr && hp->hpTotal > 0 && !hp->IsDead()) {
+        const int percent = hp->hp * 100 / hp->hpTotal;
+        tally_.lowestHpPercent = std::min(tally_.lowestHpPercent, percent);
+        if (percent < kAidBelowHpPercent && aidWait_ <= 0.0f && pa != nullptr && pa->Aid() > 0) {
+            aidWait_ = 1.0f;
+            const int before = hp->hp;
+            if (Tap(panel->goAidBtn.Get())) {
+                ++tally_.aids;
+                tally_.aidHeals += hp->hp > before;
+            }
+        }
+    }
 
     battle::RoleBase* target = NearestEnemy(eye);
     const battle::PlayerState state = player->currentState;
@@ -243,20 +321,39 @@ void Autopilot::Act() {
         Look(yawError, pitchError);
         return;
     }
-    // A group of three or more with no hostage near: a grenade, while one lasts.
+    Look(yawError, pitchError);
+    // On the body (half a metre around the chest).
+    const float onBody = std::atan2(0.5f, std::max(distance, 0.5f)) * kRadToDeg;
+    const bool onTarget = offAngle < onBody;
+    // The throw keeps the crosshair on its mark until the grenade leaves the hand.
+    if (state == battle::PlayerState::AttackIdle3 || state == battle::PlayerState::Attack3) {
+        HoldFire(false);
+        return;
+    }
+    // A group within one blast of the enemy under the crosshair, no hostage near it, in reach:
+    // a grenade, while one lasts.
     const engine::Vec3 at = target->GetTransform()->GetPosition();
-    if (grenadeWait_ <= 0.0f && offAngle < 8.0f && EnemiesNear(at, 5.0f) >= 3 && !HostageNear(at, 8.0f)) {
+    const float radius = GrenadeRadius();
+    const int group = radius > 0.0f ? EnemiesNear(at, radius) : 0;
+    tally_.largestGroup = std::max(tally_.largestGroup, group);
+    const battle::WeaponArmPlayer* grenade = GrenadeWeapon(*player);
+    const float reach = grenade != nullptr && grenade->WeaponData() != nullptr ? grenade->WeaponData()->P13AttkDist : 0.0f;
+    if (onTarget && grenadeWait_ <= 0.0f && group >= kGrenadeGroup && distance <= reach && grenadeStock_ > 0 &&
+        !HostageNear(at, radius + 2.0f) && (state == battle::PlayerState::AttackIdle1 || state == battle::PlayerState::AttackIdle2)) {
         grenadeWait_ = 3.0f;
+        HoldFire(false);
         if (Tap(panel->goGrenadeBtn.Get())) {
-            HoldFire(false);
-            ++tally_.grenades;
+            // Watch for its blast, comparing against the hits the enemies carry now.
+            blastWatch_ = 8.0f;
+            blasted_.clear();
+            for (const battle::ExplosionDamage* e : driver_.GetWorld().FindAll<battle::ExplosionDamage>())
+                if (e->explosionPrefab.name == grenadeBlast_ && !e->waitingExplode) blasted_.insert(e);
+            lastHits_.clear();
+            for (battle::RoleEnemy* enemy : driver_.GetWorld().FindAll<battle::RoleEnemy>())
+                if (const battle::HpDamage* hp = enemy->HpDamage()) lastHits_[enemy] = hp->LastHit();
             return;
         }
     }
-    Look(yawError, pitchError);
-    // On the body (half a metre around the chest) and nobody to spare in the line.
-    const float onBody = std::atan2(0.5f, std::max(distance, 0.5f)) * kRadToDeg;
-    const bool onTarget = offAngle < onBody;
     const bool hostage = onTarget && HostageInLine(eye, forward, distance);
     if (hostage) ++tally_.heldForHostage;
     HoldFire(onTarget && !hostage);

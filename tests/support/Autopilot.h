@@ -4,9 +4,13 @@
 // interface's controls only, as a thumb would: the look pad turns the view toward the nearest
 // live enemy, the fire button raises the gun and holds the trigger while the crosshair sits on
 // it, the crouch button ducks while the view swings far, the reload button fills the magazine
-// in a lull, the grenade button goes to a group, the aid button when the bar runs low. It never
-// holds the trigger while a hostage stands in the line of fire.
+// in a lull, the grenade button goes to a group within the grenade's blast, the aid button when
+// the bar runs low. It never holds the trigger while a hostage stands in the line of fire, nor
+// throws where a hostage stands near the blast.
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Math.h"
@@ -20,8 +24,10 @@ class Driver;
 }  // namespace engine
 
 namespace battle {
+class ExplosionDamage;
 class RoleBase;
-}
+class WeaponArmPlayerData;
+}  // namespace battle
 
 namespace testsupport {
 
@@ -33,11 +39,25 @@ struct AutopilotTally {
     int raises = 0;
     int crouches = 0;
     int reloads = 0;
+    /// Grenades thrown (the stock went down), and those whose blast hurt an enemy.
     int grenades = 0;
+    int grenadeHits = 0;
+    /// Aid kits used, and those that raised the hit points.
     int aids = 0;
+    int aidHeals = 0;
+    /// The lowest share of the hit points seen, in percent.
+    int lowestHpPercent = 100;
+    /// The most live enemies seen within one grenade blast of an enemy.
+    int largestGroup = 0;
     int heldForHostage = 0;
     int tutorialTaps = 0;
 };
+
+/// Below this share of its hit points, in percent, the autopilot uses an aid kit; the sample
+/// campaign's hardest levels bring the bar down to about 60 %.
+inline constexpr int kAidBelowHpPercent = 70;
+/// It throws a grenade at an enemy with at least this many live enemies within the blast.
+inline constexpr int kGrenadeGroup = 2;
 
 /// Taps what a shown tutorial step points at (its portrait, hand or drag area), as a player
 /// follows it; false when no step is shown.
@@ -63,6 +83,10 @@ private:
     bool HostageInLine(const engine::Vec3& eye, const engine::Vec3& forward, float targetDistance) const;
     void Look(float yawError, float pitchError);
     void HoldFire(bool hold);
+    /// The blast radius of the player's grenade; 0 without one.
+    float GrenadeRadius();
+    /// Counts the player's grenade blasts that hurt an enemy since the last look.
+    void WatchGrenadeBlasts();
 
     engine::testing::Driver& driver_;
     float dt_;
@@ -76,6 +100,14 @@ private:
     float lastYaw_ = 0.0f;
     float lastPitch_ = 0.0f;
     float grenadeWait_ = 0.0f;
+    float aidWait_ = 0.0f;
+    float grenadeRadius_ = -1.0f;
+    std::string grenadeBlast_;
+    int grenadeStock_ = -1;
+    // Seconds left to watch for the blast of the last throw.
+    float blastWatch_ = 0.0f;
+    std::set<const battle::ExplosionDamage*> blasted_;
+    std::map<const battle::RoleBase*, std::shared_ptr<battle::WeaponArmPlayerData>> lastHits_;
     float lullTime_ = 0.0f;
     bool reloadedInLull_ = false;
 };

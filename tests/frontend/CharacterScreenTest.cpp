@@ -75,6 +75,7 @@ public:
     frontend::CharSelectItemMerc& SlotBtn(int n) {
         return *UI(std::string(kChar) + "RoleBtns/RoleMerc" + std::to_string(n))->GetComponent<frontend::CharSelectItemMerc>();
     }
+    void OpenTheNoWeaponPrompt();
 };
 
 TEST_F(CharacterScreenTest, ARoundTripOfOneTeamSlot) {
@@ -280,7 +281,8 @@ TEST_F(CharacterScreenTest, ThePlayerModelAndARefreshWhileHidden) {
     EXPECT_EQ(Screen().RoleAnimator.Get()->GetController(), engine::AnimatorController::Load("Roles/Anim_Snipe_Male"));
 }
 
-TEST_F(CharacterScreenTest, TheNoWeaponPromptClosedLeadsNowhere) {
+// Mercenary 100201, who carries sniper rifles, in slot 1 with no weapon that fits: the prompt is up.
+void CharacterScreenTest::OpenTheNoWeaponPrompt() {
     Open(25);
     const std::string seq = Archive().AddMerc("100201", 1, 3);
     Archive().SetMercSeqID1(seq);
@@ -289,6 +291,10 @@ TEST_F(CharacterScreenTest, TheNoWeaponPromptClosedLeadsNowhere) {
     Click(std::string(kInfoMerc) + "NoWeapon/BtnEquip");
     EXPECT_TRUE(DialogShows("TIP_MERC_NO_WEAPON"));
     Step();  // the dialog binds its buttons on its first frame
+}
+
+TEST_F(CharacterScreenTest, TheNoWeaponPromptClosedLeadsNowhere) {
+    OpenTheNoWeaponPrompt();
     Click("ConfirmDialog/BtnClose");
     controller_->ShowConfirmDialog("another prompt");
     Click("ConfirmDialog/BtnOk");
@@ -297,14 +303,7 @@ TEST_F(CharacterScreenTest, TheNoWeaponPromptClosedLeadsNowhere) {
 }
 
 TEST_F(CharacterScreenTest, TheNoWeaponPromptLeadsToTheWeaponsOfTheMercenarysType) {
-    Open(25);
-    const std::string seq = Archive().AddMerc("100201", 1, 3);  // carries sniper rifles
-    Archive().SetMercSeqID1(seq);
-    ToCharInfo();
-    Click(std::string(kChar) + "RoleBtns/RoleMerc1");
-    Click(std::string(kInfoMerc) + "NoWeapon/BtnEquip");
-    EXPECT_TRUE(DialogShows("TIP_MERC_NO_WEAPON"));
-    Step();  // the dialog binds its buttons on its first frame
+    OpenTheNoWeaponPrompt();
     Click("ConfirmDialog/BtnOk");
     Step();
     const std::string weapons = "PanelRoot/PanelShop/ShopRoot/Weapons";

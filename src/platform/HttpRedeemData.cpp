@@ -109,15 +109,15 @@ bool HttpRedeemData::LoadData(const nlohmann::json& node) {
     for (const Slot& slot : kSlots) {
         // An amount without an item is an empty slot, whatever it says.
         const std::string& id = this->*slot.id;
-        if (core::Utility1::StringIsValid(id) || !node.is_object()) continue;
+        if (core::Utility1::StringIsValid(id)) continue;
         const auto it = node.find(slot.key);
         if (it == node.end() || it->is_null()) continue;
         std::string why;
         const std::optional<long long> amount = WholeNumber(*it, why);
         if (amount && why.empty()) why = ReplyAmountRefusal(id, *amount);
         if (!why.empty()) {
-            engine::Log::Warning("Redeem reply refused: " + std::string(slot.key) + " " + it->dump() + " of item " + id +
-                                 " " + why + "; nothing of it is granted.");
+            engine::Log::Warning("Redeem reply refused: " + std::string(slot.key) + " " + it->dump() + " of item " +
+                                 id + " " + why + "; nothing of it is granted.");
             return false;
         }
         if (*amount > 0) this->*slot.amount = static_cast<int>(*amount);

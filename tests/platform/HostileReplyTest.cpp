@@ -89,8 +89,8 @@ struct Row {
 
 // One redeem code granting `amount` of `item`, the amount as the service wrote it.
 ServiceReply Redeem(const char* item, nlohmann::json amount) {
-    return {200, nlohmann::json::array(
-                     {{{"code", "HOSTILE"}, {"type", 0}, {"status", 0}, {"pId1", item}, {"pNum1", std::move(amount)}}})};
+    const nlohmann::json code = {{"code", "HOSTILE"}, {"type", 0}, {"status", 0}, {"pId1", item}, {"pNum1", amount}};
+    return {200, nlohmann::json::array({code})};
 }
 
 const Shown kRedeemRefused{"PanelRoot/DialogRedeem/Tip", "TIP_REDEEM_NET_ERROR", " code: 0"};

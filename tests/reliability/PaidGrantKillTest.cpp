@@ -99,8 +99,8 @@ Outcome RedeemPayItem(testsupport::GameDriver& d) {
     // The fake lives as long as the child: the child never ends but by the kill.
     static testsupport::GameServiceFake* fake = new testsupport::GameServiceFake();
     if (fake->Server().Port() == 0) return "the fake service does not listen";
-    fake->Script(5000, 200,
-                 nlohmann::json::array({{{"code", "KILLED"}, {"type", 0}, {"status", 0}, {"pId1", "2011"}, {"pNum1", 1}}}));
+    const nlohmann::json code = {{"code", "KILLED"}, {"type", 0}, {"status", 0}, {"pId1", "2011"}, {"pNum1", 1}};
+    fake->Script(5000, 200, nlohmann::json::array({code}));
     engine::WebRequest::SetTransport(d.GetEngine(), std::make_shared<engine::CurlTransport>());
     nlohmann::json settings = d.GetEngine().GetSettings().Raw();
     settings["gameServiceUrl"] = fake->BaseUrl();
@@ -200,7 +200,8 @@ std::string SavedFlag(const nlohmann::json& saved, const char* flag) {
 TEST(PaidGrantKill, TheNextStartFindsWhatWasGrantedBeforeTheKill) {
     const testsupport::TempDir temp;
     // The game binary reads the archive the driver wrote, with the driver's key.
-    nlohmann::json settings = nlohmann::json::parse(ReadDisk(fs::path(LONGSHOT_RESOURCES_DIR) / "Config" / "settings.json"));
+    const fs::path shipped = fs::path(LONGSHOT_RESOURCES_DIR) / "Config" / "settings.json";
+    nlohmann::json settings = nlohmann::json::parse(ReadDisk(shipped));
     settings["archiveKey"] = testsupport::kTestArchiveKey;
     WriteDisk(temp.Path() / "settings.json", settings.dump());
 

@@ -49,7 +49,8 @@ constexpr const char* kDiamond = "63003";
 constexpr const char* kRecharge = "recharge";
 constexpr int kMaxInt = 2147483647;
 
-// What a row does from the menu.
+// What a row does from the menu. Another action (the time check, an advert image) is one more
+// case here, with its steps in Prepare and Send.
 enum class Action {
     Redeem,  // the options page's redeem button, a code typed, OK; the fake answers 5000
 };

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
+#include "src/core/SaturatingCount.h"
 #include "src/data/DailogueData.h"
 #include "src/data/DailyData.h"
 #include "src/data/DungeonCountData.h"
@@ -235,7 +236,7 @@ std::string PlayerArchive::AddMerc(const std::string& mercId, int amount, int le
 
 void PlayerArchive::AddSkin(const std::string& skinId, int amount) {
     if (const auto owned = skinDatas_.FindOrNull(skinId)) {
-        owned->Amount += amount;
+        owned->Amount = core::AddCount(owned->Amount, amount, skinId);
         return;
     }
     auto record = std::make_shared<PlayerSkinDataArchive>();

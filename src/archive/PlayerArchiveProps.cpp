@@ -2,13 +2,12 @@
 // reads the old amount first (so an item gets its record on first use) and then stores the new
 // one through UpdatePropValueById; the sign rules of the spending operations live here.
 
-#include <cstdint>
-
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTime.h"
 #include "src/core/PlatformHooks.h"
+#include "src/core/SaturatingCount.h"
 #include "src/data/PropData.h"
 #include "src/data/RoleData.h"
 #include "src/data/WeaponFragmentData.h"
@@ -20,11 +19,6 @@ namespace {
 using core::RoleStateChangeType;
 using core::StateChangeType;
 using data::PropData;
-
-// Amounts are plain 32-bit values without a limit: sums wrap like the stored value instead of
-// overflowing into undefined behaviour.
-int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
-int WrapSub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
 
 void RaiseRoleState(RoleStateChangeType type, StateChangeType change, int count) {
     core::GameHelper::Instance().RaiseRoleStateChanged(type, change, count);
@@ -72,11 +66,11 @@ bool PlayerArchive::AddPropData(const std::string& id) {
 }
 
 void PlayerArchive::AddPropCount(const std::string& id, int count) {
-    UpdatePropValueById(id, WrapAdd(Add2SavePropDataInternal(id), count));
+    UpdatePropValueById(id, core::AddCount(Add2SavePropDataInternal(id), count, id));
 }
 
 void PlayerArchive::LostPropCount(const std::string& id, int count) {
-    UpdatePropValueById(id, WrapSub(Add2SavePropDataInternal(id), count));
+    UpdatePropValueById(id, core::AddCount(Add2SavePropDataInternal(id), -static_cast<long long>(count), id));
 }
 
 int PlayerArchive::Grenade() { return Add2SavePropDataInternal(PropData::PropIDGrenade); }
@@ -179,15 +173,14 @@ void PlayerArchive::AddExp(int count) {
     }
     RoleDataArchive& role = *roleDataArchive_;
     const int oldLevel = role.RoleLevel;
-    UpdatePropValueById(PropData::PropIDExp, LevelUpByExp(WrapAdd(Exp(), count)));
+    UpdatePropValueById(PropData::PropIDExp, LevelUpByExp(core::AddCount(Exp(), count, PropData::PropIDExp)));
     if (role.RoleLevel == oldLevel) return;
 
     core::GameHelper& helper = core::GameHelper::Instance();
     const int newLevel = role.RoleLevel;
     // A level-up fills energy up to the new level's cap and never lowers it.
     if (const auto row = helper.GetRoleDataInternal(newLevel)) {
-        const int energy = Energy();
-        if (energy < row->Energy) AddEnergy(WrapSub(row->Energy, energy));
+        if (Energy() < row->Energy) UpdatePropValueById(PropData::PropIDEnergy, row->Energy);
     }
     role.TotalData().Recalculate();
     helper.RaiseRoleLevelUp(oldLevel, newLevel);

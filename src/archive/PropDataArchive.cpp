@@ -1,6 +1,7 @@
 #include "src/archive/PropDataArchive.h"
 
 #include "src/archive/RecordFields.h"
+#include "src/core/SaturatingCount.h"
 
 namespace archive {
 
@@ -28,12 +29,9 @@ void PropDataArchive::SetAmount(int target) {
     if (target > 0) ShowInWarehouse = true;
 }
 
-// Sums wrap like the stored 32-bit value instead of overflowing into undefined behaviour.
-static int WrapAdd(int a, long long b) { return static_cast<int>(static_cast<unsigned>(static_cast<long long>(a) + b)); }
+void PropDataArchive::AddCount(int count) { SetAmount(core::AddCount(Amount, count, ID)); }
 
-void PropDataArchive::AddCount(int count) { SetAmount(WrapAdd(Amount, count)); }
-
-void PropDataArchive::LostCount(int count) { SetAmount(WrapAdd(Amount, -static_cast<long long>(count))); }
+void PropDataArchive::LostCount(int count) { SetAmount(core::AddCount(Amount, -static_cast<long long>(count), ID)); }
 
 bool PropDataArchive::AddCountChecked(int count) {
     if (count < 0) return false;

@@ -1,9 +1,6 @@
 // The facade's reward dispatch: every gain and cost of an item id goes through GetReward and
 // LostReward, which change the archive in place and raise the facade's events.
 
-#include <cstdint>
-#include <type_traits>
-
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -11,6 +8,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/GameHelperGrant.h"
 #include "src/core/GlobalSetting.h"
+#include "src/core/SaturatingCount.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
 #include "src/data/PayData.h"
@@ -26,9 +24,6 @@ namespace core {
 namespace {
 
 using data::PropData;
-
-// Free income counters are plain totals; they wrap like the stored amounts rather than overflow.
-int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
 
 // The amount as stored, without making a record for an item the player never had.
 int StoredAmount(const archive::PlayerArchive& pa, const std::string& id) {
@@ -67,19 +62,20 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
     if (const auto prop = PropDataDic.FindOrNull(idValue)) {
         if (idValue == PropData::PropIDExp) {
             const GlobalSetting* switches = GlobalSetting::Instance();
-            if (switches != nullptr && switches->AddExpToRole > 1) amount *= switches->AddExpToRole;
+            if (switches != nullptr && switches->AddExpToRole > 1)
+                amount = ClampCount(static_cast<long long>(amount) * switches->AddExpToRole, idValue);
             pa.AddExp(amount);
             OnPlayerInfoChanged.Raise();
         } else if (idValue == PropData::PropIDCoin) {
             pa.AddCoin(amount);
             if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
-                pa.RoleData()->FreeCoin = WrapAdd(pa.RoleData()->FreeCoin, amount);
+                pa.RoleData()->FreeCoin = AddCount(pa.RoleData()->FreeCoin, amount, "FreeCoin");
             platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Coin());
             OnPlayerMoneyChangedEvent.Raise();
         } else if (idValue == PropData::PropIDDiamond) {
             pa.AddDiamond(amount);
             if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
-                pa.RoleData()->FreeDiamond = WrapAdd(pa.RoleData()->FreeDiamond, amount);
+                pa.RoleData()->FreeDiamond = AddCount(pa.RoleData()->FreeDiamond, amount, "FreeDiamond");
             platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Diamond());
             OnPlayerMoneyChangedEvent.Raise();
         } else if (idValue == PropData::PropIDEnergy) {
@@ -298,14 +294,30 @@ bool CanGrantItem(const GameHelper& helper, const std::string& goodsId) {
 }
 
 bool GameHelper::GrantPayRewards(const std::string& payId, ObtainMethodType2 obtainMethodType2) {
-    const auto pay = GetPayData(payId);
+    return GrantPayUnits(*this, payId, obtainMethodType2, 1);
+}
+
+bool GrantPayUnits(GameHelper& helper, const std::string& payId, ObtainMethodType2 obtainMethodType2, int units) {
+    const auto pay = helper.GetPayData(payId);
     if (pay == nullptr) {
         // The player has paid: a purchase that grants nothing must be visible, never silent.
         engine::Log::Error("GrantPayRewards: no pay item " + payId + ", nothing is granted");
         return false;
     }
-    for (int index = 1; index <= 6; ++index) AddPropAmount(pay->RewardID(index), pay->Amount(index), obtainMethodType2);
-    OnPlayerMoneyChangedEvent.Raise();
+    for (int index = 1; index <= 6; ++index) {
+        const std::string& goodsId = pay->RewardID(index);
+        const int amount = pay->Amount(index);
+        // A weapon or a mercenary is one record each; any other good is a count, added once.
+        const bool oneRecordEach = helper.WeaponStarDataDic.ContainsKey(goodsId) ||
+                                   data::MercStarData::GetData(goodsId, OnMiss::Quiet) != nullptr;
+        if (oneRecordEach) {
+            for (int unit = 0; unit < units; ++unit) helper.AddPropAmount(goodsId, amount, obtainMethodType2);
+        } else if (units > 0) {
+            helper.AddPropAmount(goodsId, ClampCount(static_cast<long long>(amount) * units, goodsId),
+                                 obtainMethodType2);
+        }
+    }
+    helper.OnPlayerMoneyChangedEvent.Raise();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "src/platform/CloudParamUtil.h"
 
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -13,6 +15,7 @@
 #include "src/core/ObtainMethodType.h"
 #include "src/core/Utility1.h"
 #include "src/data/RedeemData.h"
+#include "src/platform/HttpRedeemData.h"
 
 namespace platform {
 
@@ -142,6 +145,20 @@ bool CloudParamUtil::RedeemGift(const std::string& accountId, const std::string&
 
 bool CloudParamUtil::GrantRedeemItems(const CloudRedeemData& record, std::vector<data::RedeemData>& items) {
     items.clear();
+    // Amounts from outside are checked before anything is granted: one out of bounds refuses the code.
+    const std::pair<const std::string*, int> slots[] = {
+        {&record.Item1, record.Item1Amount}, {&record.Item2, record.Item2Amount}, {&record.Item3, record.Item3Amount},
+        {&record.Item4, record.Item4Amount}, {&record.Item5, record.Item5Amount}, {&record.Item6, record.Item6Amount},
+    };
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        if (core::Utility1::StringIsValid(*slots[i].first)) continue;
+        const std::string why = ReplyAmountRefusal(*slots[i].first, slots[i].second);
+        if (why.empty()) continue;
+        engine::Log::Warning("Cloud gift code " + record.ID + " refused: Item" + std::to_string(i + 1) + "Amount " +
+                             std::to_string(slots[i].second) + " of item " + *slots[i].first + " " + why +
+                             "; nothing is granted.");
+        return false;
+    }
     AddRewardToRedeemDatas(items, record.Item1, record.Item1Amount);
     AddRewardToRedeemDatas(items, record.Item2, record.Item2Amount);
     AddRewardToRedeemDatas(items, record.Item3, record.Item3Amount);

@@ -351,8 +351,7 @@ bool NetActionUtil::OnRedeemReply(engine::Component* owner, const nlohmann::json
     // Every element is read before anything is stored: the reply applies whole or not at all.
     std::vector<HttpRedeemData> elements;
     for (const nlohmann::json& element : *msg) {
-        if (!element.is_object()) return false;
-        elements.emplace_back().LoadData(element);
+        if (!element.is_object() || !elements.emplace_back().LoadData(element)) return false;
     }
     core::GameHelper& helper = core::GameHelper::Instance();
     const auto& player = helper.PlayerArchive;

@@ -1,6 +1,6 @@
 // The purchase path of the host bridge. In this version a purchase is settled in hot diamonds
 // by the advert component, within CallPay; the result record still goes the way of a store
-// purchase: verified, reported, booked once, and raised to the buyers.
+// purchase: verified, reported, booked once, raised to the buyers, and saved.
 
 #include <optional>
 
@@ -111,6 +111,9 @@ void OskelAppUtil::ChangeStatePay(const std::string& jsonData) {
         }
     }
     OnPayStateChanged.Raise(record.payId, kind);
+    // The buyers have granted the goods by now: they are kept at once, so that a game ending
+    // before its next save does not lose what was paid for.
+    if (kind == PayResType::Succ) helper.SaveArchiveToLocal();
     IsPaying = false;
     engine::Log::Info("计费流程结束!-");
 }

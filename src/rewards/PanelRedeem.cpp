@@ -7,10 +7,13 @@
 #include "engine/ui/Label.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
+#include "src/core/SaturatingCount.h"
 #include "src/core/Utility1.h"
 #include "src/data/PayData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/platform/HttpRedeemData.h"
 #include "src/platform/OskelAppUtil.h"
+#include "src/rewards/PayPurchase.h"
 #include "src/rewards/RedeemDialog.h"
 #include "src/rewards/RewardDialog.h"
 #include "src/rewards/SmartPosterItem.h"
@@ -109,17 +112,30 @@ void PanelRedeem::ApplyRedeemResult(bool success, std::string text, std::vector<
         SetTip(text);
         return;
     }
+    // The whole result is checked before anything is granted: one amount out of bounds refuses it.
+    for (const data::RewardData& reward : rewards) {
+        if (core::Utility1::StringIsValid(reward.goodsID)) continue;
+        const std::string why = platform::ReplyAmountRefusal(reward.goodsID, reward.amount);
+        if (why.empty()) continue;
+        engine::Log::Warning("Redeem result refused: amount " + std::to_string(reward.amount) + " of item " +
+                             reward.goodsID + " " + why + "; nothing is granted.");
+        SetTip(core::LocalizationUtility::GetValue4("TIP_REDEEM_NET_ERROR") + " code: " +
+               std::to_string(static_cast<int>(platform::NetworkErrorType::Network_error_unknown)));
+        return;
+    }
     core::GameHelper& helper = core::GameHelper::Instance();
     std::vector<data::RewardData> shown;
     bool credit = false;
+    bool granted = false;
     for (const data::RewardData& reward : rewards) {
+        if (reward.amount <= 0 || core::Utility1::StringIsValid(reward.goodsID)) continue;  // an empty slot
         if (data::PayData::IsPayId(reward.goodsID)) {
             if (const auto pay = helper.GetPayData(reward.goodsID)) {
-                for (int i = 0; i < reward.amount; ++i) {
-                    helper.OnRechargeSuccess(pay->Price());
-                    helper.GrantPayRewards(reward.goodsID, core::ObtainMethodType2::CostCashBuyDiamond);
-                    SmartPosterItem::UpdatePayHistory(reward.goodsID);
-                }
+                // All units in one step: a large count costs no more time than one.
+                helper.OnRechargeSuccess(
+                    core::ClampCount(static_cast<long long>(pay->Price()) * reward.amount, "recharge"));
+                PayPurchase::Grant(reward.goodsID, core::ObtainMethodType2::CostCashBuyDiamond, reward.amount);
+                granted = true;
             } else {
                 engine::Log::Error("计费点为空错误！" + reward.goodsID);
             }
@@ -127,9 +143,11 @@ void PanelRedeem::ApplyRedeemResult(bool success, std::string text, std::vector<
         } else if (reward.goodsID == REDEEM_RECHARG) {
             helper.OnRechargeSuccess(reward.amount);
             credit = true;
+            granted = true;
         } else {
             helper.AddPropAmount(reward.goodsID, reward.amount, core::ObtainMethodType2::RedeemReward);
             shown.push_back(reward);
+            granted = true;
         }
     }
     if (credit)
@@ -141,6 +159,8 @@ void PanelRedeem::ApplyRedeemResult(bool success, std::string text, std::vector<
             dialog->ShowRewardInfo();
         }
     if (engine::GameObject* root = goDialogPanel.Get()) root->SetActive(false);
+    // The goods are kept at once: a game that ends before its next save must not lose them.
+    if (granted) helper.SaveArchiveToLocal();
 }
 
 }  // namespace rewards

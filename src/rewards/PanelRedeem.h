@@ -44,7 +44,9 @@ public:
     virtual void OnHttpError(platform::NetworkErrorType error);
     /// Adds a reward for a valid item id with an amount above 0.
     void FillReward(std::vector<data::RewardData>& rewards, const std::string& propId, int amount) const;
-    /// Applies a result; also what the host's exchange announces.
+    /// Applies a result; also what the host's exchange announces. A result with an amount above
+    /// its bound is refused whole (the failure tip, nothing granted); a result that granted
+    /// anything is saved at once.
     void ApplyRedeemResult(bool success, std::string text, std::vector<data::RewardData> rewards);
     /// OK of the dialog: sends the typed code.
     void OnOkBtnClick(engine::GameObject* sender);

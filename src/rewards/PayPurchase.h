@@ -26,8 +26,10 @@ public:
     /// The bridge's result: true only for the pending id with `Succ` (the pending id is
     /// cleared by any result for it).
     bool Accept(const std::string& payId, platform::PayResType result) { return pending_.PayResValid5(payId, result); }
-    /// The grant of an accepted pay id: its rewards, then its purchase history.
-    static void Grant(const std::string& payId, core::ObtainMethodType2 reason);
+    /// The grant of an accepted pay id: its rewards, then its purchase history. `units` of it are
+    /// granted in one step: each counted good once as units × its amount, weapons and
+    /// mercenaries one record per unit, the history once and the month card's purchases by units.
+    static void Grant(const std::string& payId, core::ObtainMethodType2 reason, int units = 1);
 
     /// The pending pay id.
     VarString& Pending() { return pending_; }

@@ -89,7 +89,8 @@ public:
     void CallPay(const std::string& payId, bool isExtPay);
     void CallPay(const std::string& payId) { CallPay(payId, false); }
     void CallPayDefault(const std::string& payId) { CallPay(payId, false); }
-    /// Takes a pay result record as JSON text: books a success once and raises OnPayStateChanged.
+    /// Takes a pay result record as JSON text: books a success once, only for the purchase being
+    /// settled, and raises OnPayStateChanged.
     void ChangeStatePay(const std::string& jsonData);
     /// Completes a result record from its billing item and the device: currency code (the
     /// item's, else "CNY"), price, device id and advertising id.

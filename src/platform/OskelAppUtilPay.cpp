@@ -84,6 +84,12 @@ void OskelAppUtil::ChangeStatePay(const std::string& jsonData) {
     record.SetData(*node);
     PayResType kind = KindOf(record.payResult);
     engine::Log::Info("计费结果:计费ID=" + record.payId + " 支付状态=" + LogText(kind));
+    // The host's word is taken only for the purchase being settled, and once: a success for
+    // another pay id, outside a purchase or a second time books and grants nothing.
+    if (kind == PayResType::Succ && (settlingPayId_.empty() || record.payId != settlingPayId_)) {
+        engine::Log::Warning("计费结果不属于正在结算的购买，不予入账！payId=" + record.payId);
+        return;
+    }
 
     core::GameHelper& helper = core::GameHelper::Instance();
     const bool is3rd = record.is3rd == 1;
@@ -108,6 +114,7 @@ void OskelAppUtil::ChangeStatePay(const std::string& jsonData) {
                                               static_cast<float>(record.price) / 100.0f);
             engine::Log::Warning("充值成功.......");
             helper.OnRechargeSuccess(record.price);
+            settlingPayId_.clear();
         }
     }
     OnPayStateChanged.Raise(record.payId, kind);

@@ -3,6 +3,7 @@
 // purchase shares (the pending pay id, the purchase history, one grant for the buyer that asked).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AdComponent.h"
+#include "src/platform/GameInfoAndroid.h"
 #include "src/platform/JavaPayData.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/PayPurchase.h"
@@ -93,6 +95,25 @@ protected:
         inCallPay_ = true;
         bridge_->CallPay(payId);
         inCallPay_ = false;
+    }
+    // Buys `payId` with a host that answers the purchase with `answers`, as result records.
+    void Settle(const std::string& payId, std::vector<std::string> answers) {
+        class AnsweringHost : public platform::GameInfoAndroid {
+        public:
+            AnsweringHost(platform::OskelAppUtil& bridge, std::vector<std::string> answers)
+                : bridge_(bridge), answers_(std::move(answers)) {}
+            void Pay(const std::string&, bool) override {
+                for (const std::string& text : answers_) bridge_.ChangeStatePay(text);
+            }
+
+        private:
+            platform::OskelAppUtil& bridge_;
+            std::vector<std::string> answers_;
+        };
+        std::unique_ptr<platform::GameInfoBase> kept = std::move(bridge_->GameInfo);
+        bridge_->GameInfo = std::make_unique<AnsweringHost>(*bridge_, std::move(answers));
+        CallPay(payId);
+        bridge_->GameInfo = std::move(kept);
     }
     static std::string Record(const std::string& payId, const std::string& payResult, const std::string& is3rd) {
         return nlohmann::json{{"payId", payId}, {"payResult", payResult}, {"is3rd", is3rd}}.dump();
@@ -195,9 +216,8 @@ TEST_F(PaymentTest, ResultRecords) {
         SCOPED_TRACE(c.text);
         results_.clear();
         d_.GetLog().Clear();
-        bridge_->IsPaying = true;
         const int before = Recharge();
-        bridge_->ChangeStatePay(c.text);
+        Settle("2002", {c.text});
         EXPECT_FALSE(bridge_->IsPaying);
         EXPECT_EQ(Recharge() - before, c.booked ? price : 0);
         if (c.kind) {
@@ -218,10 +238,41 @@ TEST_F(PaymentTest, ResultRecords) {
         SCOPED_TRACE(testMode);
         core::GameHelper::IsTestMode = testMode;
         d_.GetLog().Clear();
-        bridge_->ChangeStatePay(Record("2002", "0", "1"));
+        Settle("2002", {Record("2002", "0", "1")});
         const std::string counted = "第三方计费购买 ALL 2002 " + std::to_string(price / 100);
         EXPECT_EQ(d_.GetLog().Dump().find(counted) != std::string::npos, !testMode) << d_.GetLog().Dump();
         EXPECT_EQ(d_.GetLog().Contains(LogLevel::Info, "测试模式跳过计费统计!"), testMode);
+    }
+}
+
+TEST_F(PaymentTest, ASuccessIsBookedOnlyForThePurchaseBeingSettledAndOnce) {
+    struct Case {
+        const char* name;
+        std::string buying;  // empty: no purchase is open
+        std::vector<std::string> answers;
+        int booked;
+    };
+    const Case cases[] = {
+        {"outside a purchase", "", {Record("2002", "0", "0")}, 0},
+        {"for another pay id", "2001", {Record("2002", "0", "0")}, 0},
+        {"twice for the pay id settled", "2002", {Record("2002", "0", "0"), Record("2002", "0", "0")}, 1},
+    };
+    const int price = Facade().GetPayData("2002")->Price();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results_.clear();
+        d_.GetLog().Clear();
+        const int before = Recharge();
+        if (c.buying.empty()) {
+            for (const std::string& text : c.answers) bridge_->ChangeStatePay(text);
+        } else {
+            Settle(c.buying, c.answers);
+        }
+        EXPECT_EQ(Recharge() - before, c.booked * price);
+        int successes = 0;
+        for (const Result& r : results_) successes += r.kind == PayResType::Succ ? 1 : 0;
+        EXPECT_EQ(successes, c.booked);
+        EXPECT_TRUE(d_.GetLog().Contains(LogLevel::Warning, "计费结果不属于正在结算的购买，不予入账！payId=2002"));
     }
 }
 
@@ -329,7 +380,7 @@ TEST_F(PaymentTest, EachResultGrantsTheBuyerThatAskedOnce) {
     // Two buyers waiting on different ids: only the one asked is granted.
     a->purchase.Pending().SetValue("2001");
     b->purchase.Pending().SetValue("2002");
-    bridge_->ChangeStatePay(Record("2002", "0", "0"));
+    Settle("2002", {Record("2002", "0", "0")});
     EXPECT_EQ(a->grants, 0);
     EXPECT_EQ(b->grants, 1);
     EXPECT_EQ(a->purchase.Pending().Value(), "2001");

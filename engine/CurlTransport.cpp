@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/WebRequest.h"
 
 namespace engine {
 
@@ -31,10 +32,6 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 struct CurlTransport::Transfer {
@@ -43,6 +40,7 @@ struct CurlTransport::Transfer {
     curl_slist* headers = nullptr;
     std::vector<std::uint8_t> requestBody;
     std::vector<std::uint8_t> response;
+    std::string url;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
 
@@ -94,13 +92,11 @@ TransportId CurlTransport::Start(const TransportRequest& request) {
     t->easy = curl_easy_init();
     if (!t->easy) return fail("The HTTP client could not start a request");
     CURL* e = t->easy;
-    const bool https = StartsWithNoCase(request.url, "https://");
+    t->url = request.url;
 
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
@@ -187,6 +183,11 @@ std::vector<TransportCompletion> CurlTransport::Poll(long long /*frame*/) {
                 c.networkError = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(result));
             while (!c.networkError.empty() && (c.networkError.back() == '\n' || c.networkError.back() == '\r'))
                 c.networkError.pop_back();
+        } else if (c.status >= 300 && c.status < 400) {
+            // The address was checked by the caller; the one in Location was not.
+            Log::Warning("HTTP " + std::to_string(c.status) + " redirect not followed: " + UrlForLog(t->url));
+            c.networkError = "Redirect (HTTP " + std::to_string(c.status) + ") not followed";
+            t->response.clear();
         }
         c.body = std::move(t->response);
         curl_multi_remove_handle(multi, t->easy);

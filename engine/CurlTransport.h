@@ -4,8 +4,9 @@
 // Defaults (fixed, not configurable, so nothing can hang or talk to an unchecked peer):
 // - TLS peer and host name verification always on.
 // - Connect time-out 10 s, total time-out 60 s per request.
-// - Only http and https; redirects followed (at most 8), and an https request never follows
-//   a redirect to plain http.
+// - Only http and https, and no redirect is followed: a 3xx answer is a failed request (with
+//   one warning naming the status and the address without query), so every byte goes to the
+//   address its caller checked.
 // - Only the caller's headers are sent: curl's implicit "Content-Type:
 //   application/x-www-form-urlencoded" and "Expect: 100-continue" are suppressed on POST.
 // - No signals (safe with threads); the resolver runs in curl's own thread.
@@ -25,8 +26,6 @@ public:
     static constexpr long kConnectTimeoutMs = 10'000;
     /// Total time-out per request in milliseconds.
     static constexpr long kTotalTimeoutMs = 60'000;
-    /// Most redirects followed.
-    static constexpr long kMaxRedirects = 8;
 
     /// Makes the multi handle (initialising libcurl once per process).
     CurlTransport();

@@ -22,6 +22,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/BattleCamera.h"
 #include "src/battle/BattlePathPlayer.h"
+#include "src/battle/ConvergeFireData.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/NavPointBase.h"
 #include "src/battle/RoleNavBase.h"
@@ -315,11 +316,16 @@ void RolePlayer::ApplyStateAnimation() {
     stateEntered = true;
 }
 
-void RolePlayer::ShootOnce() {
+bool RolePlayer::ShootOnce() {
     WeaponControlPlayer* weapons = weaponControl.Get();
-    if (weapons == nullptr || !weapons->WeaponShot()) return;
+    if (weapons == nullptr || !weapons->WeaponShot()) return false;
     const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
     if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) rounds->RoundAlarmRaised = true;
+    // Under converge fire the enemy the player last shot becomes the mercenaries' mark.
+    if (core::GameHelper::Instance().IsConvergeFire)
+        if (battle_ui::PanelBattleControl* panel = ControlPanel())
+            panel->UpdateConvergeFireInfo(battle::ConvergeFireData::PosType::SHOT_POS);
+    return true;
 }
 
 void RolePlayer::ResetRotation() { GetTransform()->SetRotation(engine::Quat::Identity()); }
@@ -382,12 +388,15 @@ void RolePlayer::UpdatePlayerState() {
             return;
         case S::Attack3:
         case S::Attack4: {
+            // The throw waits for its weapon: from the release point on, the shot is tried every
+            // step while the weapon cools down, and the gun comes back only after it.
             const float release = currentState == S::Attack3 ? 0.8f : 0.1f;
             if (stateEntered && IsClipPast(hash, release)) {
-                stateEntered = false;
-                ShootOnce();
+                const WeaponArmPlayer* weapon = weapons->CurWeapon.Get();
+                const bool coolingDown = weapon != nullptr && !weapon->IsFireCoolDown();
+                if (ShootOnce() || !coolingDown) stateEntered = false;
             }
-            if (IsClipPast(hash, 1.0f)) {
+            if (!stateEntered && IsClipPast(hash, 1.0f)) {
                 weapons->UseTakeWeapon();
                 RequestState(S::CrouchIdle);
             }

@@ -154,7 +154,8 @@ private:
     void CheckDeath();
     void UpdateControllerShape();
     void RotateWithCamera();
-    void ShootOnce();
+    /// Fires the weapon in hand; true when it fired.
+    bool ShootOnce();
     void ResetRotation();
     void RaiseGun();
     void Move(bool toNext);

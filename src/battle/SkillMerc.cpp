@@ -17,7 +17,14 @@ using Target = data::MercSkillData::SkillTarget;
 using Kind = data::MercSkillData::SkillType;
 
 namespace {
+
 constexpr int kHoldWhileCondition = 2;
+
+// Only a skill for the player's side heals; a target added later does not.
+bool HealsThePlayer(Target target) {
+    return target == Target::All || target == Target::Merc || target == Target::Player || target == Target::FriendShip;
+}
+
 }  // namespace
 
 // --- effect ---
@@ -162,7 +169,7 @@ void SkillMerc::EndExecute() {
 }
 
 void SkillMerc::ApplyHeal() {
-    if (skillEffect.BonusValue <= 0 || Skill == nullptr || Skill->Target == Target::Enemy) return;
+    if (skillEffect.BonusValue <= 0 || Skill == nullptr || !HealsThePlayer(Skill->Target)) return;
     battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
     if (RolePlayer* player = ui != nullptr ? ui->GetRolePlayer() : nullptr) player->AddHp(skillEffect.BonusValue);
 }

@@ -119,6 +119,14 @@ void WeaponArmPlayer::Update() {
     }
 }
 
+void WeaponArmPlayer::OnDisable() { putAwayAt_ = engine::Time::GetTime(); }
+
+void WeaponArmPlayer::OnEnable() {
+    // A grenade or rocket cools down while put away too, so the next throw seldom has to wait.
+    if (putAwayAt_ >= 0.0 && IsWarheadWeapon()) FireElapsed += static_cast<float>(engine::Time::GetTime() - putAwayAt_);
+    putAwayAt_ = -1.0;
+}
+
 bool WeaponArmPlayer::Fire() { return OwnerBehaviour != nullptr && OwnerBehaviour->TryFire(); }
 
 void WeaponArmPlayer::MakeMuzzleFire() {

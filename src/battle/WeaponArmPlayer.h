@@ -175,6 +175,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PlaceDecal(const engine::Vec3& point);
@@ -185,6 +187,8 @@ private:
     std::shared_ptr<archive::WeaponDataArchive> weaponArchiveData;
     std::shared_ptr<data::WeaponData> weaponData;
     bool decalBakePending_ = false;
+    // Game time when the weapon was put away; negative while in hand.
+    double putAwayAt_ = -1.0;
 };
 
 }  // namespace battle

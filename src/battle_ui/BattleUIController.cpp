@@ -316,10 +316,8 @@ void BattleUIController::ShowEnemyPose(battle::RoleBase* enemy) {
 }
 
 void BattleUIController::OnEnemyPoseTimeOut() {
-    // A late close-up must not cancel a decisive shot or a result.
-    if (m_GameState == GameState::BulletTime || m_GameState == GameState::Win || m_GameState == GameState::Fail ||
-        m_GameState == GameState::Exit)
-        return;
+    // A late close-up must not cancel whatever followed it: a decisive shot, a revive, a pause or a result.
+    if (m_GameState != GameState::EnemyPose) return;
     if (battle::CameraManager* cameras = battle::CameraManager::Instance())
         cameras->SwitchCamera(battle::SwitchCameraType::PlayerCamera);
     if (frontend::PlayTutorial* step = TutorialStepOnScreen()) step->ShowTutorial();
@@ -439,10 +437,10 @@ void BattleUIController::LeaveBattle() {
         }
         archive->RefreshStarTotals();
     }
-    // The battle's rewards and purchases are written before the menu opens.
-    helper.SaveArchiveToLocal();
     ApplyReturnUIType();
     SelectNextLevelIfPassed();
+    // The battle's rewards, purchases and the next level are written before the menu opens.
+    helper.SaveArchiveToLocal();
     engine::Engine::Current()->GetScenes().LoadSceneAsync(kEntryScene);
 }
 

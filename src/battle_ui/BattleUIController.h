@@ -9,7 +9,8 @@
 // Rules:
 // - A setter asked for the state already held does nothing.
 // - Win and Fail are final: from them only BattleExit is accepted; Exit accepts nothing.
-// - ShowEnemyPose is accepted only while the battle runs.
+// - ShowEnemyPose is accepted only while the battle runs; its time-out acts only while the close-up
+//   still holds the state.
 // - A panel missing at creation is logged, and its later uses are skipped.
 
 #include <memory>
@@ -129,7 +130,7 @@ public:
     void AddHotDiamond();
     /// A successful "AddHotCoin" reward video grants the hot diamonds.
     void OnHotDiamondAddEvent(engine::Object* sender, const core::GlobalEventArgs& eventArgs);
-    /// The enemy close-up is over.
+    /// The enemy close-up is over; back to the player's view unless the state moved on meanwhile.
     void OnEnemyPoseTimeOut();
 
     /// Hides the roots of every panel but the damage numbers and the level-up panel.

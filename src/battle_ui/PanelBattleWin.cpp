@@ -19,6 +19,7 @@
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/battle_ui/WidgetAtkStatistic.h"
 #include "src/core/GameHelper.h"
+#include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/core/Utility1.h"
 #include "src/data/LevelData.h"
@@ -122,7 +123,9 @@ void PanelBattleWin::CheckRateDialog() {
     const auto level = helper.GetCurrentLevelData();
     if (!level || level->ID != RateLevelId || !helper.PlayerArchive) return;
     if (helper.PlayerArchive->RoleData()->RateTimes > 0) return;
-    if (frontend::ConfirmDialog* dialog = rateDialog.Get()) dialog->EnterShow("", "", true, true, false);
+    if (frontend::ConfirmDialog* dialog = rateDialog.Get())
+        dialog->EnterShow(core::LocalizationUtility::GetValue4("TIP_RATE_TITLE"),
+                          core::LocalizationUtility::GetValue4("TIP_RATE_CONTENT"), true, true, false);
 }
 
 void PanelBattleWin::OnBtnOkClick(engine::GameObject*) {

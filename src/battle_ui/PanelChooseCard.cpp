@@ -260,6 +260,8 @@ void PanelChooseCard::PayBuyAll() {
     if (bridge == nullptr || bridge->IsPaying) return;
     payIdVar.SetValue(kBuyAllPayId);
     bridge->CallPay(kBuyAllPayId);
+    // A purchase settled without a result (a shortage) must not leave the id awaited.
+    if (payIdVar.Value() == kBuyAllPayId) payIdVar.Reset();
 }
 
 void PanelChooseCard::OnBtnOkNormalClick(engine::GameObject*) {

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "src/core/Localize.h"
 #include "src/data/EquipData.h"
+#include "src/data/Fields.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/data/RoleData.h"
 #include "src/data/TableRow.h"
@@ -17,15 +18,19 @@
 namespace data {
 namespace {
 
+using R = WeaponData;
+
 // (L - 1) as a float, without int overflow at the extremes.
 float Steps(int level) { return static_cast<float>(static_cast<long long>(level) - 1); }
 
+float RateDivisor(const WeaponData& w) { return static_cast<float>(static_cast<long long>(w.PresetMaxLevel) - 1); }
+
 // Integer columns grow by the difference taken in integers, then divided as a float.
-float IntRate(int max, int base) {
-    return static_cast<float>(static_cast<long long>(max) - base) / static_cast<float>(WeaponData::PresetMaxLevel - 1);
+float IntRate(const WeaponData& w, int max, int base) {
+    return static_cast<float>(static_cast<long long>(max) - base) / RateDivisor(w);
 }
 
-float FloatRate(float max, float base) { return (max - base) / static_cast<float>(WeaponData::PresetMaxLevel - 1); }
+float FloatRate(const WeaponData& w, float max, float base) { return (max - base) / RateDivisor(w); }
 
 // The shared bonus of a worn skin and of a mercenary's totals.
 template <class Bonus>
@@ -44,63 +49,100 @@ void AddWearerBonus(WeaponData& w, const Bonus& b) {
     w.equipP8AccRecover += b.P8AccRecover;
 }
 
+const Field<R>::Custom kType{
+    [](R& r, const nlohmann::json& row, const char* key) { r.WeaponType = R::ToWeaponType(GetInt(row, key)); },
+    [](const R& r) { return engine::ToText(r.WeaponType); }};
+
+const Field<R>::Custom kOwner{
+    [](R& r, const nlohmann::json& row, const char* key) {
+        const int owner = GetInt(row, key);
+        r.Owner = owner >= 0 && owner <= 2 ? static_cast<WeaponOwner>(owner) : WeaponOwner::All;
+    },
+    [](const R& r) { return engine::ToText(r.Owner); }};
+
+// The keys are stored; the text form gives the localized texts.
+const Field<R>::Custom kName{[](R& r, const nlohmann::json& row, const char* key) { r.DBName = GetText(row, key); },
+                             [](const R& r) { return r.Name(); }};
+const Field<R>::Custom kDsc{[](R& r, const nlohmann::json& row, const char* key) { r.DBDsc = GetText(row, key); },
+                            [](const R& r) { return r.Dsc(); }};
+
+// Most rows leave the column out. A level below 2 leaves no step to divide the growth by.
+const Field<R>::Custom kPresetMaxLevel{
+    [](R& r, const nlohmann::json& row, const char* key) {
+        r.PresetMaxLevel = R::DefaultPresetMaxLevel;
+        if (!row.is_object() || !row.contains(key)) return;
+        const int level = GetInt(row, key);
+        if (level >= 2) {
+            r.PresetMaxLevel = level;
+            return;
+        }
+        engine::Log::Warning("Weapon " + r.WeaponBaseID + ": PresetMaxLevel " + std::to_string(level) +
+                             " leaves no growth; " + std::to_string(R::DefaultPresetMaxLevel) + " is used");
+    },
+    [](const R& r) { return engine::ToText(r.PresetMaxLevel); }};
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"WeaponBaseID", &R::WeaponBaseID},
+    {"WeaponType", kType},
+    {"Rank", &R::Rank},
+    {"Owner", kOwner},
+    {"Name", kName},
+    {"Dsc", kDsc},
+    {"Prefab", &R::Prefab},
+    {"Sprite", &R::Sprite},
+    {"AnimMale", &R::AnimMale},
+    {"AnimFemale", &R::AnimFemale},
+    {"P0Power", &R::P0Power},
+    {"P1Attack", &R::P1Attack},
+    {"P2Critical", &R::P2Critical},
+    {"P3Rate", &R::P3Rate},
+    {"P4Mag", &R::P4Mag},
+    {"P5Reload", &R::P5Reload},
+    {"P6Acc", &R::P6Acc},
+    {"P7AccDrop", &R::P7AccDrop},
+    {"P8AccRecover", &R::P8AccRecover},
+    {"P9BulletSpeed", &R::P9BulletSpeed},
+    {"P10BulletSpeedAcc", &R::P10BulletSpeedAcc},
+    {"P11Pierce", &R::P11Pierce},
+    {"P12Warhead", &R::P12Warhead},
+    {"P13AttkDist", &R::P13AttkDist},
+    {"P14Crick", &R::P14Crick},
+    {"PresetMaxLevel", kPresetMaxLevel},
+    {"MaxP0Power", &R::MaxP0Power},
+    {"MaxP1Attack", &R::MaxP1Attack},
+    {"MaxP2Critical", &R::MaxP2Critical},
+    {"MaxP3Rate", &R::MaxP3Rate},
+    {"MaxP4Mag", &R::MaxP4Mag},
+    {"MaxP5Reload", &R::MaxP5Reload},
+    {"MaxP6Acc", &R::MaxP6Acc},
+    {"MaxP7AccDrop", &R::MaxP7AccDrop},
+    {"MaxP8AccRecover", &R::MaxP8AccRecover},
+    {"MaxP11Pierce", &R::MaxP11Pierce},
+    {"MaxP12Warhead", &R::MaxP12Warhead},
+    {"PowerHitAtk", &R::PowerHitAtk},
+    {"PowerHitAmount", &R::PowerHitAmount},
+};
+
 }  // namespace
 
 void WeaponData::SetData(const nlohmann::json& row) {
-    WeaponBaseID = GetText(row, "WeaponBaseID");
-    WeaponType = ToWeaponType(GetInt(row, "WeaponType"));
-    Rank = GetInt(row, "Rank");
-    const int owner = GetInt(row, "Owner");
-    Owner = owner >= 0 && owner <= 2 ? static_cast<WeaponOwner>(owner) : WeaponOwner::All;
-    DBName = GetText(row, "Name");
-    DBDsc = GetText(row, "Dsc");
-    Prefab = GetText(row, "Prefab");
-    Sprite = GetText(row, "Sprite");
-    AnimMale = GetText(row, "AnimMale");
-    AnimFemale = GetText(row, "AnimFemale");
-    P0Power = GetFloat(row, "P0Power");
-    P1Attack = GetFloat(row, "P1Attack");
-    P2Critical = GetFloat(row, "P2Critical");
-    P3Rate = GetFloat(row, "P3Rate");
-    P4Mag = GetInt(row, "P4Mag");
-    P5Reload = GetFloat(row, "P5Reload");
-    P6Acc = GetFloat(row, "P6Acc");
-    P7AccDrop = GetFloat(row, "P7AccDrop");
-    P8AccRecover = GetFloat(row, "P8AccRecover");
-    P9BulletSpeed = GetFloat(row, "P9BulletSpeed");
-    P10BulletSpeedAcc = GetFloat(row, "P10BulletSpeedAcc");
-    P11Pierce = GetInt(row, "P11Pierce");
-    P12Warhead = GetInt(row, "P12Warhead");
-    P13AttkDist = GetFloat(row, "P13AttkDist");
-    P14Crick = GetFloat(row, "P14Crick");
-    MaxP0Power = GetFloat(row, "MaxP0Power");
-    MaxP1Attack = GetFloat(row, "MaxP1Attack");
-    MaxP2Critical = GetFloat(row, "MaxP2Critical");
-    MaxP3Rate = GetFloat(row, "MaxP3Rate");
-    MaxP4Mag = GetInt(row, "MaxP4Mag");
-    MaxP5Reload = GetFloat(row, "MaxP5Reload");
-    MaxP6Acc = GetFloat(row, "MaxP6Acc");
-    MaxP7AccDrop = GetFloat(row, "MaxP7AccDrop");
-    MaxP8AccRecover = GetFloat(row, "MaxP8AccRecover");
-    MaxP11Pierce = GetInt(row, "MaxP11Pierce");
-    MaxP12Warhead = GetInt(row, "MaxP12Warhead");
-    PowerHitAtk = GetInt(row, "PowerHitAtk");
-    PowerHitAmount = GetInt(row, "PowerHitAmount");
+    RowFields::Read(*this, kFields, row);
     ComputeLevelRates();
 }
 
 void WeaponData::ComputeLevelRates() {
-    RateP0Power = FloatRate(MaxP0Power, P0Power);
-    RateP1Attack = FloatRate(MaxP1Attack, P1Attack);
-    RateP2Critical = FloatRate(MaxP2Critical, P2Critical);
-    RateP3Rate = FloatRate(MaxP3Rate, P3Rate);
-    RateP4Mag = IntRate(MaxP4Mag, P4Mag);
-    RateP5Reload = FloatRate(MaxP5Reload, P5Reload);
-    RateP6Acc = FloatRate(MaxP6Acc, P6Acc);
-    RateP7AccDrop = FloatRate(MaxP7AccDrop, P7AccDrop);
-    RateP8AccRecover = FloatRate(MaxP8AccRecover, P8AccRecover);
-    RateP11Pierce = IntRate(MaxP11Pierce, P11Pierce);
-    RateP12Warhead = IntRate(MaxP12Warhead, P12Warhead);
+    RateP0Power = FloatRate(*this, MaxP0Power, P0Power);
+    RateP1Attack = FloatRate(*this, MaxP1Attack, P1Attack);
+    RateP2Critical = FloatRate(*this, MaxP2Critical, P2Critical);
+    RateP3Rate = FloatRate(*this, MaxP3Rate, P3Rate);
+    RateP4Mag = IntRate(*this, MaxP4Mag, P4Mag);
+    RateP5Reload = FloatRate(*this, MaxP5Reload, P5Reload);
+    RateP6Acc = FloatRate(*this, MaxP6Acc, P6Acc);
+    RateP7AccDrop = FloatRate(*this, MaxP7AccDrop, P7AccDrop);
+    RateP8AccRecover = FloatRate(*this, MaxP8AccRecover, P8AccRecover);
+    RateP11Pierce = IntRate(*this, MaxP11Pierce, P11Pierce);
+    RateP12Warhead = IntRate(*this, MaxP12Warhead, P12Warhead);
 }
 
 void WeaponData::UpdateData(const WeaponData* source) {
@@ -108,48 +150,9 @@ void WeaponData::UpdateData(const WeaponData* source) {
         engine::Log::Warning("WeaponData.UpdateData: no base weapon record; the copy keeps its values");
         return;
     }
-    if (source == this) {
-        SetEquipLevel(equipLevel_);
-        return;
-    }
-    WeaponBaseID = source->WeaponBaseID;
-    WeaponType = source->WeaponType;
-    Rank = source->Rank;
-    Owner = source->Owner;
-    DBName = source->DBName;
-    DBDsc = source->DBDsc;
-    Prefab = source->Prefab;
-    Sprite = source->Sprite;
-    AnimMale = source->AnimMale;
-    AnimFemale = source->AnimFemale;
-    P0Power = source->P0Power;
-    P1Attack = source->P1Attack;
-    P2Critical = source->P2Critical;
-    P3Rate = source->P3Rate;
-    P4Mag = source->P4Mag;
-    P5Reload = source->P5Reload;
-    P6Acc = source->P6Acc;
-    P7AccDrop = source->P7AccDrop;
-    P8AccRecover = source->P8AccRecover;
-    P9BulletSpeed = source->P9BulletSpeed;
-    P10BulletSpeedAcc = source->P10BulletSpeedAcc;
-    P11Pierce = source->P11Pierce;
-    P12Warhead = source->P12Warhead;
-    P13AttkDist = source->P13AttkDist;
-    P14Crick = source->P14Crick;
-    MaxP0Power = source->MaxP0Power;
-    MaxP1Attack = source->MaxP1Attack;
-    MaxP2Critical = source->MaxP2Critical;
-    MaxP3Rate = source->MaxP3Rate;
-    MaxP4Mag = source->MaxP4Mag;
-    MaxP5Reload = source->MaxP5Reload;
-    MaxP6Acc = source->MaxP6Acc;
-    MaxP7AccDrop = source->MaxP7AccDrop;
-    MaxP8AccRecover = source->MaxP8AccRecover;
-    MaxP11Pierce = source->MaxP11Pierce;
-    MaxP12Warhead = source->MaxP12Warhead;
-    PowerHitAtk = source->PowerHitAtk;
-    PowerHitAmount = source->PowerHitAmount;
+    // Besides its columns a record holds only the rates and the levelled state, both made
+    // again below, so the whole copy is the copy of the columns.
+    if (source != this) *this = *source;
     ComputeLevelRates();
     SetEquipLevel(source->EquipLevel());
 }
@@ -295,56 +298,7 @@ std::string WeaponData::WeaponTypeSpriteName(WeaponTypes type) {
     }
 }
 
-std::string WeaponData::ToString() const {
-    std::string s;
-    auto add = [&s](const char* key, const engine::TextArg& value) {
-        if (!s.empty()) s += ' ';
-        s += key;
-        s += '=';
-        s += engine::ToText(value);
-    };
-    add("WeaponBaseID", WeaponBaseID);
-    add("WeaponType", WeaponType);
-    add("Rank", Rank);
-    add("Owner", Owner);
-    const std::string name = Name();
-    const std::string dsc = Dsc();
-    add("Name", name);
-    add("Dsc", dsc);
-    add("Prefab", Prefab);
-    add("Sprite", Sprite);
-    add("AnimMale", AnimMale);
-    add("AnimFemale", AnimFemale);
-    add("P0Power", P0Power);
-    add("P1Attack", P1Attack);
-    add("P2Critical", P2Critical);
-    add("P3Rate", P3Rate);
-    add("P4Mag", P4Mag);
-    add("P5Reload", P5Reload);
-    add("P6Acc", P6Acc);
-    add("P7AccDrop", P7AccDrop);
-    add("P8AccRecover", P8AccRecover);
-    add("P9BulletSpeed", P9BulletSpeed);
-    add("P10BulletSpeedAcc", P10BulletSpeedAcc);
-    add("P11Pierce", P11Pierce);
-    add("P12Warhead", P12Warhead);
-    add("P13AttkDist", P13AttkDist);
-    add("P14Crick", P14Crick);
-    add("MaxP0Power", MaxP0Power);
-    add("MaxP1Attack", MaxP1Attack);
-    add("MaxP2Critical", MaxP2Critical);
-    add("MaxP3Rate", MaxP3Rate);
-    add("MaxP4Mag", MaxP4Mag);
-    add("MaxP5Reload", MaxP5Reload);
-    add("MaxP6Acc", MaxP6Acc);
-    add("MaxP7AccDrop", MaxP7AccDrop);
-    add("MaxP8AccRecover", MaxP8AccRecover);
-    add("MaxP11Pierce", MaxP11Pierce);
-    add("MaxP12Warhead", MaxP12Warhead);
-    add("PowerHitAtk", PowerHitAtk);
-    add("PowerHitAmount", PowerHitAmount);
-    return s;
-}
+std::string WeaponData::ToString() const { return RowFields::Text(*this, kFields); }
 
 bool WeaponData::UsesMagazine() const {
     return WeaponType == WeaponTypes::Rifle || WeaponType == WeaponTypes::Snipe ||

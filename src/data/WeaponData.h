@@ -19,8 +19,8 @@ struct TotalData;
 /// A weapon kind, or a levelled copy of one.
 class WeaponData {
 public:
-    /// The level whose values are the Max columns.
-    static constexpr int PresetMaxLevel = 60;
+    /// The preset maximum level of a row without its own "PresetMaxLevel".
+    static constexpr int DefaultPresetMaxLevel = 60;
 
     // --- table columns, in reading order ---
     /// Key of the weapon kind.
@@ -73,6 +73,8 @@ public:
     float P13AttkDist = 0;
     /// Percent of shots that stagger; does not grow.
     float P14Crick = 0;
+    /// The level whose values are the Max columns; a row may name its own.
+    int PresetMaxLevel = DefaultPresetMaxLevel;
     /// Power at the preset maximum level.
     float MaxP0Power = 0;
     /// Attack at the preset maximum level.
@@ -153,11 +155,13 @@ public:
     int equipP12Warhead = 0;
 
     // --- reading and copying ---
-    /// Reads one table row, then computes the growth rates; the equipped state is left alone.
+    /// Reads one table row, then computes the growth rates; the equipped state is left alone. A
+    /// "PresetMaxLevel" missing or below 2 gives DefaultPresetMaxLevel (the latter with a warning).
     void SetData(const nlohmann::json& row);
     /// Rate = (Max - base) / (PresetMaxLevel - 1) for each growing value.
     void ComputeLevelRates();
-    /// Copies every column of `source`, recomputes the rates and takes its level; null logs and keeps this record.
+    /// Copies every column of `source` (its PresetMaxLevel too), recomputes the rates and takes its
+    /// level; null logs and keeps this record.
     void UpdateData(const WeaponData* source);
     /// A table value 1..8 as a weapon kind (value + 1); anything else logs and gives Identity.
     static WeaponTypes ToWeaponType(int value);

@@ -40,6 +40,8 @@
 #include "src/frontend/PanelMercUp.h"
 #include "src/frontend/TutorialManager.h"
 #include "src/shop/PanelGunStatus.h"
+#include "src/shop/PanelShop.h"
+#include "src/shop/ShopWeapon.h"
 #include "src/shop/WeaponGridItem.h"
 
 namespace frontend {
@@ -367,9 +369,10 @@ void CharInfoMerc::RefreshWeaponInfo() {
     if (merc && HasWeapon() && archive) {
         SetActive(infoPanelHasWeapon, true);
         SetActive(infoPanelNoWeapon, false);
-        // The cell's own drawing for this view comes with the shop's weapon cell.
-        if (shop::WeaponGridItem* item = hasGunWeaponItem.Get())
+        if (shop::WeaponGridItem* item = hasGunWeaponItem.Get()) {
             item->dataArchive = archive->GetWeaponDataArchiveById(merc->WeaponSeqID);
+            item->RefreshInMercDetail();
+        }
         return;
     }
     SetActive(infoPanelHasWeapon, false);
@@ -470,8 +473,17 @@ void CharInfoMerc::OnWeaponEnhanceClick(engine::GameObject*) {
 }
 
 void CharInfoMerc::OnGoShopConfirm(engine::GameObject*) {
-    // The shop opens on its weapon page filtered to the type once the shop offers that.
-    if (EntryUIController* controller = EntryUI.Get()) controller->ShowNextPanel(GameUIType::Shop);
+    EntryUIController* controller = EntryUI.Get();
+    if (controller == nullptr) return;
+    // The weapon page, filtered to the weapons this mercenary can carry.
+    if (shop::PanelShop* panel = controller->panelShop.Get()) {
+        panel->SetSpecialToggle(2);
+        const archive::MercDataArchive* merc = CurrentMerc();
+        const auto base = merc ? core::GameHelper::Instance().GetMercData(*merc, core::OnMiss::Log) : nullptr;
+        shop::ShopWeapon* weapons = panel->ShopWeapon();
+        if (weapons && base) weapons->SetSpecialToggle(base->WeaponType);
+    }
+    controller->ShowNextPanel(GameUIType::Shop);
 }
 
 void CharInfoMerc::OnMercWeaponChanged() { Refresh(); }

@@ -338,8 +338,10 @@ void MercWeaponSelectPanel::Awake() {
         };
         if (cell->dataArchive) item->SetName(cell->dataArchive->WeaponID);
     };
-    // The cell's own drawing for this list comes with the shop's weapon cell.
-    gridList.OnItemRefresh = [](engine::GameObject*) {};
+    gridList.OnItemRefresh = [](engine::GameObject* item) {
+        if (shop::WeaponGridItem* cell = item ? item->GetComponent<shop::WeaponGridItem>() : nullptr)
+            cell->RefreshInMercWeaponSelecter();
+    };
     gridList.SetGrid(goItemGroup.Get());
     gridList.SetItemTemplate(goItemTemp.Get());
 }

@@ -145,7 +145,9 @@ bool PanelMercUp::IsBeyondRoleLevel(const archive::MercDataArchive& merc) { retu
 
 bool PanelMercUp::IsMercLevelUpEnable(const archive::MercDataArchive& merc) {
     const auto cost = QueryLevelUpCost(merc);
-    return cost && IsExpCardEnough(*cost) && IsCoinEnough(*cost) && !IsBeyondRoleLevel(merc);
+    // At its star's top level the page offers the star-up only, so no mark may promise a level.
+    return cost && IsExpCardEnough(*cost) && IsCoinEnough(*cost) && !IsBeyondRoleLevel(merc) &&
+           merc.Level < StarMaxLevel(merc);
 }
 
 void PanelMercUp::AddCappedMercExp(archive::MercDataArchive& merc, int exp) {

@@ -97,6 +97,8 @@ public:
     static bool IsExpCardEnough(const MercLevelUpData& cost);
     static bool IsCoinEnough(const MercLevelUpData& cost);
     static bool IsBeyondRoleLevel(const archive::MercDataArchive& merc);
+    /// The next level is payable in cards and coins, and the mercenary is below both the player's
+    /// level and its star's top level.
     static bool IsMercLevelUpEnable(const archive::MercDataArchive& merc);
     /// Adds experience, taking levels only below the star's top level and the player's level.
     static void AddCappedMercExp(archive::MercDataArchive& merc, int exp);

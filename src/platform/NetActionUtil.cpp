@@ -1,6 +1,7 @@
 #include "src/platform/NetActionUtil.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -278,7 +279,12 @@ bool NetActionUtil::OnServerTimeReply(engine::Component* owner, const nlohmann::
     const auto msg = reply.find("msg");
     if (checker == nullptr || CodeOf(reply) != 200 || msg == reply.end()) return false;
     long long seconds = 0;
-    if (msg->is_number_integer()) {
+    if (msg->is_number_unsigned()) {
+        // Above the signed range it would wrap; the checker's window refuses the rest.
+        const auto value = msg->get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        seconds = static_cast<long long>(value);
+    } else if (msg->is_number_integer()) {
         seconds = msg->get<long long>();
     } else if (msg->is_string()) {
         const std::string& text = msg->get_ref<const std::string&>();

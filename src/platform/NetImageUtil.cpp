@@ -1,7 +1,7 @@
 #include "src/platform/NetImageUtil.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,13 +9,25 @@
 #include "engine/TypeBuilder.h"
 #include "engine/WebRequest.h"
 #include "src/archive/ArchiveFiles.h"
-#include "src/core/OutLog.h"
 
 namespace platform {
 
 LS_REGISTER_COMPONENT(NetImageUtil, "platform.NetImageUtil") {}
 
 engine::Handle<NetImageUtil> NetImageUtil::m_Instance;
+
+namespace {
+
+// The images' folder of the running engine.
+std::optional<engine::Storage> ImageStorage() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng == nullptr) return std::nullopt;
+    const std::string& data = eng->GetStorage().Folder();
+    return engine::Storage(data.empty() ? std::string(NetImageUtil::kImageFolder)
+                                        : data + "/" + NetImageUtil::kImageFolder);
+}
+
+}  // namespace
 
 NetImageUtil* NetImageUtil::Instance() { return m_Instance.Get(); }
 
@@ -29,18 +41,20 @@ void NetImageUtil::Awake() {
 }
 
 bool NetImageUtil::IsImageName(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || name.front() == '.') return false;
-    if (name.find_first_of("/\\") != std::string_view::npos) return false;
-    // An advert must never replace a save, its copies, the stored settings or the log.
-    using archive::ArchiveFiles;
-    for (const char* file : {ArchiveFiles::kMainFile, ArchiveFiles::kBackupFile, ArchiveFiles::kCloudFile,
-                             ArchiveFiles::kPreviousFile}) {
-        const std::string own = std::string(file).substr(1);
-        if (name == own || name == own + ArchiveFiles::kBadSuffix || name == own + ArchiveFiles::kKeptSuffix)
-            return false;
-    }
-    if (name == "prefs.json" || name == core::OutLog::kFileName) return false;
-    return engine::Storage::ValidName(name);
+    // A leading dot also refuses "." and ".." and every name of dots only.
+    if (name.empty() || name.size() > kMaxImageNameLength || name.front() == '.') return false;
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    });
+    if (!plain) return false;
+    // The archive, its backup, cloud and kept copies all begin with the archive's name; an id
+    // that looks like one is never an advert's, even in a folder of its own.
+    const std::string_view archive = std::string_view(archive::ArchiveFiles::kMainFile).substr(1);
+    return !(name.size() >= archive.size() &&
+             std::equal(archive.begin(), archive.end(), name.begin(), [](char a, char b) {
+                 return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+             }));
 }
 
 bool NetImageUtil::IsFetchableUrl(std::string_view url) {
@@ -56,9 +70,14 @@ bool NetImageUtil::IsFetchableUrl(std::string_view url) {
 }
 
 std::string NetImageUtil::GetIconPath(const std::string& name) {
-    engine::Engine* eng = engine::Engine::Current();
-    if (eng == nullptr) return {};
-    return eng->GetStorage().FullPath(name).value_or(std::string());
+    const std::optional<engine::Storage> images = ImageStorage();
+    if (!images || !IsImageName(name)) return {};
+    return images->FullPath(name).value_or(std::string());
+}
+
+bool NetImageUtil::HasImage(const std::string& name) {
+    const std::optional<engine::Storage> images = ImageStorage();
+    return images && IsImageName(name) && images->Exists(name);
 }
 
 std::shared_ptr<engine::WebRequest> NetImageUtil::GET(const std::string& url, const std::string& textureUrl) {
@@ -78,11 +97,11 @@ std::shared_ptr<engine::WebRequest> NetImageUtil::GET(const std::string& url, co
             engine::Log::Info("数据请求错误！" + engine::UrlForLog(done.Url()) + "/" + done.Error());
             return;
         }
-        engine::Engine* eng = engine::Engine::Current();
-        if (eng == nullptr) return;
+        std::optional<engine::Storage> images = ImageStorage();
+        if (!images) return;
         const auto& bytes = done.Bytes();
         const std::string_view body(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!eng->GetStorage().WriteBytes(textureUrl, body)) return;
+        if (!images->WriteBytes(textureUrl, body)) return;
         engine::Log::Info("保存icon=" + textureUrl + " iconPath=" + GetIconPath(textureUrl));
         if (NetImageUtil* util = self.Get()) util->OnImageChanged.Raise(textureUrl);
     });

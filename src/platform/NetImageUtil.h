@@ -1,11 +1,14 @@
 #pragma once
-// Downloads images into the private storage folder and announces each saved file.
+// Downloads images into their own folder "images" inside the private storage folder and
+// announces each saved file by its image id.
 //
 // Rules:
 // - One registered instance ("实例化 NetImageUtil"); a later one logs
 //   "跳过二次实例化！NetImageUtil" and stays unregistered.
-// - The file name comes from a server reply: only a plain name that names none of the game's
-//   own files (archives and their copies, prefs, the log, hidden temporaries) is accepted.
+// - The image id comes from a server reply: only 1 to 64 characters of A-Z a-z 0-9 _ - . that
+//   do not start with "." are accepted, and anything else is refused before any request. The
+//   folder of its own keeps a download away from the saves and their kept copies; an id that
+//   begins with the archive's name ("bin_local", any letter case) is refused as well.
 // - Only https addresses, or plain http to a loopback host, are fetched.
 
 #include <memory>
@@ -36,9 +39,16 @@ public:
 
     /// Downloads `url` into the file `textureUrl`; null when refused.
     std::shared_ptr<engine::WebRequest> GET(const std::string& url, const std::string& textureUrl);
-    /// The full path of that file name in the private storage folder (empty when none).
+    /// The images' folder inside the private storage folder.
+    static constexpr const char* kImageFolder = "images";
+    /// Longest image id accepted.
+    static constexpr std::size_t kMaxImageNameLength = 64;
+
+    /// The full path of that image in the images' folder (empty when none or refused).
     static std::string GetIconPath(const std::string& name);
-    /// True for a plain file name that is none of the game's own files.
+    /// True when the image of that id was saved.
+    static bool HasImage(const std::string& name);
+    /// True for an image id of the accepted characters and length that looks like no archive file.
     static bool IsImageName(std::string_view name);
     /// True for https, or http to 127.0.0.1, ::1 or localhost.
     static bool IsFetchableUrl(std::string_view url);

@@ -1,5 +1,6 @@
 #include "src/platform/NetTimeChecker.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -7,9 +8,11 @@
 #include "engine/Settings.h"
 #include "engine/TypeBuilder.h"
 #include "src/core/GameHelper.h"
+#include "src/core/GameTime.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/platform/HttpActionMgr.h"
 
 namespace platform {
 
@@ -20,6 +23,24 @@ LS_REGISTER_COMPONENT(NetTimeChecker, "platform.NetTimeChecker") {
 namespace {
 
 constexpr std::uint64_t kEraSeconds = 1ull << 32;
+
+// Kept by the engine once the device clock's stand-in was logged, so a run logs it once.
+struct DeviceClockNotice {};
+
+bool IsTimeSourceNamed() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng == nullptr) return false;
+    const engine::Settings& settings = eng->GetSettings();
+    return !settings.GetString(HttpActionMgr::kServiceUrlKey).empty() ||
+           !settings.GetString(NetTimeChecker::kTimeServerHostKey).empty();
+}
+
+void LogDeviceClockOnce() {
+    engine::Engine* eng = engine::Engine::Current();
+    if (eng == nullptr || eng->GetService<DeviceClockNotice>() != nullptr) return;
+    eng->AddService(std::make_shared<DeviceClockNotice>());
+    engine::Log::Info("No game service or time server is set: the device clock stands in for the network time.");
+}
 
 std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
@@ -54,6 +75,17 @@ std::optional<std::uint64_t> NetTimeChecker::NtpMilliseconds(const std::vector<s
     return seconds * 1000 + ((fraction * 1000) >> 32);
 }
 
+bool NetTimeChecker::IsInTimeWindow(engine::DateTime epoch, long long seconds, int milliseconds) {
+    const std::optional<engine::DateTime> start = engine::DateTime::ParseDate(core::GameTime::kDefaultCachedNetTime);
+    if (!start) return false;
+    const long long from = start->ms - epoch.ms;
+    const long long until = engine::DateTime::FromCivil(kNetTimeEndYear, 1, 1).ms - epoch.ms;
+    // Whole seconds first, so that no product of an outside number can overflow.
+    if (seconds < from / 1000 - 1 || seconds > until / 1000 + 1) return false;
+    const long long offset = seconds * 1000 + milliseconds;
+    return offset >= from && offset < until;
+}
+
 void NetTimeChecker::ReqNetTime() {
     IsBackground = false;
     StartServerTimeCheck();
@@ -66,7 +98,10 @@ void NetTimeChecker::ReqNetTimeInBg() {
 
 bool NetTimeChecker::IsCheckTimePass() {
     const core::GlobalSetting* switches = core::GlobalSetting::Instance();
-    if (switches != nullptr && switches->CheckByPhoneTime) {
+    const bool byPhone = switches != nullptr && switches->CheckByPhoneTime;
+    // Nothing named to ask: the device clock is the only time there is.
+    if (byPhone || !IsTimeSourceNamed()) {
+        if (!byPhone) LogDeviceClockOnce();
         core::GameHelper::Instance().SetRoleCachedNetTime(core::GameHelper::GetDateTime());
         return true;
     }
@@ -103,7 +138,7 @@ void NetTimeChecker::StartServerTimeCheck() {
 }
 
 void NetTimeChecker::OnHttpDone(long long seconds) {
-    ApplyNetTime(core::GameHelper::GetYearStart(1970).AddMilliseconds(seconds * 1000));
+    ApplyNetTime(NetTimeSource::Service, core::GameHelper::GetYearStart(1970), seconds, 0);
 }
 
 void NetTimeChecker::OnHttpError(NetworkErrorType) {
@@ -163,9 +198,8 @@ void NetTimeChecker::OnNtpAnswered() {
         OnFinalHttpError(NetworkErrorType::Network_error_unknown);
         return;
     }
-    const engine::DateTime time = core::GameHelper::GetYearStart(1900).AddMilliseconds(static_cast<long long>(*ms));
-    engine::Log::Info("NTP时间获取完成！ntpServer=" + ntpHost_ + " 网络时间=" + time.ToText());
-    ApplyNetTime(time);
+    ApplyNetTime(NetTimeSource::TimeServer, core::GameHelper::GetYearStart(1900), static_cast<long long>(*ms / 1000),
+                 static_cast<int>(*ms % 1000));
 }
 
 void NetTimeChecker::OnFinalHttpError(NetworkErrorType) {
@@ -173,7 +207,22 @@ void NetTimeChecker::OnFinalHttpError(NetworkErrorType) {
     OnTimeCheckDone(false);
 }
 
-void NetTimeChecker::ApplyNetTime(engine::DateTime time) {
+void NetTimeChecker::ApplyNetTime(NetTimeSource source, engine::DateTime epoch, long long seconds, int milliseconds) {
+    const bool service = source == NetTimeSource::Service;
+    if (!IsInTimeWindow(epoch, seconds, milliseconds)) {
+        char part[8] = "";
+        if (!service) std::snprintf(part, sizeof part, ".%03d", milliseconds);
+        const std::string value = std::to_string(seconds) + part;
+        engine::Log::Warning(std::string("网络时间超出有效范围，不采用！source=") + (service ? "service" : "time server") +
+                             " value=" + value + (service ? " s since 1970" : " s since 1900"));
+        if (service)
+            OnHttpError(NetworkErrorType::Network_error_unknown);
+        else
+            OnFinalHttpError(NetworkErrorType::Network_error_unknown);
+        return;
+    }
+    const engine::DateTime time = epoch.AddMilliseconds(seconds * 1000 + milliseconds);
+    if (!service) engine::Log::Info("NTP时间获取完成！ntpServer=" + ntpHost_ + " 网络时间=" + time.ToText());
     core::GameHelper& helper = core::GameHelper::Instance();
     engine::Log::Info("获取服务器时间成功！刷新前=" + helper.RoleCachedNetTime().ToText() + " 刷新后=" + time.ToText());
     helper.SetRoleCachedNetTime(time);

@@ -8,10 +8,18 @@
 //   that throws is logged as the warning "OnCheckDoneError:" + its message.
 // - The time server is the build settings "timeServerHost" and "timeServerPort" (123 when
 //   absent); an empty host asks nothing and the check fails through OnFinalHttpError.
+// - With neither a game service ("gameServiceUrl") nor a time server named there is nothing to
+//   ask: the device clock stands in as with the switch CheckByPhoneTime, and a run logs that
+//   once. With either named the server's time holds.
 // - The SNTP query runs on the engine's UDP worker: frames go on, and the check resumes when
 //   the answer or the 3000-ms time-out arrives. A reply counts with at least 48 bytes, mode 4
 //   and a non-zero transmit timestamp; seconds with the top bit clear are of the era that
 //   starts 2036-02-07 06:28:16 UTC.
+// - A time counts only from 2016-02-01 (the cached date's default) up to, but not including,
+//   2100-01-01, checked on the number as received before anything is computed from it. A
+//   service time outside falls back to the time server like an error reply; a time-server time
+//   outside ends the check as failed. Either logs one warning with the source and the value,
+//   and the cached date stays as it was.
 // - A check started while the time server is awaited only takes the new mode (and, in the
 //   foreground, shows the loading indicator); the pending query ends the check.
 // - Main thread only.
@@ -50,6 +58,11 @@ public:
     static constexpr int kNtpTimeoutMs = 3000;
     /// Size of an SNTP packet.
     static constexpr std::size_t kNtpPacketSize = 48;
+    /// The first year no network time may lie in.
+    static constexpr int kNetTimeEndYear = 2100;
+
+    /// Where a network time came from.
+    enum class NetTimeSource { Service, TimeServer };
 
     /// Raised at the end of every check with its success.
     CheckDoneDelegate OnCheckDone;
@@ -78,6 +91,9 @@ public:
     /// Milliseconds since 1900-01-01 00:00:00 UTC of a server reply's transmit timestamp;
     /// nullopt (with the reason) for a reply that does not count.
     static std::optional<std::uint64_t> NtpMilliseconds(const std::vector<std::uint8_t>& reply, std::string& why);
+    /// True when `seconds` and `milliseconds` (0 to 999) after `epoch` lie from 2016-02-01 up
+    /// to, not including, 2100-01-01 of the same calendar; any `seconds` may be given.
+    static bool IsInTimeWindow(engine::DateTime epoch, long long seconds, int milliseconds);
 
 protected:
     void Update() override;
@@ -90,7 +106,8 @@ private:
     bool QueryNtpTime(int timeoutMs);
     bool QueryNtpTime(const std::string& host, int port, int timeoutMs);
     void OnNtpAnswered();
-    void ApplyNetTime(engine::DateTime time);
+    /// Takes a time from outside, given as a count after `epoch`, when it lies in the window.
+    void ApplyNetTime(NetTimeSource source, engine::DateTime epoch, long long seconds, int milliseconds);
     void OnTimeCheckDone(bool success);
     bool IsSameDayAsNetDate() const;
 

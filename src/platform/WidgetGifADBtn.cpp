@@ -92,10 +92,7 @@ bool WidgetGifADBtn::FindAdForPlace() {
 
 void WidgetGifADBtn::Refresh() {
     if (!FindAdForPlace()) return;
-    engine::Engine* eng = engine::Engine::Current();
-    const bool exists = eng != nullptr && NetImageUtil::IsImageName(currentAd.imgId) &&
-                        eng->GetStorage().Exists(currentAd.imgId);
-    if (exists) {
+    if (NetImageUtil::HasImage(currentAd.imgId)) {
         if (engine::GameObject* b = goADGifBtn.Get()) b->SetActive(true);
         const engine::GameObject* gate = goBtn.Get();
         if (gate != nullptr && gate->ActiveInHierarchy()) {

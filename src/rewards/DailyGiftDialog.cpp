@@ -79,8 +79,8 @@ std::shared_ptr<data::DailyData> DailyGiftDialog::TodayRewardData() {
     if (archive::PlayerArchive* player = Archive()) {
         for (auto& [key, record] : player->DailyDatas()) {
             if (!record || key.Week != week) continue;
+            // Only the claim flag restarts: the claim dates, all of earlier days, stay.
             record->IsDrawDone = false;
-            record->DrawTime.clear();
         }
     }
     data::DailyKey first;

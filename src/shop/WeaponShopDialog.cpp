@@ -105,7 +105,7 @@ void WeaponShopDialog::RefreshDialog() {
     const data::WeaponData& b = *weaponStarData->WeaponBaseData;
     const int star = weaponStarData->Star;
     const int level = WeaponQuality::QueryMaxLevelWeapon();
-    const bool atPreset = level == data::WeaponData::PresetMaxLevel;
+    const bool atPreset = level == b.PresetMaxLevel;
     SetSprite(gunTypeSprite, b.WeaponTypeSpriteName());
     SetText(gunTypeLabel, b.GetWeaponTypeDsp());
     SetSprite(gunSprite, b.Sprite);

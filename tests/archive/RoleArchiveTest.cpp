@@ -347,8 +347,8 @@ protected:
         AddWeapon("1010101", 310.5f);
         AddWeapon("1020101", 120.0f);
 
-        slots_[0] = SlotWeapon{"1010101", data::WeaponData::PresetMaxLevel};
-        slots_[1] = SlotWeapon{"1020101", data::WeaponData::PresetMaxLevel};
+        slots_[0] = SlotWeapon{"1010101", data::WeaponData::DefaultPresetMaxLevel};
+        slots_[1] = SlotWeapon{"1020101", data::WeaponData::DefaultPresetMaxLevel};
         role_.RoleLevel = 12;
         archive::PlayerTotalData::SetSource({
             [this] { return &role_; },

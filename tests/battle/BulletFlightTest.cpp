@@ -1,6 +1,6 @@
 // Bullets, grenades and rockets in flight on the sample chapter: how each weapon type flies and
 // ends, the explosions they leave with the level's damages by side, the common warhead layer,
-// and a warhead weapon without an explosion.
+// the sample grenade's reach, and a warhead weapon without an explosion.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
@@ -16,6 +17,12 @@
 #include "engine/Transform.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/ExplosionDamage.h"
+#include "src/battle/HpDamage.h"
+#include "src/battle/LevelLoader.h"
+#include "src/battle/NavPathBase.h"
+#include "src/battle/RoleBase.h"
+#include "src/battle/RoleEnemy.h"
+#include "src/battle/RoundController.h"
 #include "src/battle/RolePlayer.h"
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponBulletPlayer.h"
@@ -24,6 +31,7 @@
 #include "src/battle/WeaponOwnerBehaviour.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
+#include "src/data/RoleSkinData.h"
 #include "src/data/LevelData.h"
 #include "src/data/WeaponData.h"
 #include "tests/support/BattleFixture.h"
@@ -183,6 +191,51 @@ TEST_F(Bullets, ARocketBlastsAtItsContactPoint) {
     ASSERT_NE(blast, nullptr);
     EXPECT_EQ(blast->baseDamage, static_cast<float>(level_->EnemyExplodeRpg));
     EXPECT_NEAR(blast->GetTransform()->GetPosition().z, start.z + 5.5f, 0.01f);
+}
+
+// The sample grenade as the player holds it: its lifetime lets it fly the whole way to the
+// level's first rifleman, 40 units off, where it bursts and hurts him.
+TEST_F(Bullets, TheSampleGrenadeReachesARiflemanFortyUnitsAway) {
+    ASSERT_EQ(level_->ID, "81101");
+    battle::RolePlayer* player = UI()->GetRolePlayer();
+    battle::WeaponControlPlayer& weapons = *player->WeaponControl();
+    WeaponArmPlayer* grenade = weapons.weaponSlot3.Get();
+    ASSERT_NE(grenade, nullptr);
+    ASSERT_TRUE(grenade->WeaponData()->IsGrenade());
+    weapons.ChangeWeapon(grenade);
+
+    // The alarm brings the rifleman of the first battle path to its first point.
+    UI()->GetRoundController()->RoundAlarmRaised = true;
+    engine::GameObject* pathObject = UI()->GetLevelLoader()->LevelObject()->FindChild("EnemyBattlePaths/BattlePath1");
+    ASSERT_NE(pathObject, nullptr);
+    const auto* path = pathObject->GetComponent<battle::NavPathBase>();
+    auto standing = [&] {
+        const auto* enemy = dynamic_cast<const battle::RoleEnemy*>(path->PathRole());
+        return enemy != nullptr && enemy->CurrentState() != battle::RoleEnemy::EnemyState::Identity;
+    };
+    for (int i = 0; i < 200 && !standing(); ++i) Step(1, 0.05f);
+    ASSERT_TRUE(standing());
+    Step(1, 0.05f);
+    battle::RoleBase* rifleman = path->PathRole();
+    ASSERT_EQ(rifleman->RoleSkinData()->RoleType, data::RoleType::EnemyRifle);
+    const engine::Transform* him = rifleman->GetTransform();
+    EXPECT_NEAR(engine::Vec3::Distance(him->GetPosition(), player->GetTransform()->GetPosition()), 40.0f, 1.0f);
+    battle::HpDamage* hp = rifleman->HpDamage();
+    const int full = hp->hp;
+
+    // Thrown at his chest.
+    engine::Camera::Main()->GetTransform()->LookAt(him->GetPosition() + engine::Vec3(0.0f, 1.2f, 0.0f));
+    ASSERT_TRUE(weapons.WeaponShot());
+    battle::ExplosionDamage* blast = nullptr;
+    for (int i = 0; i < 100 && blast == nullptr; ++i) {
+        Step(1, 0.05f);
+        blast = Blast(grenade);
+    }
+    ASSERT_NE(blast, nullptr) << "it burst";
+    EXPECT_EQ(blast->explosionRadius, 6.0f);
+    EXPECT_LE(engine::Vec3::Distance(blast->GetTransform()->GetPosition(), him->GetPosition()), blast->explosionRadius);
+    Step(2, 0.05f);
+    EXPECT_LT(hp->hp, full);
 }
 
 TEST_F(Bullets, AWarheadWeaponWithoutAnExplosionWarnsAndSpawnsNothing) {

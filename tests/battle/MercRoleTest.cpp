@@ -1,5 +1,6 @@
-// Mercenaries in battle: two fielded on their paths, their targets, the alarm, converge fire,
-// the close-up and their hit points; and a mercenary turned into a display model.
+// Mercenaries in battle: two fielded on their paths, their targets, the alarm, converge fire and
+// the enemy the player shoots under it, the close-up and their hit points; and a mercenary turned
+// into a display model.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/NavAgent.h"
 #include "engine/Resources.h"
@@ -18,16 +20,22 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/battle/BattlePoolManager.h"
 #include "src/battle/CameraManager.h"
+#include "src/battle/ConvergeFireData.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/LevelLoader.h"
 #include "src/battle/NavPathBase.h"
+#include "src/battle/PathController.h"
+#include "src/battle/RoleEnemy.h"
 #include "src/battle/RoleMerc.h"
 #include "src/battle/RoleNavBase.h"
+#include "src/battle/RolePlayer.h"
 #include "src/battle/RoundController.h"
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle/WeaponControlMerc.h"
+#include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/battle_ui/PanelBattleControl.h"
 #include "src/core/GameHelper.h"
 #include "tests/support/BattleFixture.h"
 
@@ -39,9 +47,9 @@ using State = battle::RoleMerc::MercState;
 
 constexpr const char* kRifle = "74001";
 
-json EnemyPath(const std::string& name) {
+json EnemyPath(const std::string& name, std::vector<float> position = {0, 0, 0}) {
     return Node(name, {Component("BattlePathEnemy", {{"roleID", kRifle}, {"maxBirthCount", 1}, {"level", 1}})},
-                LinkedPoints("EnemyBattlePaths/" + name, 3));
+                LinkedPoints("EnemyBattlePaths/" + name, 3), std::move(position));
 }
 json MercPath(const std::string& name) {
     return Node(name, {Component("BattlePathMerc")}, LinkedPoints("MercBattlePaths/" + name, 2));
@@ -49,13 +57,21 @@ json MercPath(const std::string& name) {
 
 class Mercs : public testsupport::BattleFixture {
 protected:
+    // The riflemen are the game's own enemies, standing apart ahead of the player; else plain
+    // roles on one spot.
+    virtual bool RealRiflemen() const { return false; }
+
     void SetUp() override {
         BattleFixture::SetUp();
         WriteRoles();
         // The game's own mercenary template, with its clips.
         WriteJson("Roles/Merc_1001.prefab.json", json{{"template", "Roles/Parts/Merc"}, {"name", "Merc_1001"}});
+        if (RealRiflemen())
+            WriteJson("Roles/EnemyRifle01.prefab.json", json{{"template", "Roles/Parts/Enemy"}, {"name", "EnemyRifle01"}});
         WriteBattleScene();
-        WriteLevel("Level_81101", Level({}, {EnemyPath("A"), EnemyPath("B")},
+        const std::vector<float> atA = RealRiflemen() ? std::vector<float>{-10, 0, 30} : std::vector<float>{0, 0, 0};
+        const std::vector<float> atB = RealRiflemen() ? std::vector<float>{6, 0, 30} : std::vector<float>{0, 0, 0};
+        WriteLevel("Level_81101", Level({}, {EnemyPath("A", atA), EnemyPath("B", atB)},
                                         {Node("PlayerPath", {Component("BattlePathPlayer")}, NumberedPoints(3))},
                                         {MercPath("M1"), MercPath("M2")}));
         LoadArchive();
@@ -149,6 +165,87 @@ TEST_F(Mercs, StayIdleDuringAnEnemyCloseUp) {
         EXPECT_EQ(merc->CurrentState(), State::Idle);
     }
     EXPECT_EQ(Shots(), 0u);
+}
+
+// Converge fire with the player's own shots, on the game's riflemen.
+class MercsUnderConvergeFire : public Mercs {
+protected:
+    bool RealRiflemen() const override { return true; }
+    void SetUp() override {
+        Mercs::SetUp();
+        player_ = UI()->GetRolePlayer();
+        ASSERT_NE(player_, nullptr);
+        // The game's riflemen enter at the alarm.
+        RaiseAlarm();
+        auto ready = [&] {
+            for (const char* name : {"A", "B"}) {
+                const auto* enemy = dynamic_cast<const battle::RoleEnemy*>(Path(name)->PathRole());
+                if (enemy == nullptr || enemy->CurrentState() == battle::RoleEnemy::EnemyState::Identity) return false;
+            }
+            return player_->currentState == battle::PlayerState::CrouchIdle;
+        };
+        for (int i = 0; i < 200 && !ready(); ++i) Step(1, 0.05f);
+        ASSERT_TRUE(ready());
+        Step(1, 0.05f);
+        // The riflemen outlast the exchange.
+        for (const char* name : {"A", "B"}) {
+            battle::HpDamage* hp = Path(name)->PathRole()->HpDamage();
+            hp->hpTotal = hp->hp = 1000000;
+        }
+    }
+    // The crosshair on the body of the rifleman of a path, seen from clear in front of the player.
+    void AimAt(const char* path) {
+        engine::Transform* view = engine::Camera::Main()->GetTransform();
+        view->SetPosition(player_->GetTransform()->GetPosition() + engine::Vec3(0, 1.6f, 1.5f));
+        view->LookAt(Path(path)->PathRole()->GetTransform()->GetPosition() + engine::Vec3(0, 0.9f, 0));
+    }
+    // The player raises the gun and holds fire on the rifleman of a path until a shot has left.
+    void ShootAt(const char* path) {
+        player_->OnFireBtnClick();
+        for (int i = 0; i < 100 && player_->currentState != battle::PlayerState::AttackIdle1; ++i) Step(1, 0.05f);
+        ASSERT_EQ(player_->currentState, battle::PlayerState::AttackIdle1);
+        battle::WeaponArmPlayer& gun = *player_->WeaponControl()->CurWeapon;
+        const int before = gun.PlayerArchiveId;
+        AimAt(path);
+        player_->OnFireBtnPress(true);
+        for (int i = 0; i < 100 && gun.PlayerArchiveId == before; ++i) {
+            Step(1, 0.02f);
+            AimAt(path);
+        }
+        player_->OnFireBtnPress(false);
+        ASSERT_LT(gun.PlayerArchiveId, before) << "the player fired";
+    }
+    battle::ConvergeFireData& Marks() { return UI()->GetPathController()->ConvergeFireTarget; }
+
+    battle::RolePlayer* player_ = nullptr;
+};
+
+TEST_F(MercsUnderConvergeFire, TheEnemyShotLastIsTheirNextTarget) {
+    battle::RoleBase* a = Path("A")->PathRole();
+    battle::RoleBase* b = Path("B")->PathRole();
+
+    // Without converge fire a shot marks no one.
+    ShootAt("B");
+    EXPECT_EQ(Marks().ShotEnemy.Get(), nullptr);
+
+    // Converge fire on A: the mercenaries drop their targets and take A.
+    AimAt("A");
+    UI()->panelBattleControl->OnBtnConvergeFireClick(nullptr);
+    ASSERT_EQ(Marks().AimEnemy.Get(), a);
+    Step(1, 0.02f);
+    for (battle::RoleMerc* merc : mercs_) EXPECT_EQ(merc->ShotTargetPath(), Path("A"));
+
+    // The player shoots B: B is the mark, while the mercenaries keep on A as long as it stands.
+    ShootAt("B");
+    EXPECT_EQ(Marks().ShotEnemy.Get(), b);
+    EXPECT_EQ(Marks().RoleEnemy(), b);
+    for (battle::RoleMerc* merc : mercs_) EXPECT_EQ(merc->ShotTargetPath(), Path("A"));
+
+    // A's hit points are gone: their next target is B's path. (The kill report that follows in
+    // the level ends converge fire; this is the choice the mercenaries make while it lasts.)
+    a->HpDamage()->SetIsDead(true);
+    Step(1, 0.02f);
+    for (battle::RoleMerc* merc : mercs_) EXPECT_EQ(merc->ShotTargetPath(), Path("B"));
 }
 
 class MercModel : public testsupport::BattleFixture {};

@@ -1,19 +1,23 @@
-// One run of the sample level played through the player's handlers, as the battle controls
-// call them: the player raises the gun, fires at an enemy until it dies (the first shot raises
-// the alarm), throws a grenade, takes enemy fire, heals with an aid kit and dies to that fire.
+// Runs of the sample level played through the player's handlers, as the battle controls call
+// them: the player raises the gun, fires at an enemy until it dies (the first shot raises the
+// alarm), throws a grenade, takes enemy fire, heals with an aid kit and dies to that fire; and
+// two rockets fired from cover soon after each other.
 // The target's hits are counted by a small damage rule of this file, and the shooter's weapon
 // control is called each frame, so that the run does not wait on the enemies' own rhythm.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/battle/BattlePoolManager.h"
 #include "src/battle/EntityType.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/NavPathBase.h"
@@ -24,10 +28,12 @@
 #include "src/battle/RoundController.h"
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
+#include "src/battle/WeaponBulletPlayer.h"
 #include "src/battle/WeaponControlEnemy.h"
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
+#include "src/core/ObjectPool.h"
 #include "src/data/EnemySkinData.h"
 #include "tests/support/BattleFixture.h"
 
@@ -132,6 +138,62 @@ TEST_F(PlayerBattleRun, AimFireThrowHealAndFallToEnemyFire) {
     }, 4000));
     EXPECT_EQ(hp->hp, 0);
     EXPECT_EQ(kills, 1);
+    EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
+}
+
+// A rocket takes 2 s to be ready again, and most of that passes while the launcher is put away
+// between the shots: the second press still fires, after a wait if need be.
+TEST_F(PlayerBattleRun, TwoRocketsTwoSecondsApartFromCoverBothFly) {
+    EnterScene("Chapter1", 4);
+    battle::RolePlayer* player = UI()->GetRolePlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->currentState, PlayerState::CrouchIdle);
+    archive::PlayerArchive& pa = *core::GameHelper::Instance().PlayerArchive;
+    battle::WeaponControlPlayer& weapons = *player->WeaponControl();
+    const battle::WeaponArmPlayer* launcher = weapons.weaponSlot4.Get();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_GE(pa.Rpg(), 2);
+    const int stock = pa.Rpg();
+
+    // Rockets of the player's launcher seen in flight: a pooled warhead newly handed out to it.
+    const core::ObjectPool& warheads = battle::BattlePoolManager::Instance()->GetBulletPool(launcher->goBulletPrefab);
+    std::set<const engine::GameObject*> flying;
+    int launched = 0;
+    auto watch = [&] {
+        std::set<const engine::GameObject*> now;
+        for (const auto& handle : warheads.GoList2())
+            if (const engine::GameObject* o = handle.Get())
+                if (const auto* bullet = o->GetComponent<battle::WeaponBulletPlayer>(); bullet && bullet->WeaponArmPlayer.Get() == launcher)
+                    now.insert(o);
+        for (const engine::GameObject* o : now) launched += flying.count(o) == 0 ? 1 : 0;
+        flying = std::move(now);
+    };
+    constexpr float kFrame = 0.05f;
+    auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            Step(1, kFrame);
+            watch();
+        }
+        return done();
+    };
+    auto fireRocket = [&] {
+        player->OnRpgBtnClick();
+        ASSERT_TRUE(stepUntil([&] { return player->currentState == PlayerState::AttackIdle4; }));
+        player->OnFireBtnPress(true);
+        ASSERT_TRUE(stepUntil([&] { return player->currentState == PlayerState::CrouchIdle; }));
+        player->OnFireBtnPress(false);
+    };
+
+    const double firstPress = engine::Time::GetTime();
+    fireRocket();
+    EXPECT_EQ(pa.Rpg(), stock - 1);
+    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(weapons.CurWeapon.Get(), weapons.TakeWeapon.Get()) << "back to the gun";
+    ASSERT_TRUE(stepUntil([&] { return engine::Time::GetTime() - firstPress >= 2.0 - kFrame / 2; }));
+    fireRocket();
+    EXPECT_EQ(pa.Rpg(), stock - 2);
+    EXPECT_EQ(launched, 2);
+    EXPECT_EQ(weapons.CurWeapon.Get(), weapons.TakeWeapon.Get()) << "back to the gun";
     EXPECT_EQ(log_.CountAtLeast(engine::LogLevel::Error), 0) << log_.Dump();
 }
 

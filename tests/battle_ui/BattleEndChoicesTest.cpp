@@ -250,6 +250,14 @@ TEST_F(BattleChoices, TheRatingPromptFollowsTheCardsOfLevelTenOnce) {
         Step(16);
         Tap(Cards().goCloseNormal.Get(), "the close button");
         ASSERT_TRUE(rate.GetGameObject()->ActiveSelf());
+        // The prompt says what it asks.
+        ASSERT_NE(rate.titleLabel.Get(), nullptr);
+        ASSERT_NE(rate.contentLabel.Get(), nullptr);
+        EXPECT_FALSE(rate.titleLabel->text.empty());
+        EXPECT_FALSE(rate.contentLabel->text.empty());
+        EXPECT_EQ(rate.titleLabel->text, core::LocalizationUtility::GetValue4("TIP_RATE_TITLE"));
+        EXPECT_EQ(rate.contentLabel->text, core::LocalizationUtility::GetValue4("TIP_RATE_CONTENT"));
+        EXPECT_NE(rate.contentLabel->text, "TIP_RATE_CONTENT");
         Step(1);
         const std::size_t opened = engine::Device::Current().OpenedUrls().size();
         Tap(ok ? rate.goOkBtn.Get() : rate.goCloseBtn.Get(), ok ? "rate OK" : "rate close");

@@ -352,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
 class BuyAll : public BattleEnd, public ::testing::WithParamInterface<int> {};
 
 // After a flip the buy-all purchase grants every other card and the pay item's goods, also once
-// the panel has closed; a shortage of hot diamonds grants nothing.
+// the panel has closed; a shortage of hot diamonds grants nothing. Either way nothing stays
+// pending: a late result for the same pay id grants nothing.
 TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
     const int hot = GetParam();
     const bool enough = hot >= 2000;
@@ -378,6 +379,9 @@ TEST_P(BuyAll, GrantsTheOtherCardsOnlyOnSuccess) {
     EXPECT_EQ(dialog->GetGameObject()->ActiveSelf() && dialog->contentLabel.Get()->text ==
                                                            core::LocalizationUtility::GetValue4("TIP_BUY_PROP_GOT"),
               enough);
+    const int coinAfter = Archive().Coin();
+    platform::OskelAppUtil::Instance()->OnPayStateChanged.Raise(std::string("2008"), platform::PayResType::Succ);
+    EXPECT_EQ(Archive().Coin(), coinAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, BuyAll, ::testing::Values(3000, 100));

@@ -654,19 +654,20 @@ TEST_F(MercSkills, AHandFiredSkillChangesTheFactorsOfItsSideOnly) {
     Tap(1);  // cooling
     EXPECT_EQ(driving->FireCount, 1);
 
-    // The skill works on the enemies' side: their attack and the damage they take.
-    const float a = driving->skillEffect.AttackPercent;
-    const float b = driving->skillEffect.DamageTakenPercent;
+    // The sample skill 302 raises the attack of the player's side to 150 %: the player's and the
+    // mercenaries' hits rise, the enemies' hits stay as they were.
+    ASSERT_EQ(driving->Skill->ID, "302");
     const float expected[4][4] = {
-        {1, 1, b / 100, 1},
-        {1, 1, b / 100, 1},
-        {a / 100, a / 100, a / 100, a / 100},
-        {1, 1, b / 100, 1},
+        {1.5f, 1.5f, 1.5f, 1.5f},
+        {1.5f, 1.5f, 1.5f, 1.5f},
+        {1, 1, 1, 1},
+        {1, 1, 1, 1},
     };
     for (int s = 0; s < 4; ++s)
         for (int t = 0; t < 4; ++t)
             EXPECT_FLOAT_EQ(battle_ui::PanelSkillMerc::ApplySkillEffect(kClasses[s], kClasses[t]), expected[s][t]) << s << t;
-    EXPECT_TRUE(a != 100.0f || b != 100.0f);
+    EXPECT_FLOAT_EQ(battle_ui::PanelSkillMerc::ApplySkillEffect(data::RoleType::Player, data::RoleType::EnemyRifle), 1.5f);
+    EXPECT_FLOAT_EQ(battle_ui::PanelSkillMerc::ApplySkillEffect(data::RoleType::EnemyRifle, data::RoleType::Player), 1.0f);
 }
 
 }  // namespace

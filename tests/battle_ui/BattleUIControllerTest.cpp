@@ -351,13 +351,32 @@ TEST_F(BattleScene, TheCloseUpWarnsByKindShowsThePointsPoseAndReturnsOnItsTimeOu
     EXPECT_EQ(Ui().GetGameState(), GameState::Normal);
     EXPECT_EQ(normalRaised, 1);
 
-    Ui().ShowEnemyPose(MakeRole(data::RoleType::EnemyBoss));
-    EXPECT_TRUE(WarningShown("BossWarning"));
-    // A late time-out does not turn a result back into a running battle.
-    Ui().ShowFailPanel(FailType::VipGone);
-    pose->TimeOut();
-    EXPECT_EQ(Ui().GetGameState(), GameState::Fail);
-    EXPECT_EQ(cameras->currentCameraType, battle::SwitchCameraType::EnemyPoseCamera);
+    // A late time-out leaves whatever followed the close-up alone: its state, the camera and the
+    // panels. The result comes last, since nothing runs after it.
+    struct Late {
+        const char* name;
+        std::function<void()> enter;
+        GameState state;
+    };
+    const Late rows[] = {
+        {"revive", [&] { Ui().ShowRevivePanel(FailType::PlayerDeath); }, GameState::Revive},
+        {"pause", [&] { Ui().ShowPausePanel(); }, GameState::Pause},
+        {"result", [&] { Ui().ShowFailPanel(FailType::VipGone); }, GameState::Fail},
+    };
+    for (const Late& row : rows) {
+        Ui().ShowNormalPanel();
+        Ui().ShowEnemyPose(MakeRole(data::RoleType::EnemyBoss));
+        EXPECT_TRUE(WarningShown("BossWarning")) << row.name;
+        row.enter();
+        ASSERT_EQ(Ui().GetGameState(), row.state) << row.name;
+        const std::string shown = Shown();
+        const int raised = normalRaised;
+        pose->TimeOut();
+        EXPECT_EQ(Ui().GetGameState(), row.state) << row.name;
+        EXPECT_EQ(cameras->currentCameraType, battle::SwitchCameraType::EnemyPoseCamera) << row.name;
+        EXPECT_EQ(Shown(), shown) << row.name;
+        EXPECT_EQ(normalRaised, raised) << row.name;
+    }
 }
 
 TEST_F(BattleScene, TheCloseUpHidesTheTutorialStepAndItsTimeOutShowsItAgain) {

@@ -1,6 +1,6 @@
 // Leaving a battle: whatever the outcome the kills go into the role record and the two kill
-// tasks, the archive is saved, the menu page to open is chosen by the kind and number of the
-// level, a passed normal level advances to the next, and the entry scene is loaded.
+// tasks, the menu page to open is chosen by the kind and number of the level, a passed normal
+// level advances to the next, the archive is saved with that choice, and the entry scene is loaded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +102,10 @@ TEST_P(Leaving, CountsSavesChoosesThePageAndReturnsToTheMenu) {
     EXPECT_TRUE(engine::GameObject::Find("BattleUI/Loading") != nullptr);
     Step(2);
     EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
+
+    // The save already holds the choice: a game killed now restarts on that level.
+    ASSERT_TRUE(RestartGame()) << log_.Dump();
+    EXPECT_EQ(Role().GetLevelHardById(played->HardLevel), c.selectedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

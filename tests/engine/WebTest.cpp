@@ -517,6 +517,40 @@ TEST(WebCurlTest, HttpAndConnectionFailuresOverLoopback) {
     EXPECT_TRUE(badScheme->Bytes().empty());
 }
 
+TEST(WebCurlTest, ARedirectFailsTheRequestAndItsTargetHearsNothing) {
+    LoopbackHttpServer server;
+    LoopbackHttpServer elsewhere;
+    ASSERT_NE(server.Port(), 0);
+    ASSERT_NE(elsewhere.Port(), 0);
+    for (const char* method : {"GET", "POST"}) elsewhere.Answer(method, "/taken", testsupport::HttpAnswer::Reply(200, "taken"));
+    TestEngine eng;
+    for (const int status : {301, 302, 307, 308}) {
+        for (const std::string method : {"GET", "POST"}) {
+            SCOPED_TRACE(method + " " + std::to_string(status));
+            const std::string path = "/moved/" + std::to_string(status);
+            auto answer = testsupport::HttpAnswer::Reply(status, R"({"action":5003,"code":200,"msg":1767254400})");
+            answer.headers = {{"Location", elsewhere.Url("/taken")}};
+            server.Answer(method, path, answer);
+            LogCapture capture;
+            const std::string url = server.Url(path + "?token=abc");
+            auto req = method == "GET" ? WebRequest::Get(url) : WebRequest::Post(url, R"({"action":"5002"})");
+            req->Send();
+            ASSERT_TRUE(StepRealTime(eng, [&] { return req->IsDone(); }, std::chrono::seconds(10)));
+            EXPECT_EQ(req->Status(), status);
+            EXPECT_EQ(req->Error(), "Redirect (HTTP " + std::to_string(status) + ") not followed");
+            EXPECT_TRUE(req->Bytes().empty());
+            EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << capture.Dump();
+            EXPECT_TRUE(capture.Contains(LogLevel::Warning, "HTTP " + std::to_string(status) +
+                                                                " redirect not followed: " + server.Url(path)))
+                << capture.Dump();
+            for (const auto& e : capture.Entries()) EXPECT_EQ(e.text.find("token=abc"), std::string::npos) << e.text;
+        }
+    }
+    EXPECT_EQ(server.RequestCount(), 8u);
+    // A followed redirect would have reached the target before the request was done.
+    EXPECT_EQ(elsewhere.RequestCount(), 0u);
+}
+
 // --- UDP query ---
 
 namespace {

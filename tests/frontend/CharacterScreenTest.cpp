@@ -14,8 +14,11 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -26,6 +29,7 @@
 #include "src/data/MercData.h"
 #include "src/data/PropData.h"
 #include "src/data/WeaponData.h"
+#include "src/data/WeaponStarData.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/TutorialKey.h"
@@ -36,6 +40,7 @@
 #include "src/frontend/PanelCharInfo.h"
 #include "src/frontend/PanelMercSelect.h"
 #include "src/frontend/PanelMercUp.h"
+#include "src/shop/WeaponGridItem.h"
 #include "engine/Transform.h"
 #include "tests/frontend/RoadFixture.h"
 
@@ -131,11 +136,32 @@ TEST_F(CharacterScreenTest, ARoundTripOfOneTeamSlot) {
     Click(std::string(kInfoMerc) + "NoWeapon/BtnEquip");
     ASSERT_TRUE(Shown("PanelRoot/PanelCharInfo/CharInfoRoot/WeaponSelecter"));
     Step();  // the weapon cells bind their buttons on their first frame
-    Click("PanelRoot/PanelCharInfo/CharInfoRoot/WeaponSelecter/Grid/1100501/BtnEquip");
+    const std::string offered = std::string(kChar) + "CharInfoRoot/WeaponSelecter/Grid/1100501";
+    // A free weapon is offered with its equip button, not as in use.
+    EXPECT_TRUE(Shown(offered + "/BtnEquip"));
+    EXPECT_FALSE(Shown(offered + "/HasEquip"));
+    Click(offered + "/BtnEquip");
     EXPECT_TRUE(Merc(hero)->WeaponEquip);
     EXPECT_EQ(Merc(hero)->WeaponSeqID, rifle);
     EXPECT_TRUE(Archive().GetWeaponDataArchiveById(rifle)->IsOnMerc());
     EXPECT_TRUE(Shown(std::string(kInfoMerc) + "HasWeapon"));
+    // Both cards name the weapon with its level, its power and its picture.
+    const auto rifleBase = core::GameHelper::Instance().GetWeaponStarData("1100501", core::OnMiss::Log)->WeaponBaseData;
+    const std::string given = std::string(kInfoMerc) + "HasWeapon/Weapon";
+    for (const std::string& card : {given, offered}) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(Label(card + "/Name"), "【" + rifleBase->Name() + "】  Lv.1");
+        EXPECT_EQ(Label(card + "/Power"), core::LocalizationUtility::GetValue4("TIP_POWER") +
+                                              engine::Format("{0:G7}", rifleBase->GetP0Power(1)));
+        EXPECT_EQ(UI(card + "/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, rifleBase->Sprite);
+    }
+    EXPECT_TRUE(Shown(given + "/BtnSwitch"));
+    EXPECT_TRUE(Shown(given + "/BtnEnhance"));
+    // The picker lists free weapons only; its card drawn for the weapon now in use shows the group.
+    UI(offered)->GetComponent<shop::WeaponGridItem>()->RefreshInMercWeaponSelecter();
+    EXPECT_FALSE(UI(offered + "/BtnEquip")->ActiveSelf());
+    EXPECT_TRUE(UI(offered + "/HasEquip")->ActiveSelf());
+    EXPECT_EQ(Label(offered + "/HasEquip/Text"), core::LocalizationUtility::GetValue4("TIP_WEAPON_EQUIPING"));
 
     // Out of the team: the slot empties, the weapon is free, the player is shown.
     Click(std::string(kInfoMerc) + "BtnClear");
@@ -270,6 +296,43 @@ TEST_F(CharacterScreenTest, TheNoWeaponPromptClosedLeadsNowhere) {
     EXPECT_TRUE(Shown("PanelRoot/PanelCharInfo"));
 }
 
+TEST_F(CharacterScreenTest, TheNoWeaponPromptLeadsToTheWeaponsOfTheMercenarysType) {
+    Open(25);
+    const std::string seq = Archive().AddMerc("100201", 1, 3);  // carries sniper rifles
+    Archive().SetMercSeqID1(seq);
+    ToCharInfo();
+    Click(std::string(kChar) + "RoleBtns/RoleMerc1");
+    Click(std::string(kInfoMerc) + "NoWeapon/BtnEquip");
+    EXPECT_TRUE(DialogShows("TIP_MERC_NO_WEAPON"));
+    Step();  // the dialog binds its buttons on its first frame
+    Click("ConfirmDialog/BtnOk");
+    Step();
+    const std::string weapons = "PanelRoot/PanelShop/ShopRoot/Weapons";
+    ASSERT_TRUE(Shown("PanelRoot/PanelShop"));
+    EXPECT_TRUE(Shown(weapons));
+    EXPECT_FALSE(Shown("PanelRoot/PanelShop/ShopRoot/HotSell"));
+    EXPECT_TRUE(UI(weapons + "/TypeBtns/BtnSnipe")->GetComponent<engine::ui::Toggle>()->value);
+    EXPECT_FALSE(UI(weapons + "/TypeBtns/BtnAll")->GetComponent<engine::ui::Toggle>()->value);
+    // Both sniper rows on sale at level 25, and nothing else.
+    std::vector<std::string> listed;
+    for (engine::Transform* cell : UI(weapons + "/Scroll/Grid")->GetComponent<engine::ui::Grid>()->GetChildList()) {
+        const auto* item = cell->GetGameObject()->GetComponent<shop::WeaponGridItem>();
+        EXPECT_EQ(item->weaponStarData->WeaponBaseData->WeaponType, data::WeaponTypes::Snipe);
+        listed.push_back(cell->GetGameObject()->GetName());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"2100301", "2100801"}));
+
+    // The request was for that entry only: the next one opens on the hot sale.
+    Click("PanelRoot/PanelShop/BtnBack");
+    Click(std::string(kChar) + "BtnBack");
+    ASSERT_TRUE(Shown("PanelRoot/PanelMain"));
+    Click("PanelRoot/PanelMain/BtnShop");
+    Step();
+    EXPECT_TRUE(Shown("PanelRoot/PanelShop/ShopRoot/HotSell"));
+    EXPECT_FALSE(Shown(weapons));
+}
+
 TEST_F(CharacterScreenTest, TheLevelUpCostAsATable) {
     Open(30);
     archive::MercDataArchive merc;
@@ -332,6 +395,28 @@ TEST_F(CharacterScreenTest, TheLevelUpRefusalsInOrder) {
     EXPECT_TRUE(DialogShows("TIP_MERC_UP1"));
     EXPECT_EQ(merc->Level, 10);
     EXPECT_FALSE(frontend::PanelMercUp::IsMercLevelUpEnable(*merc));
+    Click("ConfirmDialog/BtnClose");
+
+    // Below the player's level, with cards and coins: the marks follow what the page offers, and
+    // at the star's top level (20) it offers the star-up only.
+    Role().RoleLevel = 30;
+    struct Row {
+        int level;
+        bool enabled;
+    };
+    for (const Row& r : {Row{19, true}, Row{20, false}}) {
+        SCOPED_TRACE("level " + std::to_string(r.level));
+        merc->Level = r.level;
+        merc->Exp = 0;
+        EXPECT_EQ(frontend::PanelMercUp::IsMercLevelUpEnable(*merc), r.enabled);
+        Click(std::string(kUp) + "BtnBack");
+        ASSERT_TRUE(Shown(std::string(kInfoMerc) + "BtnLevelUp"));
+        EXPECT_EQ(Shown(std::string(kChar) + "RoleBtns/RoleMerc1/NewFlag/New"), r.enabled);
+        EXPECT_EQ(Shown(std::string(kInfoMerc) + "BtnLevelUp/New"), r.enabled);
+        Click(std::string(kInfoMerc) + "BtnLevelUp");
+        EXPECT_EQ(Shown(std::string(kUp) + "LevelUp"), r.enabled);
+        EXPECT_EQ(Shown(std::string(kUp) + "StarUp"), !r.enabled);
+    }
 }
 
 TEST_F(CharacterScreenTest, AStarUpWithoutANextStarKeepsTheMaterials) {

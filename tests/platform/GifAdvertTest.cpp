@@ -1,10 +1,15 @@
 // The GIF advert button against a loopback image server: the advert of its place, the image
-// fetched once into private storage, the play gate, refused names and the stored list.
+// fetched once into the images' folder of private storage, the play gate, refused names and
+// the stored list.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +81,10 @@ protected:
         }
         return false;
     }
+    // The images' folder.
+    engine::Storage Images() {
+        return engine::Storage(d_.GetEngine().GetStorage().Folder() + "/" + NetImageUtil::kImageFolder);
+    }
     std::size_t ImageRequests() {
         std::size_t n = 0;
         for (const auto& r : server_.Requests()) n += r.path.starts_with("/img/") ? 1 : 0;
@@ -96,7 +105,8 @@ TEST_F(GifAdvertTest, ThePlacesAdvertIsFetchedOnceThenPlayed) {
     EXPECT_FALSE(w->goADGifBtn.Get()->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return w->Player()->IsPlaying(); })) << d_.GetLog().Dump();
     EXPECT_TRUE(w->goADGifBtn.Get()->ActiveSelf());
-    EXPECT_EQ(d_.GetEngine().GetStorage().ReadBytes("ad2").data, kGif);
+    EXPECT_EQ(Images().ReadBytes("ad2").data, kGif);
+    EXPECT_FALSE(d_.GetEngine().GetStorage().Exists("ad2"));
     w->Refresh();
     d_.Step(3);
     EXPECT_EQ(ImageRequests(), 1u);
@@ -108,7 +118,7 @@ TEST_F(GifAdvertTest, ThePlacesAdvertIsFetchedOnceThenPlayed) {
 }
 
 TEST_F(GifAdvertTest, AHiddenGateShowsTheButtonWithoutPlaying) {
-    ASSERT_TRUE(d_.GetEngine().GetStorage().WriteBytes("ready", kGif));
+    ASSERT_TRUE(Images().WriteBytes("ready", kGif));
     WidgetGifADBtn* w = Widget(1, false);
     w->SaveServerAds({Ad(1, "ready")});
     w->Refresh();
@@ -118,19 +128,70 @@ TEST_F(GifAdvertTest, AHiddenGateShowsTheButtonWithoutPlaying) {
 }
 
 TEST_F(GifAdvertTest, NamesThatAreNoPlainImageNameAreRefused) {
-    for (const char* name : {"", ".", "..", "a/b", "/a", "a\\b", "bin_local", "bin_local_bk.bad", "bin_local_cloud.kept",
-                             "prefs.json", "outLog.txt", ".tmp"}) {
+    const std::vector<std::string> names = {"", ".", "..", "...", "a/b", "/a", "a\\b", "bin_local", "bin_local_bk.bad",
+                                            "bin_local_cloud.kept", "bin_local.bad2", "bin_local_cloud.kept3",
+                                            "BIN_LOCAL.prev", ".tmp", "a b", "..x/..", "\xC3\xA9.gif",
+                                            std::string("a\0b", 3), "a\tb", "a:b", std::string(65, 'a')};
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        EXPECT_FALSE(NetImageUtil::IsImageName(name));
         EXPECT_EQ(NetImageUtil::Instance()->GET(server_.Url("/img/x"), name), nullptr);
+        EXPECT_EQ(NetImageUtil::GetIconPath(name), "");
     }
     EXPECT_EQ(NetImageUtil::Instance()->GET("http://example.invalid/x.gif", "x"), nullptr);
     d_.Step(3);
     EXPECT_EQ(server_.RequestCount(), 0u);
-    EXPECT_TRUE(NetImageUtil::IsImageName("ad_01.gif"));
+    for (const std::string& name : {std::string("ad_01.gif"), std::string("A-z.9"), std::string(64, 'a')}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(NetImageUtil::IsImageName(name));
+    }
+}
+
+TEST_F(GifAdvertTest, ADownloadLandsInTheImagesFolderAndNothingElseChanges) {
+    namespace fs = std::filesystem;
+    engine::Storage& data = d_.GetEngine().GetStorage();
+    ASSERT_TRUE(data.WriteText("bin_local_cloud.kept3", "a kept copy"));
+    ASSERT_TRUE(data.WriteText("outLog.txt", "the log"));
+    d_.GetEngine().GetPrefs().Save();
+    // Every file of the data folder but the images' folder, with its bytes.
+    const auto others = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(data.Folder())) {
+            const std::string relative = fs::relative(entry.path(), data.Folder()).generic_string();
+            if (!entry.is_regular_file() || relative.starts_with(std::string(NetImageUtil::kImageFolder) + "/"))
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            files[relative] = bytes.str();
+        }
+        return files;
+    };
+    const std::map<std::string, std::string> before = others();
+    ASSERT_TRUE(before.contains("prefs.json"));
+    std::vector<std::string> announced;
+    NetImageUtil::Instance()->OnImageChanged.Add(*NetImageUtil::Instance(),
+                                                 [&](const std::string& id) { announced.push_back(id); });
+    // Names of the game's own files are plain image ids now: they can only reach the images' folder.
+    const std::vector<std::string> ids = {"prefs.json", "outLog.txt", "ad_01.gif"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string& id = ids[i];
+        SCOPED_TRACE(id);
+        server_.Answer("GET", "/img/" + id, testsupport::HttpAnswer::Reply(200, kGif));
+        ASSERT_NE(NetImageUtil::Instance()->GET(server_.Url("/img/" + id), id), nullptr);
+        ASSERT_TRUE(StepUntil([&] { return announced.size() == i + 1; }))
+            << d_.GetLog().Dump();
+        EXPECT_EQ(announced.back(), id);
+        EXPECT_EQ(Images().ReadBytes(id).data, kGif);
+        EXPECT_TRUE(NetImageUtil::HasImage(id));
+        EXPECT_EQ(NetImageUtil::GetIconPath(id), (fs::path(data.Folder()) / NetImageUtil::kImageFolder / id).string());
+    }
+    EXPECT_EQ(others(), before);
+    EXPECT_EQ(Images().List(), (std::vector<std::string>{"ad_01.gif", "outLog.txt", "prefs.json"}));
 }
 
 TEST_F(GifAdvertTest, AnEmptyListEmptiesTheStoreAndLeavesTheButton) {
-    ASSERT_TRUE(d_.GetEngine().GetStorage().WriteBytes("kept", kGif));
+    ASSERT_TRUE(Images().WriteBytes("kept", kGif));
     WidgetGifADBtn* w = Widget(1);
     w->SaveServerAds({Ad(1, "kept")});
     w->Refresh();

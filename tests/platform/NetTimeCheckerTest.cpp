@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,14 +40,16 @@ using platform::NetTimeChecker;
 using testsupport::SntpReply;
 using testsupport::SntpResponder;
 
-constexpr const char* kService = "https://game.test/travenor/gs.php";
+// The service's address goes to the fake transport: nothing is sent anywhere.
+constexpr const char* kServiceBase = "http://127.0.0.1:9";
+constexpr const char* kService = "http://127.0.0.1:9/travenor/gs.php";
 constexpr const char* kOldDate = "2016-02-01";
 // 2026-01-01 08:00:00 UTC, the service's time, and 2025-12-30 20:00:00 UTC, the time server's.
 constexpr long long kServiceSeconds = 1767254400;
 constexpr long long kNtpUnixSeconds = 1767124800;
 
-enum class Service { Answers, Fails, TimesOut, Code500 };
-enum class TimeServer { Answers, Silent, Mode3 };
+enum class Service { Answers, Fails, TimesOut, Code500, OutOfRange };
+enum class TimeServer { Answers, Silent, Mode3, Dated1970 };
 
 class NetTimeCheckerTest : public ::testing::Test {
 protected:
@@ -64,11 +67,11 @@ protected:
     }
 
     // The service and the time server for one check; the cached date back to the old one.
-    void Prepare(Service service, const SntpReply& reply) {
+    void Prepare(Service service, const SntpReply& reply, long long serviceSeconds = kServiceSeconds) {
         ntp_ = std::make_unique<SntpResponder>(reply);
         ASSERT_NE(ntp_->Port(), 0);
         nlohmann::json settings = d_.GetEngine().GetSettings().Raw();
-        settings["gameServiceUrl"] = "https://game.test";
+        settings["gameServiceUrl"] = kServiceBase;
         settings["timeServerHost"] = "127.0.0.1";
         settings["timeServerPort"] = ntp_->Port();
         d_.GetEngine().GetSettings().LoadJson(settings);
@@ -76,7 +79,8 @@ protected:
         transport.ClearReplies();
         switch (service) {
             case Service::Answers:
-                transport.Reply("POST", kService, 200, testsupport::GameServiceFake::ReplyText(5002, 200, kServiceSeconds));
+            case Service::OutOfRange:
+                transport.Reply("POST", kService, 200, testsupport::GameServiceFake::ReplyText(5002, 200, serviceSeconds));
                 break;
             case Service::Fails: transport.Fail("POST", kService, "connection refused"); break;
             case Service::TimesOut: transport.Reply("POST", kService, 200, "{}", 1000000); break;
@@ -102,7 +106,7 @@ protected:
     }
     static SntpReply Reply(TimeServer kind) {
         SntpReply reply;
-        reply.seconds = SntpReply::FromUnix(kNtpUnixSeconds);
+        reply.seconds = SntpReply::FromUnix(kind == TimeServer::Dated1970 ? 0 : kNtpUnixSeconds);
         reply.silent = kind == TimeServer::Silent;
         reply.mode = kind == TimeServer::Mode3 ? 3 : 4;
         return reply;
@@ -131,13 +135,29 @@ protected:
 TEST_F(NetTimeCheckerTest, TheServiceThenTheTimeServer) {
     const std::string succ = core::LocalizationUtility::GetValue4("TIP_CHECK_TIME_SUCC");
     const std::string error = core::LocalizationUtility::GetValue4("TIP_CHECK_TIME_ERROR");
+    struct ServiceCase {
+        Service kind;
+        long long msg;
+    };
+    // 100 years after the service's time: 2126-01-01.
+    constexpr long long kCentury = 100LL * 36525 * 864;
+    const ServiceCase services[] = {
+        {Service::Answers, kServiceSeconds},
+        {Service::Fails, kServiceSeconds},
+        {Service::TimesOut, kServiceSeconds},
+        {Service::Code500, kServiceSeconds},
+        {Service::OutOfRange, std::numeric_limits<long long>::max()},
+        {Service::OutOfRange, -99999999999},
+        {Service::OutOfRange, 0},
+        {Service::OutOfRange, kServiceSeconds + kCentury},
+    };
     for (const bool background : {false, true}) {
-        for (const Service service : {Service::Answers, Service::Fails, Service::TimesOut, Service::Code500}) {
-            for (const TimeServer time : {TimeServer::Answers, TimeServer::Silent, TimeServer::Mode3}) {
+        for (const auto& [service, msg] : services) {
+            for (const TimeServer time : {TimeServer::Answers, TimeServer::Silent, TimeServer::Mode3, TimeServer::Dated1970}) {
                 SCOPED_TRACE(std::string(background ? "background " : "foreground ") + "service " +
-                             std::to_string(static_cast<int>(service)) + " time server " +
-                             std::to_string(static_cast<int>(time)));
-                Prepare(service, Reply(time));
+                             std::to_string(static_cast<int>(service)) + " msg " + std::to_string(msg) +
+                             " time server " + std::to_string(static_cast<int>(time)));
+                Prepare(service, Reply(time), msg);
                 if (background)
                     checker_->ReqNetTimeInBg();
                 else
@@ -148,6 +168,18 @@ TEST_F(NetTimeCheckerTest, TheServiceThenTheTimeServer) {
 
                 const bool serviceOk = service == Service::Answers;
                 const bool success = serviceOk || time == TimeServer::Answers;
+                // One warning names the source and the value of every time outside the window.
+                const auto refused = [&](const std::string& source, const std::string& value) {
+                    int lines = 0;
+                    for (const auto& e : d_.GetLog().Entries())
+                        lines += e.level == LogLevel::Warning &&
+                                 e.text == "网络时间超出有效范围，不采用！source=" + source + " value=" + value;
+                    return lines;
+                };
+                EXPECT_EQ(refused("service", std::to_string(msg) + " s since 1970"),
+                          service == Service::OutOfRange ? 1 : 0);
+                EXPECT_EQ(refused("time server", "2208988800.000 s since 1900"),
+                          !serviceOk && time == TimeServer::Dated1970 ? 1 : 0);
                 EXPECT_EQ(done_, 1);
                 EXPECT_EQ(lastSuccess_, success);
                 EXPECT_FALSE(LoadingShown());
@@ -214,25 +246,54 @@ TEST_F(NetTimeCheckerTest, IsCheckTimePassSwitches) {
     core::GlobalSetting* switches = core::GlobalSetting::Instance();
     ASSERT_NE(switches, nullptr);
     const std::string today = core::GameHelper::GetDateTime().ToDateText();
+    const std::string standIn = "No game service or time server is set: the device clock stands in for the network time.";
+    enum class Named { Service, TimeServer, Nothing };
     struct Case {
         bool byPhone;
         bool testDayChange;
+        Named named;
         const char* cached;
         bool pass;
         std::string cachedAfter;
     };
     const Case cases[] = {
-        {true, false, kOldDate, true, today},  {true, true, kOldDate, true, today},
-        {false, true, kOldDate, true, kOldDate}, {false, false, kOldDate, false, kOldDate},
-        {false, false, today.c_str(), true, today},
+        {true, false, Named::TimeServer, kOldDate, true, today},
+        {true, true, Named::TimeServer, kOldDate, true, today},
+        {false, true, Named::TimeServer, kOldDate, true, kOldDate},
+        {false, false, Named::TimeServer, kOldDate, false, kOldDate},
+        {false, false, Named::Service, kOldDate, false, kOldDate},
+        {false, false, Named::TimeServer, today.c_str(), true, today},
+        // Nothing to ask: the device clock stands in, logged once in the run.
+        {false, false, Named::Nothing, kOldDate, true, today},
+        {false, false, Named::Nothing, kOldDate, true, today},
+        {true, false, Named::Nothing, kOldDate, true, today},
+    };
+    // The log of the whole run, the start included.
+    const auto standInLines = [&] {
+        int lines = 0;
+        for (const auto& e : d_.GetLog().Entries()) lines += e.text == standIn;
+        return lines;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.byPhone) + std::to_string(c.testDayChange) + c.cached);
+        SCOPED_TRACE(std::to_string(c.byPhone) + std::to_string(c.testDayChange) +
+                     std::to_string(static_cast<int>(c.named)) + c.cached);
+        nlohmann::json settings = d_.GetEngine().GetSettings().Raw();
+        settings["gameServiceUrl"] = c.named == Named::Service ? kServiceBase : "";
+        settings["timeServerHost"] = c.named == Named::TimeServer ? "127.0.0.1" : "";
+        d_.GetEngine().GetSettings().LoadJson(settings);
         switches->CheckByPhoneTime = c.byPhone;
         switches->TestNetDayChange = c.testDayChange;
         d_.Facade().PlayerArchive->RoleData()->CachedNetTime = c.cached;
+        dateChanges_ = 0;
+        const int linesBefore = standInLines();
         EXPECT_EQ(checker_->IsCheckTimePass(), c.pass);
         EXPECT_EQ(CachedDate(), c.cachedAfter);
+        EXPECT_EQ(dateChanges_, c.cachedAfter != c.cached ? 1 : 0);
+        if (c.named == Named::Nothing) {
+            EXPECT_EQ(standInLines(), 1);
+        } else {
+            EXPECT_EQ(standInLines(), linesBefore);
+        }
     }
     switches->CheckByPhoneTime = false;
     switches->TestNetDayChange = false;

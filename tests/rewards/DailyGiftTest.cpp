@@ -5,8 +5,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Settings.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/ui/Label.h"
 #include "src/archive/DailyDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -143,6 +148,11 @@ TEST_F(DailyGiftTest, AWeaponGiftOfTwoGivesTwoWeapons) {
 }
 
 TEST_F(DailyGiftTest, AFailingTimeCheckOnlyStartsACheck) {
+    // A game service on loopback that fails: the check has a server to ask.
+    nlohmann::json settings = D().GetEngine().GetSettings().Raw();
+    settings["gameServiceUrl"] = "http://127.0.0.1:9";
+    D().GetEngine().GetSettings().LoadJson(settings);
+    D().GetTransport().Fail("POST", "http://127.0.0.1:9/travenor/gs.php", "connection refused");
     D().Facade().SetRoleCachedNetTime(core::GameHelper::GetDateTime().AddDays(-1));
     const int loginDays = Role().LoginDays;
     const int coins = Held("63002");

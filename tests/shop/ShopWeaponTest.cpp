@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/ui/Grid.h"
@@ -113,47 +117,85 @@ TEST_F(ShopWeaponTest, PressingTheShownTypeNeitherReloadsNorResetsTheScroll) {
     EXPECT_EQ(Count("显示武器分类Rifle"), 1);
 }
 
+// The shipped row of a weapon kind, as the loader read it.
+nlohmann::json WeaponRow(const std::string& baseId) {
+    const auto* table = engine::Engine::Current()->GetResources().Load<engine::TextAsset>("Datas/bin_weapons");
+    if (table == nullptr) return nlohmann::json::object();
+    for (const nlohmann::json& row : nlohmann::json::parse(table->Text()))
+        if (row.value("WeaponBaseID", "") == baseId) return row;
+    return nlohmann::json::object();
+}
+
 TEST_F(ShopWeaponTest, TheDetailComparesLevelOneWithTheHighestLevel) {
     auto base = Helper().GetWeaponStarData("1100301", core::OnMiss::Log)->WeaponBaseData;
-    base->MaxP2Critical = 33.333f;
-    base->P1Attack = 3000;  // past the bar's scale
+    nlohmann::json row = WeaponRow("11003");
+    ASSERT_FALSE(row.empty());
+    row["MaxP2Critical"] = 33.333;
+    row["P1Attack"] = 3000;  // past the bar's scale
     Enter();
-    Click(kGrid + "/1100301/BtnDetail");
-    ASSERT_TRUE(Shown(kDetail));
-    const int level = data::WeaponData::PresetMaxLevel;
+    const int level = 60;  // the dialog's highest level, whatever the row's own maximum
     const auto clamp = [](float v) { return v < 0 ? 0.0f : v > 1 ? 1.0f : v; };
     struct Case {
-        const char* stat;
-        float base;
-        float atMax;
-        std::function<float(float)> scaled;
+        int presetMaxLevel;  // 0: the row leaves the column out
+        int expectedPreset;
     };
-    const Case cases[] = {
-        {"Attk", base->P1Attack, base->GetP1Attack(level), [](float v) { return v / 2500; }},
-        {"Critical", base->P2Critical, base->MaxP2Critical, [](float v) { return v / 150; }},
-        {"Rate", base->P3Rate, base->MaxP3Rate, [](float v) { return v / 40; }},
-        {"Mag", static_cast<float>(base->P4Mag), static_cast<float>(base->GetPresetLevel(level)),
-         [](float v) { return v / 500; }},
-        {"Reload", base->P5Reload, base->MaxP5Reload, [](float v) { return (5 - v) / 5; }},
-        {"Acc", base->P6Acc, base->MaxP6Acc, [](float v) { return (v - 75) / 40; }},
-        {"Pierce", static_cast<float>(base->P11Pierce), static_cast<float>(base->GetP11Pierce(level)),
-         [](float v) { return v / 500; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stat);
-        const std::string row = kDetail + "/" + c.stat;
-        EXPECT_EQ(Text(row + "/Label1"), engine::Format("{0:G7}", c.base));
-        EXPECT_EQ(Text(row + "/Label2"), engine::Format("{0:0.##}", c.atMax));
-        EXPECT_FLOAT_EQ(UI(row + "/Slider1")->GetComponent<engine::ui::Slider>()->Value(), clamp(c.scaled(c.base)));
-        EXPECT_FLOAT_EQ(UI(row + "/Slider2")->GetComponent<engine::ui::Slider>()->Value(), clamp(c.scaled(c.atMax)));
+    // A maximum of 1 leaves no level to grow over, so the row keeps 60 with a warning.
+    const char* const kNoGrowth = "Weapon 11003: PresetMaxLevel 1 leaves no growth; 60 is used";
+    for (const Case& preset : {Case{0, 60}, Case{70, 70}, Case{1, 60}}) {
+        SCOPED_TRACE("PresetMaxLevel " + std::to_string(preset.presetMaxLevel));
+        nlohmann::json r = row;
+        if (preset.presetMaxLevel != 0) r["PresetMaxLevel"] = preset.presetMaxLevel;
+        D().GetLog().Clear();
+        base->SetData(r);
+        ASSERT_EQ(base->PresetMaxLevel, preset.expectedPreset);
+        EXPECT_EQ(Count(kNoGrowth), preset.presetMaxLevel == 1 ? 1 : 0);
+        const bool atMax = preset.expectedPreset == level;
+        // At its own maximum the Max column; below it the line of the rate.
+        const auto grown = [&](float b, float max, float rate) { return atMax ? max : b + rate * (level - 1); };
+        Click(kGrid + "/1100301/BtnDetail");
+        ASSERT_TRUE(Shown(kDetail));
+        struct Stat {
+            const char* stat;
+            float base;
+            float atMax;
+            std::function<float(float)> scaled;
+        };
+        const Stat stats[] = {
+            {"Attk", base->P1Attack, base->GetP1Attack(level), [](float v) { return v / 2500; }},
+            {"Critical", base->P2Critical, grown(base->P2Critical, base->MaxP2Critical, base->RateP2Critical),
+             [](float v) { return v / 150; }},
+            {"Rate", base->P3Rate, grown(base->P3Rate, base->MaxP3Rate, base->RateP3Rate),
+             [](float v) { return v / 40; }},
+            {"Mag", static_cast<float>(base->P4Mag), static_cast<float>(base->GetPresetLevel(level)),
+             [](float v) { return v / 500; }},
+            {"Reload", base->P5Reload, grown(base->P5Reload, base->MaxP5Reload, base->RateP5Reload),
+             [](float v) { return (5 - v) / 5; }},
+            {"Acc", base->P6Acc, grown(base->P6Acc, base->MaxP6Acc, base->RateP6Acc),
+             [](float v) { return (v - 75) / 40; }},
+            {"Pierce", static_cast<float>(base->P11Pierce), static_cast<float>(base->GetP11Pierce(level)),
+             [](float v) { return v / 500; }},
+        };
+        for (const Stat& c : stats) {
+            SCOPED_TRACE(c.stat);
+            const std::string stat = kDetail + "/" + c.stat;
+            EXPECT_EQ(Text(stat + "/Label1"), engine::Format("{0:G7}", c.base));
+            EXPECT_EQ(Text(stat + "/Label2"), engine::Format("{0:0.##}", c.atMax));
+            EXPECT_FLOAT_EQ(UI(stat + "/Slider1")->GetComponent<engine::ui::Slider>()->Value(),
+                            clamp(c.scaled(c.base)));
+            EXPECT_FLOAT_EQ(UI(stat + "/Slider2")->GetComponent<engine::ui::Slider>()->Value(),
+                            clamp(c.scaled(c.atMax)));
+        }
+        // At 60 the Max column; at 70 the line: 5 + 59 x (33.333 - 5) / 69 = 29.226...
+        EXPECT_EQ(Text(kDetail + "/Critical/Label2"), atMax ? "33.33" : "29.23");
+        EXPECT_EQ(Text(kDetail + "/Attk/Label2"),
+                  engine::Format("{0:0.##}", atMax ? base->MaxP1Attack : base->P1Attack + 59 * base->RateP1Attack));
+        EXPECT_FLOAT_EQ(UI(kDetail + "/Attk/Slider1")->GetComponent<engine::ui::Slider>()->Value(), 1.0f);
+        EXPECT_EQ(Text(kDetail + "/Level1"), "Lv.1");
+        EXPECT_EQ(Text(kDetail + "/LevelMax"), "Lv.60");
+        EXPECT_EQ(Text(kDetail + "/Name"), "【" + base->Name() + "】  Lv.1");
+        Click(kDetail + "/BtnClose");
+        EXPECT_FALSE(Shown(kDetail));
     }
-    EXPECT_EQ(Text(kDetail + "/Critical/Label2"), "33.33");
-    EXPECT_FLOAT_EQ(UI(kDetail + "/Attk/Slider1")->GetComponent<engine::ui::Slider>()->Value(), 1.0f);
-    EXPECT_EQ(Text(kDetail + "/Level1"), "Lv.1");
-    EXPECT_EQ(Text(kDetail + "/LevelMax"), "Lv.60");
-    EXPECT_EQ(Text(kDetail + "/Name"), "【" + base->Name() + "】  Lv.1");
-    Click(kDetail + "/BtnClose");
-    EXPECT_FALSE(Shown(kDetail));
 }
 
 TEST_F(ShopWeaponTest, TheMainMenuLeadsToACoinPurchaseAndTheEquipOffer) {

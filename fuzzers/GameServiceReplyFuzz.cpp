@@ -8,9 +8,10 @@
 // The owner of every request carries all four reply owners, so the reply's own "action" decides
 // which reader runs, as it does in the game. Image downloads get kImageBody.
 //
-// Traps: a balance ends negative or below its start, or a file of the data folder outside
-// images/ changes, other than the game's own writes of its preferences and its save (and those
-// never to the downloaded bytes). ./fuzz runs this target with a 2-s limit per input, so a grant
+// Traps: a balance ends negative or below its start; the cached network date changes to a date
+// outside 2016-02-01 up to 2100-01-01; or a file of the data folder outside images/ changes,
+// other than the game's own writes of its preferences and its save (and those never to the
+// downloaded bytes). ./fuzz runs this target with a 2-s limit per input, so a grant
 // that takes longer counts as a finding.
 
 #include <cstddef>
@@ -21,11 +22,13 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,6 +36,9 @@
 #include "engine/testing/Driver.h"
 #include "fuzzers/FuzzSupport.h"
 #include "src/archive/GlobalCloudArchive.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/RoleDataArchive.h"
+#include "src/core/GameHelper.h"
 #include "src/platform/NetActionUtil.h"
 #include "src/platform/NetTimeChecker.h"
 #include "src/platform/WidgetGifADBtn.h"
@@ -83,6 +89,12 @@ void CheckDataFiles(const std::map<std::string, std::string>& before, const std:
             std::fprintf(stderr, "data file %s went away\n", name.c_str());
             __builtin_trap();
         }
+}
+
+// The stored text of the cached network date.
+std::string CachedNetTime() {
+    const auto& player = core::GameHelper::Instance().PlayerArchive;
+    return player != nullptr && player->RoleData() != nullptr ? player->RoleData()->CachedNetTime : std::string();
 }
 
 struct Owner {
@@ -143,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     const std::map<std::string, long long> balances = fuzz::Balances();
     const std::map<std::string, std::string> files = DataFiles();
+    const std::string cachedBefore = CachedNetTime();
 
     Owner& owner = TheOwner();
     platform::NetActionUtil* net = platform::NetActionUtil::Instance();
@@ -157,6 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Step(4);
 
     fuzz::CheckBalances(balances, fuzz::Balances());
+    if (const std::string cached = CachedNetTime(); cached != cachedBefore) {
+        const std::optional<engine::DateTime> date = engine::DateTime::ParseDate(cached);
+        if (!date || *date < engine::DateTime::FromCivil(2016, 2, 1) || *date >= engine::DateTime::FromCivil(2100, 1, 1)) {
+            std::fprintf(stderr, "cached network date %s\n", cached.c_str());
+            __builtin_trap();
+        }
+    }
     CheckDataFiles(files, DataFiles());
     std::error_code ec;
     fs::remove_all(game.DataDir() / "images", ec);

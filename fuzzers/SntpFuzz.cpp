@@ -1,17 +1,20 @@
-// The time server's answer: NetTimeChecker::NtpMilliseconds on the datagram, and the time
-// check's whole SNTP path (the query on the engine's UDP worker to a loopback responder, the
-// reading of its answer and ApplyNetTime), on a new player each input.
+// The time server's answer: NetTimeChecker::NtpMilliseconds on the datagram, the time window of
+// IsInTimeWindow, and the time check's whole SNTP path (the query on the engine's UDP worker to a
+// loopback responder, the reading of its answer and ApplyNetTime), on a new player each input.
 //
-// Input: the datagram the time server answers with.
+// Input: the datagram the time server answers with. Its first eight bytes are also a count of
+// seconds after 1970 for the window alone.
 //
 // Traps: NtpMilliseconds disagrees with the transmit timestamp read here (48 bytes at least,
-// mode 4, not zero; seconds with the top bit clear in the era from 2036), an answer that does
-// not count changes the cached date, or one dated from 2016-02-01 up to 2100-01-01 leaves
-// another date than its own.
+// mode 4, not zero; seconds with the top bit clear in the era from 2036); IsInTimeWindow
+// disagrees with the window computed here (2016-02-01 up to, not including, 2100-01-01); or the
+// cached date after the check is not the answer's date when it lies in the window, and not the
+// date before when it does not or the answer does not count.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,6 +49,24 @@ std::optional<std::uint64_t> Expected(const std::vector<std::uint8_t>& b) {
     return seconds * 1000 + (fraction * 1000 >> 32);
 }
 
+// The window on a wide count, so that no product overflows.
+bool InWindow(engine::DateTime epoch, __int128 seconds, int milliseconds) {
+    const __int128 ms = static_cast<__int128>(epoch.ms) + seconds * 1000 + milliseconds;
+    return ms >= engine::DateTime::FromCivil(2016, 2, 1).ms && ms < engine::DateTime::FromCivil(2100, 1, 1).ms;
+}
+
+void CheckWindow(const std::uint8_t* data, std::size_t size) {
+    if (size < 8) return;
+    long long seconds = 0;
+    std::memcpy(&seconds, data, sizeof seconds);
+    const int milliseconds = size > 8 ? data[8] % 1000 : 0;
+    for (const int year : {1970, 1900}) {
+        const engine::DateTime epoch = core::GameHelper::GetYearStart(year);
+        if (platform::NetTimeChecker::IsInTimeWindow(epoch, seconds, milliseconds) != InWindow(epoch, seconds, milliseconds))
+            __builtin_trap();
+    }
+}
+
 platform::NetTimeChecker* Checker() {
     static platform::NetTimeChecker* checker =
         engine::GameObject::Create("FuzzTimeChecker")->AddComponent<platform::NetTimeChecker>();
@@ -65,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     const std::optional<std::uint64_t> ms = platform::NetTimeChecker::NtpMilliseconds(datagram, why);
     if (ms != Expected(datagram) || (!ms && why.empty())) __builtin_trap();
+    CheckWindow(data, size);
 
     engine::testing::Driver& game = fuzz::Game();
     fuzz::NewPlayer();
@@ -97,8 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (cached != cachedBefore) __builtin_trap();
         return 0;
     }
-    const engine::DateTime given = core::GameHelper::GetYearStart(1900).AddMilliseconds(static_cast<long long>(*ms));
-    const bool inWindow = given >= engine::DateTime::FromCivil(2016, 2, 1) && given < engine::DateTime::FromCivil(2100, 1, 1);
-    if (inWindow && cached != given.Date()) __builtin_trap();
+    const engine::DateTime epoch = core::GameHelper::GetYearStart(1900);
+    if (InWindow(epoch, static_cast<__int128>(*ms / 1000), static_cast<int>(*ms % 1000))) {
+        if (cached != epoch.AddMilliseconds(static_cast<long long>(*ms)).Date()) __builtin_trap();
+    } else if (cached != cachedBefore) {
+        __builtin_trap();
+    }
     return 0;
 }

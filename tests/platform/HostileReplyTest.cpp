@@ -2,12 +2,14 @@
 // does one action, answers it with one reply and checks what the player is left with: the
 // balances, the purchase history, the cached date, the data folder, and the frames the reply
 // took. No row may leave a balance negative or below its start, or take more than one frame
-// once the reply has arrived.
+// once the reply has arrived (a time check that falls back counts again from the time
+// server's answer).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 
 #include "engine/CurlTransport.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/WebRequest.h"
@@ -31,16 +34,26 @@
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/PayData.h"
+#include "src/frontend/EntryUIController.h"
 #include "src/frontend/GameUIType.h"
+#include "src/platform/NetActionUtil.h"
+#include "src/platform/NetImageUtil.h"
+#include "src/platform/NetTimeChecker.h"
+#include "src/platform/WidgetGifADBtn.h"
 #include "src/rewards/SmartPosterItem.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GameServiceFake.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SntpResponder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::GameServiceFake;
+using testsupport::HttpAnswer;
 using testsupport::ServiceReply;
+using testsupport::SntpReply;
 
 constexpr std::string_view kRoot = "UI Root/Prefab_LoginScene_UI_Root";
 constexpr const char* kCoin = "63002";
@@ -52,13 +65,19 @@ constexpr int kMaxInt = 2147483647;
 // What a row does from the menu. Another action (the time check, an advert image) is one more
 // case here, with its steps in Prepare and Send.
 enum class Action {
-    Redeem,  // the options page's redeem button, a code typed, OK; the fake answers 5000
+    Redeem,     // the options page's redeem button, a code typed, OK; the fake answers 5000
+    TimeCheck,  // the daily page's sync button on an old cached date; the fake answers 5002
+    // The menu's advert button as the sender of a request: the game asks for no advert list,
+    // yet takes one in any reply of the service (7001) whose sender carries the button.
+    Advert,
 };
 
 // What the data folder holds once the reply is applied.
 enum class Files {
     Unchanged,  // every file as it was before the action
     Saved,      // the main archive written anew, holding the balances the row expects
+    AdsStored,  // "ServerAD" added to prefs.json, nothing else changed, no image asked
+    AdImage,    // as AdsStored, and the advert's image (only) in the images' folder
 };
 
 struct Balance {
@@ -86,6 +105,14 @@ struct Row {
     Files files;
     std::optional<std::string> cachedDate;   // nullopt: as before the action
     int frames;                              // frames at most from the reply's arrival to its effect
+    // The action of the reply envelope when it is not the request's own (a 7001 advert list).
+    int replyAction = 0;
+    // The service answers 307 to the same path on a second loopback server.
+    bool redirect = false;
+    // The time server's answer, and whether the check asks it.
+    SntpReply timeServer = {};
+    bool timeServerAsked = false;
+    std::optional<int> dateChanges = std::nullopt;  // OnDateChanged raised; nullopt: not checked
 };
 
 // One redeem code granting `amount` of `item`, the amount as the service wrote it.
@@ -93,6 +120,21 @@ ServiceReply Redeem(const char* item, nlohmann::json amount) {
     const nlohmann::json code = {{"code", "HOSTILE"}, {"type", 0}, {"status", 0}, {"pId1", item}, {"pNum1", amount}};
     return {200, nlohmann::json::array({code})};
 }
+
+const Shown kTimeSucc{"ConfirmDialog/Content", "TIP_CHECK_TIME_SUCC", ""};
+const Shown kTimeError{"ConfirmDialog/Content", "TIP_CHECK_TIME_ERROR", ""};
+
+// A service reply of success carrying `msg`.
+ServiceReply Ok(nlohmann::json msg) { return {200, std::move(msg)}; }
+
+// A time server answering with that date (seconds since 1970).
+SntpReply TimeServerAt(long long unixSeconds) {
+    SntpReply reply;
+    reply.seconds = SntpReply::FromUnix(unixSeconds);
+    return reply;
+}
+
+const std::string kGif = std::string("GIF89a") + std::string("\x01\x00\x01\x00\x00\xff\x00", 7);
 
 const Shown kRedeemRefused{"PanelRoot/DialogRedeem/Tip", "TIP_REDEEM_NET_ERROR", " code: 0"};
 const Shown kRechargeCredit{"ConfirmDialog/Content", "TIP_REWARD1", ""};
@@ -127,6 +169,7 @@ protected:
     // A fresh game on the main page of the menu, talking to a fresh fake service.
     void Boot() {
         fake_.reset();
+        ntp_.reset();
         d_.reset();
         d_ = std::make_unique<testsupport::GameDriver>();
         fake_ = std::make_unique<testsupport::GameServiceFake>();
@@ -139,9 +182,15 @@ protected:
         nlohmann::json settings = D().GetEngine().GetSettings().Raw();
         settings["gameServiceUrl"] = fake_->BaseUrl();
         D().GetEngine().GetSettings().LoadJson(settings);
+        auto* entry = D().GetWorld().FindFirst<frontend::EntryUIController>();
+        ASSERT_NE(entry, nullptr);
+        checker_ = entry->timeChecker.Get();
+        ASSERT_NE(checker_, nullptr);
+        D().Facade().OnDateChanged.Add(*checker_, [this] { ++dateChanges_; });
     }
     void TearDown() override {
         fake_.reset();
+        ntp_.reset();
         d_.reset();
     }
 
@@ -170,8 +219,25 @@ protected:
         ASSERT_EQ(BalanceOf(what), value);
     }
 
+    // The service's answer when it is no reply envelope of the fake's own.
+    void AnswerInstead(const Row& row) {
+        for (const char* path : {GameServiceFake::kLivePath, GameServiceFake::kTestPath}) {
+            if (row.redirect) {
+                HttpAnswer moved = HttpAnswer::Reply(307, "");
+                moved.headers.emplace_back("Location", second_.Url(path));
+                fake_->Server().Answer("POST", path, moved);
+            } else {
+                HttpAnswer answer = HttpAnswer::Reply(
+                    200, GameServiceFake::ReplyText(row.replyAction - 1, row.reply.code, row.reply.msg));
+                answer.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+                fake_->Server().Answer("POST", path, answer);
+            }
+        }
+    }
+
     // Everything up to the last click before the request: the row's action stands ready.
     void Prepare(const Row& row) {
+        if (row.redirect || row.replyAction != 0) AnswerInstead(row);
         switch (row.action) {
             case Action::Redeem:
                 fake_->Script(5000, row.reply);
@@ -180,13 +246,43 @@ protected:
                 ASSERT_TRUE(D().TypeText(Path("PanelRoot/DialogRedeem/Input"), "HOSTILE"));
                 D().Step();
                 break;
+            case Action::TimeCheck: {
+                if (row.replyAction == 0 && !row.redirect) fake_->Script(5002, row.reply);
+                ntp_ = std::make_unique<testsupport::SntpResponder>(row.timeServer);
+                ASSERT_NE(ntp_->Port(), 0);
+                nlohmann::json settings = D().GetEngine().GetSettings().Raw();
+                settings["timeServerHost"] = "127.0.0.1";
+                settings["timeServerPort"] = ntp_->Port();
+                D().GetEngine().GetSettings().LoadJson(settings);
+                // A day long past: the check has to ask.
+                Archive().RoleData()->CachedNetTime = "2016-02-01";
+                Click("PanelRoot/PanelMain/BtnDaily");
+                break;
+            }
+            case Action::Advert:
+                images_.Answer("GET", "/img/ad_01.gif", HttpAnswer::Reply(200, kGif));
+                // Kept copies of the save under the names the hostile ids give, and the stored
+                // settings: none of them may change.
+                for (const char* kept : {"bin_local.bad2", "bin_local_cloud.kept3"})
+                    ASSERT_TRUE(D().GetEngine().GetStorage().WriteText(kept, "a kept copy"));
+                D().GetEngine().GetPrefs().Save();
+                ASSERT_NE(D().GetWorld().FindFirst<platform::WidgetGifADBtn>(), nullptr);
+                break;
         }
     }
     // The click that sends the request.
     void Send(const Row& row) {
         switch (row.action) {
             case Action::Redeem: ASSERT_TRUE(D().Click(Path("PanelRoot/DialogRedeem/BtnOk"))); break;
+            case Action::TimeCheck: ASSERT_TRUE(D().Click(Path("PanelRoot/DialogDaily/BtnSyncTime"))); break;
+            case Action::Advert:
+                ASSERT_TRUE(platform::NetActionUtil::Instance()->GetServerTime(
+                    D().GetWorld().FindFirst<platform::WidgetGifADBtn>()));
+                break;
         }
+    }
+    std::string StoredAds() {
+        return D().GetEngine().GetPrefs().GetString(platform::WidgetGifADBtn::SERVER_AD_PREFS_KEY, "");
     }
 
     // Plays one row; frames counted from the moment the fake has answered.
@@ -199,7 +295,16 @@ protected:
                                      row.shown.text;
         const std::size_t asked = fake_->Server().RequestCount();
         const auto files = Snapshot(D().DataDir());
+        const std::string ads = StoredAds();
+        const std::size_t imagesAsked = images_.RequestCount();
+        const std::size_t redirected = second_.RequestCount();
         D().GetLog().Clear();
+        dateChanges_ = 0;
+        // The row's effect has shown: its text, or the advert list stored.
+        const auto done = [&] {
+            if (row.action == Action::Advert) return StoredAds() != ads;
+            return D().LabelText(Path(row.shown.path)) == expected;
+        };
 
         ASSERT_NO_FATAL_FAILURE(Send(row));
         // The transport moves on once a frame: frames until the fake has the request (and has
@@ -210,15 +315,55 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         int frames = 0;
         auto longest = std::chrono::steady_clock::duration::zero();
-        while (D().LabelText(Path(row.shown.path)) != expected && frames < 20) {
+        const auto step = [&] {
             const auto start = std::chrono::steady_clock::now();
             D().Step();
             longest = std::max(longest, std::chrono::steady_clock::now() - start);
             ++frames;
+        };
+        if (row.timeServerAsked) {
+            // The refused answer sends the check to the time server within the frame limit; from
+            // its answer the frames are counted again.
+            while (ntp_->Requests() == 0 && frames < 20) {
+                step();
+                for (int i = 0; i < 50 && ntp_->Requests() == 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            ASSERT_EQ(ntp_->Requests(), 1) << D().GetLog().Dump();
+            EXPECT_LE(frames, row.frames);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            frames = 0;
         }
-        EXPECT_EQ(D().LabelText(Path(row.shown.path)), expected) << D().GetLog().Dump();
+        while (!done() && frames < 20) step();
+        EXPECT_TRUE(done()) << D().GetLog().Dump();
+        if (row.action != Action::Advert) {
+            EXPECT_EQ(D().LabelText(Path(row.shown.path)), expected);
+        }
         EXPECT_LE(frames, row.frames);
         EXPECT_LT(longest, std::chrono::seconds(1));
+        if (ntp_ != nullptr && !row.timeServerAsked) {
+            EXPECT_EQ(ntp_->Requests(), 0);
+        }
+        if (row.dateChanges) {
+            EXPECT_EQ(dateChanges_, *row.dateChanges);
+        }
+        // Nothing reaches the redirect's target.
+        EXPECT_EQ(second_.RequestCount(), redirected);
+        if (row.files == Files::AdImage) {
+            const fs::path image = D().DataDir() / platform::NetImageUtil::kImageFolder / "ad_01.gif";
+            for (int i = 0; i < 500 && !fs::exists(image); ++i) {
+                D().Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_EQ(images_.RequestCount(), imagesAsked + 1);
+        } else {
+            // Time for a request that should not be made to arrive all the same.
+            for (int i = 0; i < 30; ++i) {
+                D().Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_EQ(images_.RequestCount(), imagesAsked);
+        }
         if (row.warning != nullptr) {
             int warnings = 0;
             for (const auto& e : D().GetLog().Entries())
@@ -239,6 +384,34 @@ protected:
 
         switch (row.files) {
             case Files::Unchanged: EXPECT_EQ(Snapshot(D().DataDir()), files); break;
+            case Files::AdsStored:
+            case Files::AdImage: {
+                auto now = Snapshot(D().DataDir());
+                auto then = files;
+                const std::string image = (fs::path(platform::NetImageUtil::kImageFolder) / "ad_01.gif").string();
+                if (row.files == Files::AdImage) {
+                    EXPECT_EQ(now[image], kGif);
+                    now.erase(image);
+                    // The images' folder may be new.
+                    if (!then.contains(platform::NetImageUtil::kImageFolder))
+                        now.erase(platform::NetImageUtil::kImageFolder);
+                }
+                // prefs.json differs by the stored list alone.
+                nlohmann::json prefsNow = nlohmann::json::parse(now["prefs.json"], nullptr, false);
+                nlohmann::json prefsThen = nlohmann::json::parse(then["prefs.json"], nullptr, false);
+                ASSERT_TRUE(prefsNow.is_object() && prefsNow.contains("entries")) << now["prefs.json"];
+                EXPECT_TRUE(prefsNow["entries"].contains(platform::WidgetGifADBtn::SERVER_AD_PREFS_KEY));
+                prefsNow["entries"].erase(platform::WidgetGifADBtn::SERVER_AD_PREFS_KEY);
+                if (prefsThen.is_object() && prefsThen.contains("entries"))
+                    prefsThen["entries"].erase(platform::WidgetGifADBtn::SERVER_AD_PREFS_KEY);
+                else
+                    prefsThen = {{"version", prefsNow["version"]}, {"entries", nlohmann::json::object()}};
+                EXPECT_EQ(prefsNow, prefsThen);
+                now.erase("prefs.json");
+                then.erase("prefs.json");
+                EXPECT_EQ(now, then);
+                break;
+            }
             case Files::Saved: {
                 EXPECT_NE(Snapshot(D().DataDir()), files);
                 engine::Storage storage(D().DataDir().string());
@@ -255,6 +428,13 @@ protected:
 
     std::unique_ptr<testsupport::GameDriver> d_;
     std::unique_ptr<testsupport::GameServiceFake> fake_;
+    std::unique_ptr<testsupport::SntpResponder> ntp_;
+    platform::NetTimeChecker* checker_ = nullptr;
+    int dateChanges_ = 0;
+    // Where a redirect points: it must hear nothing.
+    testsupport::LoopbackHttpServer second_;
+    // The advert images' server.
+    testsupport::LoopbackHttpServer images_;
 };
 
 TEST_F(HostileReplyTest, NoReplyCorruptsTheBalancesOrHoldsTheGame) {
@@ -278,6 +458,73 @@ TEST_F(HostileReplyTest, NoReplyCorruptsTheBalancesOrHoldsTheGame) {
         {"2147483647 units of 2011", Action::Redeem, Redeem("2011", kMaxInt), {{kDiamond, 100}, {kRecharge, 0}},
          {{kDiamond, 100}, {kRecharge, 0}}, kRedeemRefused, "pNum1 2147483647 of item 2011 is above the bound of 100",
          {{"2011", false}}, Files::Unchanged, std::nullopt, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Play(row);
+    }
+}
+
+TEST_F(HostileReplyTest, NoServerTimeOutsideTheWindowIsTaken) {
+    // 2025-12-30 20:00:00 from the time server; the service's own time is 2026-01-01.
+    constexpr long long kGoodTime = 1767124800;
+    constexpr long long kCentury = 100LL * 36525 * 864;
+    const SntpReply good = TimeServerAt(kGoodTime);
+    const auto refused = [](const std::string& value) {
+        return "网络时间超出有效范围，不采用！source=service value=" + value + " s since 1970";
+    };
+    // Every text as it stays alive for the rows.
+    const std::string tooLarge = refused("9223372036854775807");
+    const std::string negative = refused("-99999999999");
+    const std::string epoch = refused("0");
+    const std::string century = refused(std::to_string(1767254400 + kCentury));
+    const nlohmann::json advert = nlohmann::json::array(
+        {{{"platform", "all"}, {"place", 1}, {"imgId", "bin_local.bad2"}, {"imgURL", images_.Url("/img/x")}}});
+    const std::vector<Row> rows = {
+        {"service time 2^63-1", Action::TimeCheck, Ok(std::numeric_limits<long long>::max()), {}, {}, kTimeSucc,
+         tooLarge.c_str(), {}, Files::Unchanged, "2025-12-30", 1, 0, false, good, true, 1},
+        {"service time -99999999999", Action::TimeCheck, Ok(-99999999999LL), {}, {}, kTimeSucc, negative.c_str(),
+         {}, Files::Unchanged, "2025-12-30", 1, 0, false, good, true, 1},
+        {"service time 0", Action::TimeCheck, Ok(0), {}, {}, kTimeSucc, epoch.c_str(), {}, Files::Unchanged,
+         "2025-12-30", 1, 0, false, good, true, 1},
+        {"service time 100 years on", Action::TimeCheck, Ok(1767254400 + kCentury), {}, {}, kTimeSucc,
+         century.c_str(), {}, Files::Unchanged, "2025-12-30", 1, 0, false, good, true, 1},
+        {"time server dated 1970", Action::TimeCheck, Ok(0), {}, {}, kTimeError,
+         "网络时间超出有效范围，不采用！source=time server value=2208988800.000 s since 1900", {}, Files::Unchanged,
+         std::nullopt, 1, 0, false, TimeServerAt(0), true, 0},
+        // The first day of the window is inside it.
+        {"time server at 2016-02-01 00:00:00", Action::TimeCheck, Ok(0), {}, {}, kTimeSucc, epoch.c_str(), {},
+         Files::Unchanged, "2016-02-01", 1, 0, false, TimeServerAt(1454284800), true},
+        // An advert list is no time: the check falls back, and no image is asked.
+        {"an advert list for a time", Action::TimeCheck, Ok(advert), {}, {}, kTimeSucc, nullptr, {},
+         Files::Unchanged, "2025-12-30", 1, 7001, false, good, true, 1},
+        // A redirect is followed nowhere: a failed answer.
+        {"307 to a second server", Action::TimeCheck, Ok(""), {}, {}, kTimeSucc, "HTTP 307 redirect not followed: ", {},
+         Files::Unchanged, "2025-12-30", 1, 0, true, good, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Play(row);
+    }
+}
+
+TEST_F(HostileReplyTest, AnAdvertImageIdNeverReachesAGameFile) {
+    const auto list = [&](const std::string& id) {
+        ServiceReply reply;
+        reply.msg = nlohmann::json::array(
+            {{{"platform", "all"}, {"place", 1}, {"imgId", id}, {"imgURL", images_.Url("/img/ad_01.gif")}}});
+        return reply;
+    };
+    const Shown none{"", nullptr, ""};
+    const std::vector<Row> rows = {
+        {"bin_local.bad2", Action::Advert, list("bin_local.bad2"), {}, {}, none, nullptr, {}, Files::AdsStored,
+         std::nullopt, 1, 7001},
+        {"bin_local_cloud.kept3", Action::Advert, list("bin_local_cloud.kept3"), {}, {}, none, nullptr, {},
+         Files::AdsStored, std::nullopt, 1, 7001},
+        {"a b", Action::Advert, list("a b"), {}, {}, none, nullptr, {}, Files::AdsStored, std::nullopt, 1, 7001},
+        {"..x/..", Action::Advert, list("..x/.."), {}, {}, none, nullptr, {}, Files::AdsStored, std::nullopt, 1, 7001},
+        {"ad_01.gif", Action::Advert, list("ad_01.gif"), {}, {}, none, nullptr, {}, Files::AdImage, std::nullopt, 1,
+         7001},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -45,11 +45,13 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/GameServiceFake.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/DiskFiles.h"
 #include "tests/support/SntpResponder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Snapshot;
 using testsupport::GameServiceFake;
 using testsupport::HttpAnswer;
 using testsupport::ServiceReply;
@@ -138,20 +140,6 @@ const std::string kGif = std::string("GIF89a") + std::string("\x01\x00\x01\x00\x
 
 const Shown kRedeemRefused{"PanelRoot/DialogRedeem/Tip", "TIP_REDEEM_NET_ERROR", " code: 0"};
 const Shown kRechargeCredit{"ConfirmDialog/Content", "TIP_REWARD1", ""};
-
-std::string ReadDisk(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        files[fs::relative(e.path(), folder).string()] = e.is_directory() ? "<folder>" : ReadDisk(e.path());
-    return files;
-}
 
 // A balance of a saved archive; nullopt when the archive does not hold it.
 std::optional<int> SavedBalance(const nlohmann::json& saved, const std::string& what) {

@@ -21,33 +21,16 @@
 #include "engine/Storage.h"
 #include "src/archive/ArchiveCipher.h"
 #include "src/archive/ArchiveFiles.h"
+#include "tests/support/DiskFiles.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadDisk;
+using testsupport::WriteDisk;
+using testsupport::Snapshot;
 using namespace std::chrono_literals;
-
-std::string ReadDisk(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteDisk(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// Every file below the folder with its bytes (folders as "<folder>").
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        files[fs::relative(e.path(), folder).string()] = e.is_directory() ? "<folder>" : ReadDisk(e.path());
-    return files;
-}
 
 // One run of the game binary, its standard output and error going to files.
 class GameRun {

@@ -38,28 +38,18 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/DiskFiles.h"
 #include "tests/support/GameServiceFake.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadDisk;
+using testsupport::WriteDisk;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kRoot = "UI Root/Prefab_LoginScene_UI_Root";
 constexpr const char* kDiamond = "63003";
-
-std::string ReadDisk(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteDisk(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 std::string Path(std::string_view rest) { return std::string(kRoot) + "/" + std::string(rest); }
 

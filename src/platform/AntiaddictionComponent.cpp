@@ -1,5 +1,6 @@
 #include "src/platform/AntiaddictionComponent.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "src/core/EventComponent.h"
 #include "src/core/GameEntry.h"
 #include "src/core/ReferencePool.h"
+#include "src/core/Utility1.h"
 #include "src/platform/NetImageUtil.h"
 #include "src/platform/VerifiedEvents.h"
 #include "src/platform/VerifiedPanel.h"
@@ -65,19 +67,6 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-int IntOf(const nlohmann::json& node, const char* key) {
-    const auto it = node.find(key);
-    if (it == node.end()) return 0;
-    if (it->is_number()) return it->get<int>();
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -416,10 +405,11 @@ void AntiaddictionComponent::OnOnlineReply(engine::WebRequest& reply) {
         engine::Log::Error("error:the play-time reply is no object");
         return;
     }
-    const int canPlay = IntOf(res, "can_play");
-    const int isHoliday = IntOf(res, "is_holiday");
+    const int canPlay = core::Utility1::GetValue(res, "can_play", 0);
+    const int isHoliday = core::Utility1::GetValue(res, "is_holiday", 0);
     const auto content = res.find("content");
-    const long long duration = content != res.end() && content->is_object() ? IntOf(*content, "duration_today") : 0;
+    const long long duration =
+        content != res.end() && content->is_object() ? core::Utility1::GetValue(*content, "duration_today", 0LL) : 0;
     WriteDebug("请求的数据是：can_play=" + std::to_string(canPlay) + " is_holiday=" + std::to_string(isHoliday) +
                " duration_today=" + std::to_string(duration));
     if (canPlay != 1) {
@@ -430,11 +420,12 @@ void AntiaddictionComponent::OnOnlineReply(engine::WebRequest& reply) {
         return;
     }
     canPlayTime = isHoliday == 1 ? 180 : 90;
-    const int played = static_cast<int>(duration / 60000);
+    // Minutes played today, held within one day so a hostile count cannot wrap.
+    const int played = static_cast<int>(std::clamp(duration / 60000, 0LL, 24LL * 60));
     if (!isFirstGet) {
         WriteDebug("第一次运行");
         auto e = core::ReferencePool::Acquire<VerifiedTipsArgs>();
-        e->LeftTime = canPlayTime - played;
+        e->LeftTime = std::max(0, canPlayTime - played);
         e->IsHoliday = isHoliday == 1;
         Fire(e);
         isFirstGet = true;

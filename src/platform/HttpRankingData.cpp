@@ -26,8 +26,12 @@ void HttpRankingData::LoadData(const nlohmann::json& node) {
             }
         }
     }
-    latestUpdateSec = Utility1::GetValue(node, "latestUpdateSec", core::GameHelper::XXTime());
-    intervalSec = std::min(intervalSec, MAX_UPDATE_INTERVAL_TOP);
+    const long long now = core::GameHelper::XXTime();
+    latestUpdateSec = Utility1::GetValue(node, "latestUpdateSec", now);
+    // A fetch time before 1970 or after now is not a time the list was fetched at; taken as now,
+    // it also keeps the refresh sums far from overflow.
+    if (latestUpdateSec < 0 || latestUpdateSec > now) latestUpdateSec = now;
+    intervalSec = std::clamp(intervalSec, 0, MAX_UPDATE_INTERVAL_TOP);
 }
 
 nlohmann::ordered_json HttpRankingData::ToJson() const {

@@ -30,8 +30,8 @@ public:
     /// When the list was fetched, in seconds since 1970 (the game clock's XXTime).
     long long latestUpdateSec = 0;
 
-    /// Reads the list: integers 0 when not a number, the rows anew, a missing latestUpdateSec
-    /// as now, and intervalSec capped at 86400.
+    /// Reads the list: integers 0 when not a number, the rows anew, a missing, negative or future
+    /// latestUpdateSec as now, and intervalSec held within 0 to 86400.
     void LoadData(const nlohmann::json& node);
     /// rankType, sectionType, intervalSec, userNum, datas, latestUpdateSec; scalars as JSON strings.
     nlohmann::ordered_json ToJson() const;

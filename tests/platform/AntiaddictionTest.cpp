@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -276,6 +277,9 @@ TEST_F(AntiaddictionTest, ThePollHoldsAMinorToTheDailyLimit) {
         {"90 minutes", 1, 0, 90 * 60000, true, "剩余时间：0分钟", true, true},
         {"a holiday's 179", 1, 1, 179 * 60000, true, "剩余时间：1分钟", false, false},
         {"a holiday's 180", 1, 1, 180 * 60000, true, "剩余时间：0分钟", true, true},
+        // Hostile counts: past any day, and below zero.
+        {"a count past any day", 1, 0, std::numeric_limits<long long>::max(), true, "剩余时间：0分钟", true, true},
+        {"a count below zero", 1, 0, -5 * 60000, true, "剩余时间：90分钟", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

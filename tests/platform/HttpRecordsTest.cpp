@@ -117,6 +117,10 @@ TEST_F(HttpRecordsTest, RankingListRoundTripCapAndDefaultTime) {
         {{{"intervalSec", 86400}, {"latestUpdateSec", 5}}, 86400, false},
         {{{"intervalSec", "oops"}, {"latestUpdateSec", ""}}, 0, true},
         {{{"intervalSec", 60}}, 60, true},
+        // Hostile replies: a negative interval, and fetch times before 1970 or past now.
+        {{{"intervalSec", -5}, {"latestUpdateSec", -1}}, 0, true},
+        {{{"intervalSec", 4294967396LL}, {"latestUpdateSec", 9223372036854775807LL}}, 86400, true},
+        {{{"intervalSec", 86400}, {"latestUpdateSec", core::GameHelper::XXTime() + 10}}, 86400, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node.dump());
@@ -126,6 +130,8 @@ TEST_F(HttpRecordsTest, RankingListRoundTripCapAndDefaultTime) {
         EXPECT_EQ(read.latestUpdateSec, c.latestIsNow ? core::GameHelper::XXTime() : 5);
         EXPECT_TRUE(read.datas.empty());
         EXPECT_EQ(read.rankType, 0);
+        EXPECT_GE(read.SecondsToRefresh(), 0);
+        EXPECT_LE(read.SecondsToRefresh(), read.intervalSec);
     }
 }
 

@@ -169,9 +169,9 @@ TEST_F(SampleLevels, The81101IsPassedWhenEveryEnemyIsKilled) {
     UI()->GetRoundController()->RoundAlarmRaised = true;
     SlowKillCamera();
     ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().IsLevelPassed(); })) << log_.Dump();
-    EXPECT_EQ(Pass().KillCount, 9) << "the patrol, 1 + 3 + 3 of the batch and the VIP";
+    EXPECT_EQ(Pass().KillCount, 6) << "the patrol, 1 + 2 + 1 of the batch and the VIP";
     EXPECT_EQ(Pass().SpecialKillCount, 1);
-    EXPECT_EQ(Pass().HeadKillCount, 9);
+    EXPECT_EQ(Pass().HeadKillCount, 6);
     EXPECT_EQ(CountLog("玩家 3 星过关！"), 1);
     const auto level = Helper().PlayerArchive->GetLevelDataArchive("81101", core::OnMiss::Log);
     EXPECT_TRUE(level->Pass);
@@ -191,7 +191,7 @@ TEST_F(SampleLevels, TheLastKillByARiflePlaysBulletTimeIntoTheWin) {
     battle::WeaponArmPlayer* rifle = UI()->GetRolePlayer()->WeaponControl()->weaponSlot1.Get();
     ASSERT_NE(rifle, nullptr);
     // Every kill but the last by the test's head shot; the last by a rifle ray.
-    ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().KillCount == 8; }));
+    ASSERT_TRUE(KillEnemiesUntil([&] { return Pass().KillCount == 5; }));
     ASSERT_TRUE(StepUntil([&] { return FirstAlive<battle::RoleEnemy>() != nullptr; }));
     battle::RoleEnemy* last = FirstAlive<battle::RoleEnemy>();
     auto shot = HeadShot();
@@ -247,7 +247,7 @@ TEST_F(SampleLevels, The81101VipIsAnnouncedWhenItEntersAndStaysTwentySeconds) {
     EXPECT_FALSE(vip->HpDamage()->IsDead());
     EXPECT_FALSE(vip->RoleNavBase()->IsArrivedTerminal()) << "still on its way";
     EXPECT_NE(UI()->GetGameState(), GameState::Fail);
-    EXPECT_EQ(CountLog("进入动画播放完成！"), 2) << "the VIP's and the boss's close-ups";
+    EXPECT_EQ(CountLog("进入动画播放完成！"), 1) << "the VIP's close-up; the boss comes after the first fights";
 }
 
 TEST_F(SampleLevels, ALevelIsPassedOnceUntilItsConditionsAreReset) {

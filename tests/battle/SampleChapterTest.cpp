@@ -121,7 +121,7 @@ TEST_F(SampleChapter, TheLevelCarriesItsBatchStaysSpeedAndCloseUp) {
     ASSERT_NE(first->navBatch, nullptr);
     std::vector<int> limits;
     for (const auto& p : first->navBatch->navPaths) limits.push_back(p->maxBirthCount);
-    EXPECT_EQ(limits, (std::vector<int>{1, 3, 3}));
+    EXPECT_EQ(limits, (std::vector<int>{1, 2, 1}));
     EXPECT_TRUE(Path("EnemyBattlePaths/BattlePath2")->NavPointAt(1)->enableNavSpeed);
     battle::NavPointBase* closeUp = Path("EnemyBattlePaths/BattlePath3")->NavPointAt(2);
     EXPECT_TRUE(closeUp->enableEnemyCamera);

@@ -4,7 +4,9 @@
 // archive holds the pass, the stars and the rewards of each. A level that fields a tank sees its
 // body explode once. Then a run of the first dungeon through all its rounds and the two
 // uncharted levels, from the main page to their result panels. Every end-panel button is tapped
-// on the scene; over the campaign a grenade hurts an enemy and an aid kit heals.
+// on the scene; over the campaign a grenade hurts an enemy and an aid kit heals. The campaign is
+// played twice: at machine pace, and at a person's pace, where every level must be won on its
+// first try.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TemplateReader.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Grid.h"
@@ -35,8 +38,10 @@
 #include "src/battle/LevelLoader.h"
 #include "src/battle/PassController.h"
 #include "src/battle/RoleBase.h"
+#include "src/battle/RolePlayer.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleDungeonOver.h"
+#include "src/battle_ui/PanelBattleFail.h"
 #include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelBattleRevive.h"
 #include "src/battle_ui/PanelBattleUnchartedOver.h"
@@ -321,21 +326,6 @@ protected:
         battle_ui::BattleUIController* playing = nullptr;
         std::string round;
         int played = 0;
-        auto add = [&sum](const testsupport::AutopilotTally& t) {
-            sum.looks += t.looks;
-            sum.shotsHeld += t.shotsHeld;
-            sum.raises += t.raises;
-            sum.crouches += t.crouches;
-            sum.reloads += t.reloads;
-            sum.grenades += t.grenades;
-            sum.grenadeHits += t.grenadeHits;
-            sum.aids += t.aids;
-            sum.aidHeals += t.aidHeals;
-            sum.lowestHpPercent = std::min(sum.lowestHpPercent, t.lowestHpPercent);
-            sum.largestGroup = std::max(sum.largestGroup, t.largestGroup);
-            sum.heldForHostage += t.heldForHostage;
-            sum.tutorialTaps += t.tutorialTaps;
-        };
         battle_ui::GameState state = battle_ui::GameState::Exit;
         while (played < frames) {
             battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
@@ -345,8 +335,9 @@ protected:
                 continue;
             }
             if (ui != playing) {
-                if (pilot != nullptr) add(pilot->Tally());
-                pilot = std::make_unique<testsupport::Autopilot>(D(), kFrame);
+                if (pilot != nullptr) sum.Add(pilot->Tally());
+                const auto row = GameHelper::Instance().GetCurrentLevelData();
+                pilot = std::make_unique<testsupport::Autopilot>(D(), kFrame, PaceOf(row != nullptr ? row->ID : ""));
                 playing = ui;
             }
             state = ui->GetGameState();
@@ -370,7 +361,7 @@ protected:
             D().Step(1, kFrame);
             ++played;
         }
-        if (pilot != nullptr) add(pilot->Tally());
+        if (pilot != nullptr) sum.Add(pilot->Tally());
         sum.frames = played;
         return state;
     }
@@ -431,6 +422,25 @@ protected:
         return false;
     }
 
+    // The pace of the campaign's pilots: a person's pace seeds its aim errors by the level.
+    testsupport::AutopilotPace PaceOf(const std::string& level) const {
+        if (!person_) return testsupport::AutopilotPace::Machine();
+        std::uint64_t seed = 0;
+        for (const char c : level) seed = seed * 131 + static_cast<unsigned char>(c);
+        return testsupport::AutopilotPace::Person(seed);
+    }
+
+    void PlayTheCampaign();
+
+    // A person's pace holds over a whole battle.
+    void ExpectThePace(const testsupport::AutopilotTally& t) const {
+        if (!person_) return;
+        const testsupport::AutopilotPace pace = PaceOf("");
+        EXPECT_LE(t.mostTapsInASecond, static_cast<int>(pace.tapsPerSecond));
+        EXPECT_LE(t.fastestTurn, pace.turnDegreesPerSecond + 0.5f);
+    }
+
+    bool person_ = false;
     int forceStarts_ = 0;
     int dialogueLines_ = 0;
     int cardsChosen_ = 0;
@@ -444,20 +454,29 @@ protected:
     int nickNames_ = 0;
 };
 
-// One battle's line of the campaign's output.
-void Print(const std::string& what, battle_ui::GameState end, const testsupport::AutopilotTally& t) {
-    std::cout << "[ campaign ] " << what << ": state " << static_cast<int>(end) << " after " << t.frames
-              << " frames, looks " << t.looks << ", trigger held " << t.shotsHeld << ", raises " << t.raises
-              << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades << " (hurt "
-              << t.grenadeHits << ", largest group " << t.largestGroup << "), aids " << t.aids << " (healed " << t.aidHeals
-              << ", lowest hit points " << t.lowestHpPercent << "%), held for a hostage " << t.heldForHostage
-              << ", tutorial taps " << t.tutorialTaps << "\n";
+// One battle's line of the campaign's output: its result, stars and time, and what it took.
+void Print(const std::string& what, battle_ui::GameState end, int stars, const testsupport::AutopilotTally& t) {
+    const char* result = end == battle_ui::GameState::Win ? "won" : end == battle_ui::GameState::Fail ? "ended" : "stopped";
+    std::cout << "[ campaign ] " << what << ": " << result << ", stars " << stars << ", time "
+              << static_cast<int>(static_cast<float>(t.frames) * kFrame) << " s (state " << static_cast<int>(end)
+              << "); looks " << t.looks << ", trigger held " << t.shotsHeld << ", shots " << t.shotsFired << " (hit " << t.shotHits << "), kills " << t.kills << ", raises "
+              << t.raises << ", crouches " << t.crouches << ", reloads " << t.reloads << ", grenades " << t.grenades
+              << " (hurt " << t.grenadeHits << ", largest group " << t.largestGroup << "), rockets " << t.rockets << ", aids " << t.aids << " (healed "
+              << t.aidHeals << ", lowest hit points " << t.lowestHpPercent << "%), held for a hostage " << t.heldForHostage
+              << ", tutorial taps " << t.tutorialTaps << ", enemies seen " << t.enemiesSeen << ", most taps in a second "
+              << t.mostTapsInASecond << ", fastest turn " << static_cast<int>(t.fastestTurn) << " deg/s\n";
 }
 
-TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchartedLevels) {
+int CurrentStars() {
+    battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
+    battle::PassController* pass = ui != nullptr ? ui->GetPassController() : nullptr;
+    return pass != nullptr ? pass->Stars() : 0;
+}
+
+void Campaign::PlayTheCampaign() {
     OpenMenu();
     ASSERT_NE(controller_, nullptr);
-    std::vector<std::string> won, skipped;
+    std::vector<std::string> won, skipped, lost;
     int tankLevels = 0;
     int grenadeHits = 0, aidHeals = 0;
     for (const auto& row : Rows()) {
@@ -485,21 +504,36 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchart
             tankBlasts = std::make_unique<BlastWatch>(D().GetEngine(), body->explosion.name);
         }
 
-        testsupport::Autopilot pilot(D(), kFrame);
+        testsupport::Autopilot pilot(D(), kFrame, PaceOf(row->ID));
         const battle_ui::GameState end = pilot.Play(static_cast<float>(row->Time) + 30.0f);
         const int blasts = tankBlasts != nullptr ? tankBlasts->Blasts() : 0;
         tankBlasts.reset();
         const auto& t = pilot.Tally();
-        Print(row->ID, end, t);
+        const int stars = CurrentStars();
+        Print(row->ID, end, stars, t);
+        ExpectThePace(t);
         grenadeHits += t.grenadeHits;
         aidHeals += t.aidHeals;
-        ASSERT_EQ(end, battle_ui::GameState::Win) << row->ID << " not won" << D().GetLog().Dump();
+        if (end != battle_ui::GameState::Win) {
+            // Every level is still played, so the output shows each one lost; the level counts as
+            // passed for the next one's lock, as a second try would have passed it.
+            const battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
+            const battle_ui::PanelBattleFail* fail = ui != nullptr ? ui->panelBattleFail.Get() : nullptr;
+            const battle_ui::FailType why = fail != nullptr ? fail->currentFailType : battle_ui::FailType::Identity;
+            std::cout << "[ campaign ] " << row->ID << ": lost, the reason " << engine::Format("{0}", why) << "\n";
+            ADD_FAILURE() << row->ID << " not won on the first try";
+            lost.push_back(row->ID);
+            Level(row->ID).RecordLevelPass(1);
+            StartGame();
+            D().Step(3, 0.25f);
+            Rebind();
+            continue;
+        }
         if (tank != nullptr) {
             ++tankLevels;
             EXPECT_TRUE(tank->HpDamage()->IsDead()) << row->ID;
             EXPECT_EQ(blasts, 1) << row->ID << ": the tank's body blasts once";
         }
-        const int stars = battle_ui::BattleUIController::CurBattleUIController()->GetPassController()->Stars();
         EXPECT_GE(stars, 1);
         ASSERT_TRUE(LeaveThroughTheResultPanel());
         AnswerMenu();
@@ -512,7 +546,7 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchart
     }
     EXPECT_FALSE(won.empty());
     EXPECT_GE(tankLevels, 1) << "some level fields a tank";
-    std::cout << "[ campaign ] won " << won.size() << ", skipped " << skipped.size() << ", force starts "
+    std::cout << "[ campaign ] won " << won.size() << ", lost " << lost.size() << ", skipped " << skipped.size() << ", force starts "
               << forceStarts_ << ", story lines " << dialogueLines_ << ", cards " << cardsChosen_ << ", rating prompts "
               << ratePrompts_ << ", menu tutorial taps " << tutorialTaps_ << ", nickname dialogs " << nickNames_ << "\n";
     // Read back through the facade once more: nothing of the run is lost.
@@ -539,7 +573,8 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchart
         const battle_ui::GameState end = PlayToTheEnd(static_cast<float>(plannedRounds) * 210.0f, t, rounds);
         std::string played;
         for (const std::string& id : rounds) played += " " + id;
-        Print("dungeon " + dungeonId + " (rounds" + played + ")", end, t);
+        Print("dungeon " + dungeonId + " (rounds" + played + ")", end, CurrentStars(), t);
+        ExpectThePace(t);
         grenadeHits += t.grenadeHits;
         aidHeals += t.aidHeals;
         EXPECT_EQ(end, battle_ui::GameState::Win) << D().GetLog().Dump();
@@ -570,7 +605,14 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchart
             std::vector<std::string> levels;
             const auto row = GameHelper::Instance().GetLevelDataById(id);
             const battle_ui::GameState end = PlayToTheEnd(static_cast<float>(row->Time) + 30.0f, t, levels);
-            Print(std::string("uncharted ") + id, end, t);
+            battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
+            const battle::RolePlayer* player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+            // An uncharted run is won by standing to the end of its time.
+            const bool survived = player != nullptr && player->HpDamage() != nullptr && !player->HpDamage()->IsDead();
+            std::cout << "[ campaign ] uncharted " << id << ": " << (survived ? "stood to the end" : "fell") << "\n";
+            EXPECT_TRUE(survived) << id;
+            Print(std::string("uncharted ") + id, end, CurrentStars(), t);
+            ExpectThePace(t);
             grenadeHits += t.grenadeHits;
             aidHeals += t.aidHeals;
             // No uncharted run is passed: it ends when the time runs out or the player falls.
@@ -587,6 +629,15 @@ TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchart
               << ", level-up cards " << levelUps_ << "\n";
     EXPECT_GE(grenadeHits, 1) << "a grenade hurt an enemy";
     EXPECT_GE(aidHeals, 1) << "an aid kit raised the hit points";
+}
+
+// The regression run: the pilot knows every role, turns at once and never misses.
+TEST_F(Campaign, TheAutopilotWinsEveryNormalLevelAndPlaysTheDungeonAndTheUnchartedLevels) { PlayTheCampaign(); }
+
+// What a person can do: every level won on its first try, seeing only the screen.
+TEST_F(Campaign, AtAPersonsPaceEveryLevelIsWonOnItsFirstTry) {
+    person_ = true;
+    PlayTheCampaign();
 }
 
 }  // namespace

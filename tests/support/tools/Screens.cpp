@@ -1,0 +1,99 @@
+// screens: pictures of the front end's main pages for the README. Boots the game in a fresh data
+// folder with the opening story already seen, opens each page as the menu does and writes what
+// the window shows as OUTDIR/<page>.png. Needs a display (scripts/screenshots.sh starts Xvfb).
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/window/Image.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/RoleDataArchive.h"
+#include "src/core/GameHelper.h"
+#include "src/frontend/EntryUIController.h"
+#include "src/frontend/GameUIType.h"
+#include "src/rewards/SmartPosterItem.h"
+#include "tests/support/GameDriver.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: screens OUTDIR [WIDTHxHEIGHT]\n";
+constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
+
+frontend::EntryUIController* Menu(testsupport::GameDriver& d) {
+    engine::GameObject* root = d.Find(kMenu);
+    return root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;
+}
+
+// Closes the posters the first main page offers, by their own close buttons.
+void ClosePosters(testsupport::GameDriver& d) {
+    for (int round = 0; round < 8; ++round) {
+        bool closed = false;
+        for (rewards::SmartPosterItem* poster : d.GetWorld().FindAll<rewards::SmartPosterItem>()) {
+            engine::GameObject* close = poster->CloseButton.Get();
+            if (!poster->GetGameObject()->ActiveInHierarchy() || close == nullptr || !close->ActiveInHierarchy()) continue;
+            if (engine::ui::UIEventSystem* es = engine::ui::UIEventSystem::ForScene(close->GetScene())) {
+                es->SendClick(close);
+                closed = true;
+            }
+        }
+        d.Step(10);
+        if (!closed) return;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return std::cerr << kUsage, 2;
+    const std::filesystem::path out = argv[1];
+    int width = 1280, height = 720;
+    if (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return std::cerr << kUsage, 2;
+    std::filesystem::create_directories(out);
+
+    testsupport::GameDriver d;
+    engine::window::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.resourcesDir = LONGSHOT_RESOURCES_DIR;
+    engine::window::DesktopWindow window(options);
+    std::string why;
+    if (!window.Open(why)) return std::cerr << "screens: no window: " << why << "\n", 1;
+    window.Attach(d.GetEngine());
+    // The second start is the one a returning player sees: the story done, the main page first.
+    if (!d.StartGame()) return std::cerr << "screens: the game did not start\n", 1;
+    d.Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    core::GameHelper::gameUIType = frontend::GameUIType::Main;
+    if (!d.StartGame()) return std::cerr << "screens: the game did not start again\n", 1;
+    d.Step(30);
+    ClosePosters(d);
+
+    const std::vector<std::pair<frontend::GameUIType, const char*>> pages = {
+        {frontend::GameUIType::Main, "main"},          {frontend::GameUIType::LevelSelect, "levels"},
+        {frontend::GameUIType::Shop, "shop"},          {frontend::GameUIType::CharInfo, "characters"},
+        {frontend::GameUIType::Warehouse, "warehouse"}, {frontend::GameUIType::Task, "tasks"},
+        {frontend::GameUIType::Option, "options"}};
+    int written = 0;
+    for (const auto& [type, name] : pages) {
+        frontend::EntryUIController* menu = Menu(d);
+        if (menu == nullptr) return std::cerr << "screens: no menu\n", 1;
+        menu->ShowNextPanel(type);
+        d.Step(20);
+        const std::filesystem::path file = out / (std::string(name) + ".png");
+        if (!engine::window::WritePng(file.string(), window.Capture())) {
+            std::cerr << "screens: " << file << " could not be written\n";
+            continue;
+        }
+        std::cout << file.string() << "\n";
+        ++written;
+    }
+    window.Detach();
+    return written == static_cast<int>(pages.size()) ? 0 : 1;
+}

@@ -396,6 +396,12 @@ def figure(suit, hair, headgear=None, back=PANEL_L, w=96, h=96):
     return svg(body, w, h)
 
 
+def boss():
+    # The enemy leader: the common figure with dark glasses and a scar.
+    return figure(INK, INK, None, RED_D).replace('</svg>', rect(34, 38, 28, 9, INK, 4, 0) +
+                                                  path('M58 28 L64 38', 'none', 2, RED) + '\n</svg>')
+
+
 FIGURES = {
     # Mercenaries: one figure per role.
     'MercIcon1001': lambda: figure(OLIVE, INK, 'helmet'),
@@ -408,7 +414,7 @@ FIGURES = {
     # Dialogue and tutorial portraits.
     'Portrait_Player': lambda: figure(BLUE_D, INK, 'cap', '#33507a'),
     'Portrait_Commander': lambda: figure(OLIVE, STEEL_L, 'beret', '#4a5230'),
-    'Portrait_Boss': lambda: figure(INK, INK, None, RED_D),
+    'Portrait_Boss': lambda: boss(),
     '70003': lambda: figure(OLIVE, STEEL_L, 'beret', '#4a5230'),
 }
 # The dialogue names its portraits by speaker id (1 player, 2 commander, 3 boss).
@@ -456,8 +462,9 @@ def equipment(kind):
         1: path('M16 60 C16 20 80 20 80 60 Z', OLIVE) + rect(12, 58, 72, 10, STEEL_D, 4),          # helmet
         2: path('M26 14 H40 L48 24 L56 14 H70 L80 30 V84 H16 V30 Z', OLIVE) + rect(30, 46, 36, 14, STEEL_D, 3),  # vest
         3: path('M22 20 H48 V60 H80 V80 H22 Z', '#6b4a2a') + rect(22, 72, 58, 8, INK, 2, 2),         # boots
-        4: path('M24 84 V40 C24 30 36 30 36 40 V20 C36 12 48 12 48 20 V40 C48 30 60 30 60 40 V50 C60 42 72 42 72 50 V84 Z',
-                '#6b4a2a'),                                                                          # gloves
+        4: path('M26 86 V42 C26 34 38 34 38 42 V30 C38 22 50 22 50 30 V34 C50 26 62 26 62 34 V40 C62 32 74 32 74 40 '
+                'V66 C74 78 66 86 56 86 Z', '#6b4a2a') + path('M26 56 C16 50 12 60 20 66 L28 72', '#6b4a2a') +
+           rect(24, 78, 52, 10, INK, 3, 2),                                                         # gloves
         5: rect(10, 34, 34, 26, SKY, 10) + rect(52, 34, 34, 26, SKY, 10) + path('M44 44 H52', 'none', 4),  # goggles
     }
     return svg(shapes[kind])

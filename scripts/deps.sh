@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
-          libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev fonts-wqy-microhei xvfb xauth
+          libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev librsvg2-dev fonts-wqy-microhei xvfb xauth
           libpugixml-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
@@ -602,16 +603,37 @@ void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-const GLRenderer::Icon* GLRenderer::IconOf(const std::string& atlas, const std::string& sprite) {
-    const std::string key = atlas + "/" + sprite;
+namespace {
+
+// SVG icons are rasterised at the drawn size, rounded up to a few steps so that a tween or a
+// resize does not make a texture per frame.
+int SvgStep(float pixels) {
+    int step = 16;
+    while (step < 2048 && static_cast<float>(step) < pixels) step += step / 2;
+    return std::min(step, 2048);
+}
+
+}  // namespace
+
+const GLRenderer::Icon* GLRenderer::IconOf(const std::string& atlas, const std::string& sprite, float width, float height) {
+    const std::string name = atlas + "/" + sprite;
+    auto found = pictureFiles_.find(name);
+    if (found == pictureFiles_.end())
+        found = pictureFiles_.emplace(name, ui::PictureFile(resourcesDir_, atlas, sprite)).first;
+    const std::string& file = found->second;
+    if (file.empty()) return nullptr;
+    if (!ui::IsSvgPicture(file)) {
+        if (auto it = icons_.find(file); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
+        return Upload(icons_[file], ReadPng(file));
+    }
+    // The longer side picks the step; the other follows the drawn shape.
+    const float longer = std::max({width, height, 1.0f});
+    const int step = SvgStep(longer);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(step) * std::max(width, 1.0f) / longer)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(step) * std::max(height, 1.0f) / longer)));
+    const std::string key = file + "@" + std::to_string(w) + "x" + std::to_string(h);
     if (auto it = icons_.find(key); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
-    Icon& icon = icons_[key];
-    if (sprite.empty() || sprite.find("..") != std::string::npos) return nullptr;
-    const std::filesystem::path root = std::filesystem::path(resourcesDir_) / "Icons";
-    Image image;
-    if (!atlas.empty() && atlas.find("..") == std::string::npos) image = ReadPng((root / atlas / (sprite + ".png")).string());
-    if (image.Empty()) image = ReadPng((root / (sprite + ".png")).string());
-    return Upload(icon, image);
+    return Upload(icons_[key], ReadSvg(file, w, h));
 }
 
 const GLRenderer::Icon* GLRenderer::PictureOf(const std::string& path) {
@@ -733,7 +755,7 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
     }
     if (sprite != nullptr) {
         const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
-        if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName)) {
+        if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName, w, h)) {
             DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
             return;
         }

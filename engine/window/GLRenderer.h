@@ -10,7 +10,7 @@
 //   else a colour per layer (heads, tagged "RoleHead", a skin tone).
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
-//   resources/Icons/<atlas>/<sprite>.png (or Icons/<sprite>.png) when one exists, otherwise a
+//   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
 //   tinted rounded rectangle with the sprite's short name; filled sprites by their fill amount.
 //   Labels with their colour markup, centred on their rectangle. Clipping panels clip.
 
@@ -94,7 +94,8 @@ private:
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha);
-    const Icon* IconOf(const std::string& atlas, const std::string& sprite);
+    /// The sprite's picture (engine/ui/Pictures.h), an SVG rasterised for `width` x `height` pixels.
+    const Icon* IconOf(const std::string& atlas, const std::string& sprite, float width, float height);
     const Icon* PictureOf(const std::string& path);
     const Icon* Upload(Icon& icon, const Image& image);
     Mesh MakeMesh(const std::vector<float>& data, unsigned int mode);
@@ -110,6 +111,8 @@ private:
     Mesh line_;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
+    // "<atlas>/<sprite>" -> its picture file ("" when none), looked up once.
+    std::map<std::string, std::string> pictureFiles_;
     int viewportWidth_ = 0;
     int viewportHeight_ = 0;
     RenderStats stats_;

@@ -1,5 +1,5 @@
 #pragma once
-// PNG pictures for the desktop window: reading icons and writing screenshots.
+// Pictures for the desktop window: reading PNG and SVG icons, writing PNG screenshots.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +20,10 @@ struct Image {
 
 /// Reads a PNG file; an empty image when it is missing or unreadable.
 Image ReadPng(const std::string& path);
+/// Rasterises an SVG file at `width` x `height` pixels (its drawing fitted as the file's
+/// preserveAspectRatio says); an empty image when it is missing, unreadable or the size is not
+/// positive.
+Image ReadSvg(const std::string& path, int width, int height);
 /// Writes a PNG file; false when it cannot be written.
 bool WritePng(const std::string& path, const Image& image);
 

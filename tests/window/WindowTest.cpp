@@ -83,7 +83,8 @@ int CountInLabel(const Image& image, const engine::ui::Label& label) {
     const float z = label.GetGameObject()->GetTransform()->GetPosition().z;
     const engine::Vec3 a = camera->WorldToScreenPoint({r.x, r.y, z});
     const engine::Vec3 b = camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
-    return CountNear(image, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), label.color);
+    // Small white digits are thin: their anti-aliased strokes rarely reach full white.
+    return CountNear(image, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), label.color, 90);
 }
 
 void PushKey(Uint32 type, SDL_Keycode key) {
@@ -145,8 +146,12 @@ protected:
 
 TEST_F(WindowTest, TheMainMenuShowsItsChineseAndEnglishTexts) {
     ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    // The opening story of the first boot covers every page (its pages are opaque); the second
+    // boot opens the menu.
+    D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    core::GameHelper::gameUIType = frontend::GameUIType::Main;
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
     archive::PlayerArchive& archive = *D().Facade().PlayerArchive;
-    archive.RoleData()->ShowOpenStory = false;
     archive.RoleData()->NickName = "神枪手";
     ASSERT_NE(Menu(), nullptr);
     Menu()->ShowUiByType(frontend::GameUIType::Main);

@@ -10,9 +10,9 @@
 // - IsPointVisible() checks the clip of this panel and of every enclosing clipping panel.
 // - A modal panel, while shown (active in the hierarchy, enabled), dims everything beneath it
 //   and takes every click its camera would see: only its own widgets (on its object or below)
-//   and widgets of panels deeper than it still take clicks. The renderer draws the dimmed
-//   backdrop over the whole view of the camera that sees the panel, just beneath the panel's
-//   widgets (under the widgets of its depth, above every lower depth).
+//   and widgets of panels of a higher depth still take clicks. The renderer draws the dimmed
+//   backdrop over the whole screen, just beneath the panel's widgets (under every widget of
+//   its camera and panel depth, above every lower depth).
 // Defaults: depth 0, alpha 1, no clipping, not modal.
 
 #include "engine/Component.h"

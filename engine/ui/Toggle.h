@@ -38,7 +38,7 @@ public:
     std::vector<Handle<GameObject>> linked;
     /// The colour of the toggle's widget while on (a check box lit, a tab selected).
     Color onColor{1.0f, 0.82f, 0.3f, 1.0f};
-    /// The colour of the toggle's widget while off (see the rules).
+    /// The colour of the toggle's widget while off, taken from the widget (see the rules).
     Color offColor = Color::White();
     /// Raised with the new value on each real change.
     Event<bool> onChange;

@@ -10,8 +10,8 @@
 //   and whose panel (and enclosing clipping panels) leaves that point visible.
 // - While a modal panel the camera sees is shown (Panel::modal), the top one (highest depth,
 //   later in tree order) leaves as candidates only the widgets on its object or below and those
-//   of deeper panels; the camera's answer is then final, even when it is nothing, so no lower
-//   camera sees the click either.
+//   of panels of a higher depth; the camera's answer is then final, even when it is nothing,
+//   so no lower camera sees the click either.
 // - The winner has the highest panel depth (no panel counts as 0), then the highest widget
 //   depth, then comes later in tree order. The picked object is the winner's object.
 //

@@ -230,6 +230,22 @@ TEST_F(Toolkit, AnchorsWithoutTargetLeaveTheWidgetAlone) {
     ExpectRect(hidden->WorldBounds(), -13, 9, 50, 50);
 }
 
+TEST_F(Toolkit, AnchorDistancesAreInTheParentsUnits) {
+    // A frame scaled by 2: 400 x 300 local units cover 800 x 600 world units around the origin.
+    Widget* frame = MakeWidget("Frame", nullptr, {0, 0}, {400, 300});
+    frame->GetTransform()->SetLocalScale({2, 2, 1});
+    Widget* item = MakeWidget("Item", frame->GetGameObject(), {0, 0}, {50, 50});
+    auto* a = item->GetGameObject()->AddComponent<Anchor>();
+    a->horizontal = Anchor::Horizontal::Stretch;
+    a->vertical = Anchor::Vertical::Top;
+    a->left = 10;
+    a->right = 30;
+    a->top = 5;
+    Step();
+    ExpectRect(item->WorldBounds(), -380, 190, 720, 100);
+    EXPECT_FLOAT_EQ(item->width, 360) << "the stretched width in the item's own units";
+}
+
 TEST_F(Toolkit, TemplatesSetTheNewFields) {
     WriteResource("UI/Dialog.prefab.json", R"({
       "name": "Dialog", "layer": "UI",

@@ -15,6 +15,7 @@ LS_REGISTER_COMPONENT(Panel, "engine.ui.Panel") {
     t.Field("clipCenter", &Panel::clipCenter);
     t.Field("clipSize", &Panel::clipSize);
     t.Field("clipOffset", &Panel::clipOffset);
+    t.Field("modal", &Panel::modal);
 }
 
 Panel* Panel::ParentPanel() const {
@@ -42,6 +43,10 @@ bool Panel::IsPointVisible(Vec2 worldPoint) const {
     for (const Panel* p = this; p; p = p->ParentPanel())
         if (p->clipping && !p->ClipRect().Contains(worldPoint)) return false;
     return true;
+}
+
+bool Panel::IsShownModal() const {
+    return modal && IsEnabled() && !IsPendingDestroy() && GetGameObject() && GetGameObject()->ActiveInHierarchy();
 }
 
 }  // namespace engine::ui

@@ -8,7 +8,12 @@
 //   `clipSize`) and shifted by `clipOffset`; a scroll view moves the panel's transform and the
 //   clip offset in opposite directions, so the clip window stays put while the content moves.
 // - IsPointVisible() checks the clip of this panel and of every enclosing clipping panel.
-// Defaults: depth 0, alpha 1, no clipping.
+// - A modal panel, while shown (active in the hierarchy, enabled), dims everything beneath it
+//   and takes every click its camera would see: only its own widgets (on its object or below)
+//   and widgets of panels of a higher depth still take clicks. The renderer draws the dimmed
+//   backdrop over the whole screen, just beneath the panel's widgets (under every widget of
+//   its camera and panel depth, above every lower depth).
+// Defaults: depth 0, alpha 1, no clipping, not modal.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -32,6 +37,8 @@ public:
     Vec2 clipSize{100, 100};
     /// Shift of the clip rectangle, in local units (moved by scroll views).
     Vec2 clipOffset;
+    /// True for a dialog that dims what lies beneath it and takes every click (see the rules).
+    bool modal = false;
 
     /// The nearest panel above this one, or nullptr.
     Panel* ParentPanel() const;
@@ -41,6 +48,8 @@ public:
     Rect ClipRect() const;
     /// False when a clipping panel (this one or an enclosing one) leaves the point outside.
     bool IsPointVisible(Vec2 worldPoint) const;
+    /// True for a modal panel that is active in the hierarchy, enabled and not being destroyed.
+    bool IsShownModal() const;
 };
 
 }  // namespace engine::ui

@@ -11,18 +11,20 @@ LS_REGISTER_COMPONENT(Toggle, "engine.ui.Toggle") {
     t.Field("value", &Toggle::value);
     t.Field("group", &Toggle::group);
     t.Field("linked", &Toggle::linked);
+    t.Field("onColor", &Toggle::onColor);
+    t.Field("offColor", &Toggle::offColor);
 }
 
 void Toggle::Set(bool on) {
     if (on == value) {
-        ApplyLinked();
+        ApplyState();
         return;
     }
     if (on)
         for (Toggle* other : GroupMembers())
             if (other->value) other->Set(false);
     value = on;
-    ApplyLinked();
+    ApplyState();
     onChange.Raise(on);
 }
 
@@ -45,12 +47,19 @@ std::vector<Toggle*> Toggle::GroupMembers() const {
 
 void Toggle::Awake() {
     if (Widget* w = GetComponent<Widget>()) w->clickArea = true;
-    ApplyLinked();
+    ApplyState();
 }
 
-void Toggle::ApplyLinked() const {
+void Toggle::ApplyState() {
     for (const Handle<GameObject>& h : linked)
         if (GameObject* o = h.Get()) o->SetActive(value);
+    Widget* w = GetComponent<Widget>();
+    if (!w) return;
+    if (!offColorTaken_) {
+        if (!value || w->color != onColor) offColor = w->color;
+        offColorTaken_ = true;
+    }
+    w->color = value ? onColor : offColor;
 }
 
 }  // namespace engine::ui

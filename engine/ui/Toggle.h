@@ -11,14 +11,18 @@
 //   still leave a set with none on.
 // - `linked` objects are active while the toggle is on and inactive while it is off (tabs and
 //   their pages); they are set when the toggle wakes and on every Set().
-// - The Widget on the toggle's object becomes its click area when the toggle wakes.
-// Defaults: off, group 0.
+// - The Widget on the toggle's object becomes its click area when the toggle wakes. It shows the
+//   state: `onColor` while on, `offColor` while off. `offColor` is taken from the widget when
+//   the toggle first shows its state (it wakes, or an earlier Set()), unless the widget already
+//   shows `onColor`: a copy of a toggle that is on keeps the original's off colour.
+// Defaults: off, group 0, on colour a warm gold (1, 0.82, 0.3, 1).
 
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine::ui {
 
@@ -32,6 +36,10 @@ public:
     int group = 0;
     /// Objects shown while on and hidden while off.
     std::vector<Handle<GameObject>> linked;
+    /// The colour of the toggle's widget while on (a check box lit, a tab selected).
+    Color onColor{1.0f, 0.82f, 0.3f, 1.0f};
+    /// The colour of the toggle's widget while off, taken from the widget (see the rules).
+    Color offColor = Color::White();
     /// Raised with the new value on each real change.
     Event<bool> onChange;
 
@@ -47,7 +55,9 @@ protected:
     void Awake() override;
 
 private:
-    void ApplyLinked() const;
+    void ApplyState();
+
+    bool offColorTaken_ = false;
 };
 
 }  // namespace engine::ui

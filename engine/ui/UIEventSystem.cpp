@@ -100,6 +100,14 @@ bool InCameraRect(const Camera& camera, Vec2 p) {
     return p.x >= left && p.x <= left + camera.PixelWidth() && p.y >= bottom && p.y <= bottom + camera.PixelHeight();
 }
 
+// The shown modal panel on top for this camera (highest depth, later in tree order on a tie).
+const Panel* TopModal(const std::vector<Panel*>& modals, const Camera& camera) {
+    const Panel* top = nullptr;
+    for (const Panel* p : modals)
+        if (camera.cullingMask.Contains(p->GetGameObject()->GetLayer()) && (!top || p->depth >= top->depth)) top = p;
+    return top;
+}
+
 Widget* FirstEnabledClickArea(const GameObject* object) {
     for (Widget* w : object->GetComponents<Widget>())
         if (w->ClickAreaEnabled()) return w;
@@ -150,12 +158,22 @@ PickResult UIEventSystem::Pick(Vec2 screen) const {
     for (Widget* w : world.FindAll<Widget>())
         if (w->ClickAreaEnabled() && !w->IsPendingDestroy()) widgets.push_back(w);
 
+    std::vector<Panel*> modals;
+    for (Panel* p : world.FindAll<Panel>())
+        if (p->IsShownModal()) modals.push_back(p);
+
     for (Camera* camera : cameras) {
         if (!InCameraRect(*camera, screen)) continue;
+        const Panel* modal = TopModal(modals, *camera);
         PickResult best;
         int bestPanelDepth = 0;
         for (Widget* w : widgets) {
             if (!camera->cullingMask.Contains(w->GetGameObject()->GetLayer())) continue;
+            // Beneath a modal panel nothing but its own widgets takes a click.
+            if (modal && !w->GetGameObject()->IsChildOf(modal->GetGameObject())) {
+                const Panel* own = w->GetPanel();
+                if ((own ? own->depth : 0) <= modal->depth) continue;
+            }
             Vec3 point;
             if (!PointOnPlane(*camera, screen, w->GetTransform()->GetPosition().z, point)) continue;
             const Vec2 p{point.x, point.y};
@@ -170,7 +188,8 @@ PickResult UIEventSystem::Pick(Vec2 screen) const {
                 bestPanelDepth = panelDepth;
             }
         }
-        if (best) return best;
+        // A modal panel's backdrop takes the click even where none of its widgets is.
+        if (best || modal) return best;
     }
     return {};
 }

@@ -8,6 +8,10 @@
 //   in the camera's culling mask, whose world click rectangle holds the point where the pixel's
 //   ray meets the widget's plane (z = the widget's world z; in front of a perspective camera),
 //   and whose panel (and enclosing clipping panels) leaves that point visible.
+// - While a modal panel the camera sees is shown (Panel::modal), the top one (highest depth,
+//   later in tree order) leaves as candidates only the widgets on its object or below and those
+//   of panels of a higher depth; the camera's answer is then final, even when it is nothing,
+//   so no lower camera sees the click either.
 // - The winner has the highest panel depth (no panel counts as 0), then the highest widget
 //   depth, then comes later in tree order. The picked object is the winner's object.
 //

@@ -212,12 +212,24 @@ void DesktopWindow::Pump() {
                 break;
             case SDL_MOUSEWHEEL: Input::SetAxis("Mouse ScrollWheel", static_cast<float>(e.wheel.y)); break;
             case SDL_KEYDOWN:
+                if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 if (e.key.repeat == 0) OnKey(FromSdl(e.key.keysym.sym), true);
                 break;
             case SDL_KEYUP: OnKey(FromSdl(e.key.keysym.sym), false); break;
             default: break;
         }
     }
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    if (window_ == nullptr) return;
+    // The size change that follows sets the engine's screen size.
+    if (SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+}
+
+bool DesktopWindow::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void DesktopWindow::Present() {

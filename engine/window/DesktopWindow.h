@@ -12,7 +12,8 @@
 //   whose object is not shown does nothing.
 // - Closing the window asks the engine to quit (the normal shutdown saves the archive); losing
 //   focus sends the application pause, gaining it the resume.
-// - A resize sets the engine's screen size to the new client size.
+// - A resize sets the engine's screen size to the new client size. F11 switches between the
+//   window and fullscreen (at the desktop's resolution); the key still reaches the input.
 
 #include <memory>
 #include <string>
@@ -78,6 +79,10 @@ public:
     /// The attached engine's current frame drawn again and read back, rows from the top.
     Image Capture();
     const RenderStats& Stats() const;
+    /// Switches between the window and fullscreen at the desktop's resolution.
+    void ToggleFullscreen();
+    /// True while the window is fullscreen.
+    bool IsFullscreen() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<KeyBinding>& Bindings() const { return bindings_; }

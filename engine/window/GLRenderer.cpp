@@ -588,8 +588,42 @@ void GLRenderer::DrawWidgets(World& world, int width, int height) {
     glUniform1i(loc_.u_uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quad_.vao);
-    for (const WidgetItem& item : items) DrawWidget(item, width, height);
+    const std::vector<Backdrop> backdrops = ModalBackdrops(world);
+    std::size_t nextBackdrop = 0;
+    for (const WidgetItem& item : items) {
+        nextBackdrop = DrawModalBackdrops(backdrops, nextBackdrop, &item, width, height);
+        DrawWidget(item, width, height);
+    }
+    DrawModalBackdrops(backdrops, nextBackdrop, nullptr, width, height);
     glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<GLRenderer::Backdrop> GLRenderer::ModalBackdrops(World& world) {
+    std::vector<Backdrop> out;
+    for (const ui::Panel* panel : world.FindAll<ui::Panel>()) {
+        if (!panel->IsShownModal()) continue;
+        const Camera* camera = Camera::ForLayer(panel->GetGameObject()->GetLayer());
+        if (camera != nullptr) out.push_back({panel, camera->depth});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Backdrop& a, const Backdrop& b) {
+        return a.cameraDepth != b.cameraDepth ? a.cameraDepth < b.cameraDepth : a.panel->depth < b.panel->depth;
+    });
+    return out;
+}
+
+// A modal panel's dimmed backdrop goes over the whole screen, beneath the first widget of its
+// depth: every backdrop ordered before `item` (all that are left when it is null) is drawn.
+std::size_t GLRenderer::DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item,
+                                           int width, int height) {
+    for (; next < backdrops.size(); ++next) {
+        const Backdrop& b = backdrops[next];
+        if (item != nullptr && (b.cameraDepth > item->camera->depth ||
+                                (b.cameraDepth == item->camera->depth && b.panel->depth > item->panelDepth)))
+            break;
+        glDisable(GL_SCISSOR_TEST);
+        DrawRect(0, 0, static_cast<float>(width), static_cast<float>(height), Color(0.0f, 0.0f, 0.0f, 0.6f * b.panel->FinalAlpha()), 0, 0);
+    }
+    return next;
 }
 
 void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture, Vec2 uv0, Vec2 uv1) {

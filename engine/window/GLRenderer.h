@@ -13,7 +13,10 @@
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
 //   tinted rounded rectangle with the sprite's short name; filled sprites by their fill amount.
 //   Labels with their colour markup, centred on their rectangle. Clipping panels clip.
+// - A shown modal panel dims the whole screen beneath it: a translucent dark rectangle drawn
+//   before the first widget of its camera and depth.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +29,7 @@ class Camera;
 class GameObject;
 class World;
 namespace ui {
+class Panel;
 class Widget;
 }
 }  // namespace engine
@@ -71,6 +75,10 @@ private:
         int height = 0;
     };
     struct WidgetItem;
+    struct Backdrop {
+        const ui::Panel* panel = nullptr;
+        float cameraDepth = 0;
+    };
     struct Locations {
         int w_uViewProj = -1;
         int w_uModel = -1;
@@ -91,6 +99,9 @@ private:
     void DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color);
     void DrawWidgets(World& world, int width, int height);
     void DrawWidget(const WidgetItem& item, int width, int height);
+    std::vector<Backdrop> ModalBackdrops(World& world);
+    std::size_t DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item, int width,
+                                   int height);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha);

@@ -20,6 +20,8 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/GLRenderer.h"
@@ -321,6 +323,63 @@ TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
         row.effect();
         if (row.code != SDLK_SPACE) key(SDL_KEYUP, row.code);
     }
+}
+
+// The mean brightness of a frame, 0..255.
+double Brightness(const Image& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.At(x, y);
+            sum += ((p >> 24) + ((p >> 16) & 255) + ((p >> 8) & 255)) / 3.0;
+        }
+    return image.width * image.height > 0 ? sum / (image.width * image.height) : 0;
+}
+
+TEST_F(WindowTest, AModalDialogDimsThePageBeneathButNotItself) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    Menu()->ShowUiByType(frontend::GameUIType::Main);
+    D().Step(2);
+    const double page = Brightness(window_->Capture());
+    ASSERT_GT(page, 10);
+
+    const engine::Camera* camera = engine::Camera::ForLayer(engine::Layers::NameToLayer("UI"));
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 at = camera->GetTransform()->GetPosition();
+    engine::GameObject* dialog = engine::GameObject::Create("TestDialog");
+    dialog->SetLayer(engine::Layers::NameToLayer("UI"));
+    dialog->GetTransform()->SetPosition({at.x, at.y, 0});
+    auto* panel = dialog->AddComponent<engine::ui::Panel>();
+    panel->depth = 1000;
+    panel->modal = true;
+    auto* face = dialog->AddComponent<engine::ui::Texture>();
+    face->width = 100;
+    face->height = 100;
+    face->color = engine::Color(1, 0, 0, 1);
+    D().Step();
+    const Image dimmed = window_->Capture();
+    EXPECT_LT(Brightness(dimmed), page * 0.6) << "the page beneath is dimmed";
+    EXPECT_GT(CountNear(dimmed, kWidth / 2.0f - 10, kHeight / 2.0f - 10, kWidth / 2.0f + 10, kHeight / 2.0f + 10,
+                        engine::Color(1, 0, 0), 30),
+              300)
+        << "the dialog itself is drawn above its backdrop";
+
+    dialog->SetActive(false);
+    D().Step();
+    EXPECT_NEAR(Brightness(window_->Capture()), page, page * 0.1) << "closed, it dims nothing";
+}
+
+TEST_F(WindowTest, F11SwitchesBetweenTheWindowAndFullscreen) {
+    ASSERT_FALSE(window_->IsFullscreen());
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    PushKey(SDL_KEYUP, SDLK_F11);
+    D().Step();
+    EXPECT_TRUE(window_->IsFullscreen());
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    PushKey(SDL_KEYUP, SDLK_F11);
+    D().Step();
+    EXPECT_FALSE(window_->IsFullscreen());
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

@@ -1,0 +1,69 @@
+#pragma once
+// Keeps a widget's edges on its parent widget's or the screen's edges, so a layout made for one
+// window shape holds at another and follows the window as it is resized.
+//
+// Rules:
+// - The anchored widget is the first Widget on the anchor's object; the parent target is the
+//   first Widget on the parent object. Without one of them the anchor leaves things alone.
+// - The screen target is the view of the camera that sees the object's layer
+//   (Camera::ForLayer), on the widget's plane, shrunk by `safeMargin` on every side.
+// - Each axis is placed on its own; an axis set to None is left alone:
+//   Left / Bottom: the widget's near edge sits `left` / `bottom` inside the target's near edge;
+//   Right / Top: its far edge sits `right` / `top` inside the target's far edge;
+//   Center: its centre sits `center` away from the target's centre;
+//   Stretch: both edges follow (insets `left`+`right` or `bottom`+`top`) and the size changes.
+//   Insets count inward; the centre offset counts to the right and up.
+// - Distances are in the parent's units (world units scaled by the parent's lossy scale).
+// - Every anchor of the loaded scenes is resolved each frame in tree order (parents before
+//   children): before the interface picks the frame's pointer events, and again before the
+//   frame is drawn. Inactive objects and disabled anchors are skipped.
+// Defaults: parent target, both axes None, no insets, screen margin 16.
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+/// Places a widget against its parent's or the screen's edges.
+class Anchor : public Behaviour {
+    LS_COMPONENT(Anchor, Behaviour)
+public:
+    enum class Target { Parent, Screen };
+    enum class Horizontal { None, Left, Center, Right, Stretch };
+    enum class Vertical { None, Bottom, Center, Top, Stretch };
+
+    /// What the edges follow.
+    Target target = Target::Parent;
+    /// How the horizontal edges follow.
+    Horizontal horizontal = Horizontal::None;
+    /// How the vertical edges follow.
+    Vertical vertical = Vertical::None;
+    /// Inset of the left edge from the target's left edge.
+    float left = 0;
+    /// Inset of the right edge from the target's right edge.
+    float right = 0;
+    /// Inset of the bottom edge from the target's bottom edge.
+    float bottom = 0;
+    /// Inset of the top edge from the target's top edge.
+    float top = 0;
+    /// Offset of the centre from the target's centre (Center axes).
+    Vec2 center;
+    /// Distance kept from the screen's edges (screen target only), in world units.
+    float safeMargin = 16;
+
+    /// The rectangle the edges follow, in world units; nullopt when there is none.
+    std::optional<Rect> TargetRect() const;
+    /// Places the widget now; false when it has no widget or no target.
+    bool Resolve();
+    /// Resolves every active, enabled anchor of the world in tree order.
+    static void ResolveAll(World& world);
+};
+
+}  // namespace engine::ui

@@ -12,7 +12,8 @@
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   resources/Icons/<atlas>/<sprite>.png (or Icons/<sprite>.png) when one exists, otherwise a
 //   tinted rounded rectangle with the sprite's short name; filled sprites by their fill amount.
-//   Labels with their colour markup, centred on their rectangle. Clipping panels clip.
+//   Labels with their colour markup, laid out by ui::LayoutLabel (size, alignment, wrap,
+//   shrink or ellipsis) with the interface font's metrics. Clipping panels clip.
 
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@ class GameObject;
 class World;
 namespace ui {
 class Widget;
+struct TextLayout;
 }
 }  // namespace engine
 
@@ -93,7 +95,9 @@ private:
     void DrawWidget(const WidgetItem& item, int width, int height);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
-    void DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha);
+    void DrawText(const ui::TextLayout& layout, float x, float y, float h, Color base, float alpha);
+    /// A caption in the default text style (name plates).
+    void DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha);
     const Icon* IconOf(const std::string& atlas, const std::string& sprite);
     const Icon* PictureOf(const std::string& path);
     const Icon* Upload(Icon& icon, const Image& image);

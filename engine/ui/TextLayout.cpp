@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 
 namespace engine::ui {
@@ -303,6 +305,14 @@ TextLayout LayoutText(std::string_view markup, const TextStyle& style, float wid
         out.lines.push_back(std::move(line));
     }
     return out;
+}
+
+float PixelsPerUnit(const Widget& widget, float screenHeight) {
+    const float worldHeight = widget.WorldRect().height;
+    if (worldHeight <= 0) return 1;
+    const GameObject* object = widget.GetGameObject();
+    const float scale = object ? object->GetTransform()->GetLossyScale().y : 1;
+    return screenHeight / worldHeight * scale;
 }
 
 TextLayout LayoutLabel(const Label& label, float width, float height, float pixelsPerUnit, TextMeasure& measure) {

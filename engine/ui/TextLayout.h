@@ -27,6 +27,7 @@
 namespace engine::ui {
 
 class Label;
+class Widget;
 
 /// Where the lines of a label sit across its width.
 enum class TextAlignment { Left, Center, Right };
@@ -88,6 +89,10 @@ struct TextLayout {
     /// The widest line in pixels.
     int Width() const;
 };
+
+/// Screen pixels per unit of a widget's own size (its scale included), for a widget whose
+/// rectangle is drawn `screenHeight` pixels high: how font sizes and slice borders become pixels.
+float PixelsPerUnit(const Widget& widget, float screenHeight);
 
 /// Lays a text with colour markup out in a rectangle of `width` × `height` pixels.
 TextLayout LayoutText(std::string_view markup, const TextStyle& style, float width, float height,

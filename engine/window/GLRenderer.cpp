@@ -651,9 +651,7 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
     Color tint = widget.color;
     tint.a *= alpha;
     if (label != nullptr) {
-        // Font sizes are in the label's own units: pixels per world unit times its scale.
-        const float unitsToPixels = world.height > 0 ? h / world.height * widget.GetGameObject()->GetTransform()->GetLossyScale().y : 1;
-        DrawText(ui::LayoutLabel(*label, w, h, unitsToPixels, text::Font::Shared()), x, y, h, widget.color, alpha);
+        DrawText(ui::LayoutLabel(*label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
         return;
     }
     if (plate) {
@@ -672,11 +670,9 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
         const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
         if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName)) {
             if (sprite->type == ui::Sprite::Type::Sliced) {
-                // The border keeps its size in units: pixels per world unit times the sprite's scale.
-                const float unitsToPixels =
-                    world.height > 0 ? h / world.height * widget.GetGameObject()->GetTransform()->GetLossyScale().y : 1;
+                // The border keeps its size in the sprite's units at any size or scale.
                 const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
-                for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), unitsToPixels))
+                for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
                     DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
                 return;
             }

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
+#include "engine/Transform.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -66,6 +68,26 @@ TEST_F(InterfaceFields, AreReadFromTemplates) {
     EXPECT_EQ(button->pressedSprite, "FrameDown");
     EXPECT_EQ(button->disabledSprite, "FrameOff");
     EXPECT_FALSE(log_.Contains(LogLevel::Warning, "Unknown key"));
+}
+
+// Font sizes and slice borders are in the widget's own units: its scale makes them larger.
+TEST_F(InterfaceFields, PixelsPerUnitFollowTheScreenAndTheScale) {
+    struct Case {
+        float scale;
+        float screenHeight;  // pixels the widget's rectangle is drawn high
+        float expected;
+    };
+    // Scale 2: the rectangle is 200 world units high, so 400 pixels are 2 per world unit, 4 per unit.
+    const Case cases[] = {{1, 100, 1}, {1, 200.0f / 3, 2.0f / 3}, {2, 400, 4}, {2, 200, 2}, {0.5f, 50, 0.5f}};
+    MakeEngine();
+    GameObject* o = GameObject::Create("Caption");
+    auto* label = o->AddComponent<Label>();
+    label->height = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        o->GetTransform()->SetLocalScale({c.scale, c.scale, 1});
+        EXPECT_FLOAT_EQ(PixelsPerUnit(*label, c.screenHeight), c.expected);
+    }
 }
 
 }  // namespace engine::ui

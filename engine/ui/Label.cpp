@@ -6,7 +6,17 @@
 
 namespace engine::ui {
 
-LS_REGISTER_COMPONENT(Label, "engine.ui.Label") { t.Field("text", &Label::text); }
+LS_ENUM(TextAlignment, Left, Center, Right)
+LS_ENUM(TextOverflow, Shrink, Ellipsis)
+
+LS_REGISTER_COMPONENT(Label, "engine.ui.Label") {
+    t.Field("text", &Label::text);
+    t.Field<float>("fontSize", &Label::fontSize);
+    t.Field<float>("minFontSize", &Label::minFontSize);
+    t.Field<TextAlignment>("alignment", &Label::alignment);
+    t.Field<bool>("wrap", &Label::wrap);
+    t.Field<TextOverflow>("overflow", &Label::overflow);
+}
 
 namespace {
 

@@ -6,17 +6,21 @@
 // PlainText() is the text without that markup; ShownText() is the raw text passed through the
 // optional filter (for example one that turns spaces into no-break spaces so lines do not wrap
 // there). The widget's colour is the label's base colour.
+//
+// The text fields (font size, minimum size, alignment, wrap, overflow) and how they lay the text
+// out are in engine/ui/TextLayout.h; a label that sets none looks as labels always did.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 /// A line or block of text with colour markup.
-class Label : public Widget {
+class Label : public Widget, public TextStyle {
     LS_COMPONENT(Label, Widget)
 public:
     /// The text as authored, markup included.

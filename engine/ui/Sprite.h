@@ -9,8 +9,13 @@
 //   or sprite name is not checked.
 // - `fillAmount` is kept within [0, 1]: SetFillAmount clamps, FillAmount() reads clamped, and
 //   the value read from data is clamped when the sprite wakes. It only matters for Filled sprites.
-// Defaults: Simple, fill amount 1.
+// - A Sliced sprite is drawn in nine pieces: the corners keep their size in interface units
+//   (one picture pixel per unit, times the sprite's scale), the edges stretch along one axis
+//   and the centre along both. When the rectangle is smaller than two borders, both borders
+//   shrink in proportion and the middle piece has no size.
+// Defaults: Simple, fill amount 1, no border.
 
+#include <array>
 #include <string>
 
 #include "engine/Resources.h"
@@ -18,12 +23,34 @@
 
 namespace engine::ui {
 
+/// The border of a nine-slice picture, in picture pixels.
+struct SliceBorder {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+/// One of the nine pieces: where it is drawn and the part of the picture it shows.
+struct SlicePiece {
+    Rect rect;
+    /// Picture coordinates in [0, 1] at the rectangle's left-bottom and right-top corners; v
+    /// runs from the picture's top row (0) to its bottom row (1).
+    Vec2 uv0;
+    Vec2 uv1;
+};
+
+/// The nine pieces of a sliced picture of `pictureSize` pixels drawn into `rect`, with
+/// `pixelsPerPicturePixel` the size on the screen of one pixel of the border. Row by row from
+/// the bottom: bottom-left, bottom, bottom-right, left, centre, right, top-left, top, top-right.
+std::array<SlicePiece, 9> NineSlice(Rect rect, Vec2 pictureSize, SliceBorder border, float pixelsPerPicturePixel);
+
 /// A widget showing one sprite of an atlas.
 class Sprite : public Widget {
     LS_COMPONENT(Sprite, Widget)
 public:
     /// How the sprite is drawn.
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
 
     /// Resource name of the atlas.
     std::string atlas;
@@ -33,6 +60,13 @@ public:
     Type type = Type::Simple;
     /// Drawn fraction of a filled sprite, in [0, 1].
     float fillAmount = 1;
+    /// The border of a Sliced sprite, in picture pixels.
+    float borderLeft = 0;
+    float borderRight = 0;
+    float borderTop = 0;
+    float borderBottom = 0;
+
+    SliceBorder Border() const { return {borderLeft, borderRight, borderTop, borderBottom}; }
 
     /// The tint (the widget's colour).
     Color Tint() const { return color; }

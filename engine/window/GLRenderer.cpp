@@ -22,11 +22,13 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Pictures.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
 #include "engine/window/Image.h"
@@ -282,64 +284,6 @@ std::string Caption(const std::string& name) {
 std::string ShortName(const std::string& sprite) {
     const auto cut = sprite.find_last_of("_/");
     return cut == std::string::npos || cut + 1 >= sprite.size() ? sprite : sprite.substr(cut + 1);
-}
-
-struct Segment {
-    std::string text;
-    bool colored = false;
-    Color color;
-};
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Lines of coloured runs: "[RRGGBB]" / "[RRGGBBAA]" start a colour, "[-]" ends the last one.
-std::vector<std::vector<Segment>> ParseMarkup(const std::string& text) {
-    std::vector<std::vector<Segment>> lines(1);
-    std::vector<Color> stack;
-    std::string run;
-    auto flush = [&] {
-        if (run.empty()) return;
-        Segment s{run, !stack.empty(), stack.empty() ? Color() : stack.back()};
-        lines.back().push_back(std::move(s));
-        run.clear();
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '\n') {
-            flush();
-            lines.emplace_back();
-            ++i;
-            continue;
-        }
-        if (text[i] == '[') {
-            if (text.compare(i, 3, "[-]") == 0) {
-                flush();
-                if (!stack.empty()) stack.pop_back();
-                i += 3;
-                continue;
-            }
-            for (const std::size_t digits : {std::size_t{6}, std::size_t{8}}) {
-                if (i + digits + 1 >= text.size() || text[i + digits + 1] != ']') continue;
-                bool hex = true;
-                for (std::size_t k = 1; k <= digits; ++k) hex = hex && Hex(text[i + k]) >= 0;
-                if (!hex) continue;
-                auto byte = [&](std::size_t at) { return static_cast<float>(Hex(text[at]) * 16 + Hex(text[at + 1])) / 255.0f; };
-                flush();
-                stack.push_back(Color(byte(i + 1), byte(i + 3), byte(i + 5), digits == 8 ? byte(i + 7) : 1.0f));
-                i += digits + 2;
-                goto next;
-            }
-        }
-        run += text[i];
-        ++i;
-    next:;
-    }
-    flush();
-    return lines;
 }
 
 }  // namespace
@@ -691,37 +635,28 @@ const GLRenderer::Icon* GLRenderer::Upload(Icon& icon, const Image& image) {
     return &icon;
 }
 
-void GLRenderer::DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha) {
-    const auto lines = ParseMarkup(markup);
-    const float lineCount = static_cast<float>(lines.size());
-    int size = static_cast<int>(std::clamp(h / lineCount * 0.8f, 8.0f, 48.0f));
-    int widest = 0;
-    for (const auto& line : lines) {
-        int width = 0;
-        for (const Segment& s : line) width += text_->Measure(s.text, size);
-        widest = std::max(widest, width);
-    }
-    if (widest > 0 && static_cast<float>(widest) > w && w > 0)
-        size = std::max(8, static_cast<int>(static_cast<float>(size) * w / static_cast<float>(widest)));
-    const float lineHeight = static_cast<float>(size) * 1.25f;
-    float top = y + h * 0.5f + lineHeight * lineCount * 0.5f;
-    for (const auto& line : lines) {
-        int width = 0;
-        for (const Segment& s : line) width += text_->Measure(s.text, size);
-        float pen = x + (w - static_cast<float>(width)) * 0.5f;
-        for (const Segment& s : line) {
-            const TextTexture* texture = text_->Line(s.text, size);
+void GLRenderer::DrawText(const ui::TextLayout& layout, float x, float y, float h, Color base, float alpha) {
+    // The block of lines is centred on the rectangle's height; each line sits where the layout puts it.
+    float top = y + h * 0.5f + layout.Height() * 0.5f;
+    for (const ui::TextLine& line : layout.lines) {
+        float pen = x + line.x;
+        for (const ui::TextRun& run : line.runs) {
+            const TextTexture* texture = text_->Line(run.text, layout.pixelSize);
             if (texture == nullptr) continue;
-            Color c = s.colored ? s.color : base;
-            c.a = (s.colored ? s.color.a * base.a : base.a) * alpha;
+            Color c = run.colored ? run.color : base;
+            c.a = (run.colored ? run.color.a * base.a : base.a) * alpha;
             const float th = static_cast<float>(texture->height);
-            DrawRect(pen, top - lineHeight + (lineHeight - th) * 0.5f, static_cast<float>(texture->width), th, c, 0,
+            DrawRect(pen, top - layout.lineHeight + (layout.lineHeight - th) * 0.5f, static_cast<float>(texture->width), th, c, 0,
                      texture->texture, {0, 1}, {1, 0});
             pen += static_cast<float>(texture->width);
             ++stats_.texts;
         }
-        top -= lineHeight;
+        top -= layout.lineHeight;
     }
+}
+
+void GLRenderer::DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha) {
+    DrawText(ui::LayoutText(text, ui::TextStyle{}, w, h, 1, text::Font::Shared()), x, y, h, base, alpha);
 }
 
 void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
@@ -772,7 +707,7 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
     Color tint = widget.color;
     tint.a *= alpha;
     if (label != nullptr) {
-        DrawText(label->ShownText(), x, y, w, h, widget.color, alpha);
+        DrawText(ui::LayoutLabel(*label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
         return;
     }
     if (plate) {
@@ -783,13 +718,20 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
         const GameObject* object = widget.GetGameObject();
         for (std::size_t i = 0; i < object->ChildCount(); ++i)
             if (object->GetChild(i)->ActiveInHierarchy() && object->GetChild(i)->GetComponent<ui::Label>() != nullptr) return;
-        DrawText(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
+        DrawCaption(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
                  Color(1, 1, 1), alpha);
         return;
     }
     if (sprite != nullptr) {
         const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
         if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName, w, h)) {
+            if (sprite->type == ui::Sprite::Type::Sliced) {
+                // The border keeps its size in the sprite's units at any size or scale.
+                const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
+                for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
+                    DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
+                return;
+            }
             DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
             return;
         }
@@ -798,7 +740,7 @@ void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
         if (!name.empty() && w >= 24 && h >= 14 && fill >= 1.0f) {
             const float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
             const Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f) : Color(1, 1, 1);
-            DrawText(name, x + w * 0.1f, y + h * 0.25f, w * 0.8f, std::min(h * 0.5f, 22.0f / 0.8f), ink, alpha * 0.55f);
+            DrawCaption(name, x + w * 0.1f, y + h * 0.25f, w * 0.8f, std::min(h * 0.5f, 22.0f / 0.8f), ink, alpha * 0.55f);
         }
         return;
     }

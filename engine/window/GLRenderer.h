@@ -12,7 +12,8 @@
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
 //   tinted rounded rectangle with the sprite's short name; filled sprites by their fill amount.
-//   Labels with their colour markup, centred on their rectangle. Clipping panels clip.
+//   Labels with their colour markup, laid out by ui::LayoutLabel (size, alignment, wrap,
+//   shrink or ellipsis) with the interface font's metrics. Clipping panels clip.
 // - A shown modal panel dims the whole screen beneath it: a translucent dark rectangle drawn
 //   before the first widget of its camera and depth.
 
@@ -31,6 +32,7 @@ class World;
 namespace ui {
 class Panel;
 class Widget;
+struct TextLayout;
 }
 }  // namespace engine
 
@@ -104,7 +106,9 @@ private:
                                    int height);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
-    void DrawText(const std::string& markup, float x, float y, float w, float h, Color base, float alpha);
+    void DrawText(const ui::TextLayout& layout, float x, float y, float h, Color base, float alpha);
+    /// A caption in the default text style (name plates).
+    void DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha);
     /// The sprite's picture (engine/ui/Pictures.h), an SVG rasterised for `width` x `height` pixels.
     const Icon* IconOf(const std::string& atlas, const std::string& sprite, float width, float height);
     const Icon* PictureOf(const std::string& path);

@@ -4,20 +4,13 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
+
+#include "engine/text/Font.h"
 
 namespace engine::window {
 
 namespace {
-
-// Fonts with Chinese glyphs, in order of preference; Debian's packages install them here.
-const char* const kFontCandidates[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-    "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
 
 constexpr long long kKeepFrames = 180;
 
@@ -35,21 +28,20 @@ TextCache::TextCache() = default;
 TextCache::~TextCache() {
     for (auto& [key, line] : lines_) glDeleteTextures(1, &line.texture);
     fonts_.clear();
-    if (TTF_WasInit() != 0) TTF_Quit();
+    // SDL_ttf counts its starts: the shared measuring font keeps its own.
+    if (started_) TTF_Quit();
 }
 
 bool TextCache::Init(std::string& error) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        error = std::string("SDL_ttf could not start: ") + TTF_GetError();
-        return false;
-    }
-    for (const char* candidate : kFontCandidates) {
-        std::error_code ec;
-        if (std::filesystem::exists(candidate, ec)) {
-            fontPath_ = candidate;
-            break;
+    if (!started_) {
+        if (TTF_Init() != 0) {
+            error = std::string("SDL_ttf could not start: ") + TTF_GetError();
+            return false;
         }
+        started_ = true;
     }
+    // The file the layout measures with.
+    fontPath_ = text::FontFile();
     if (fontPath_.empty()) {
         error = "no font found (install fonts-wqy-microhei)";
         return false;
@@ -68,14 +60,6 @@ TextCache::Font* TextCache::FontOf(int pixelSize) {
     font->font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
     if (font->font == nullptr) return nullptr;
     return fonts_.emplace(pixelSize, std::move(font)).first->second.get();
-}
-
-int TextCache::Measure(const std::string& text, int pixelSize) {
-    Font* font = FontOf(pixelSize);
-    int w = 0;
-    int h = 0;
-    if (font == nullptr || text.empty() || TTF_SizeUTF8(font->font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
 }
 
 const TextTexture* TextCache::Line(const std::string& text, int pixelSize) {

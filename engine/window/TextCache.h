@@ -31,8 +31,6 @@ public:
     const std::string& FontPath() const { return fontPath_; }
     /// The texture of one line at a pixel size; null for an empty line or a failed render.
     const TextTexture* Line(const std::string& text, int pixelSize);
-    /// Width in pixels of a line at a pixel size, without rendering it.
-    int Measure(const std::string& text, int pixelSize);
     /// Ends a frame: textures unused for a few seconds of frames are released.
     void EndFrame();
 
@@ -44,6 +42,7 @@ private:
     std::map<int, std::unique_ptr<Font>> fonts_;
     std::map<std::pair<int, std::string>, TextTexture> lines_;
     long long frame_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace engine::window

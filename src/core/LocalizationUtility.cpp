@@ -22,6 +22,12 @@ std::string Value(const std::string& key) {
 void LocalizationUtility::SetTableLookup(TableLookup lookup) { Lookup() = std::move(lookup); }
 
 std::string LocalizationUtility::GetValue(const std::string& key) { return Value(key); }
+std::string LocalizationUtility::GetValueOr(const std::string& key, const std::string& fallback) {
+    const LocalizationUtility::TableLookup& lookup = Lookup();
+    if (key.empty() || !lookup) return fallback;
+    std::string text = lookup(key, false);
+    return text == key ? fallback : text;
+}
 std::string LocalizationUtility::GetValue2(const std::string& key) { return Value(key); }
 std::string LocalizationUtility::GetValue3(const std::string& key) { return Value(key); }
 std::string LocalizationUtility::GetValue4(const std::string& key) { return Value(key); }

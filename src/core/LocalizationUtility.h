@@ -22,6 +22,8 @@ public:
 
     /// The text of `key`; an empty key gives the empty text without asking the table.
     static std::string GetValue(const std::string& key);
+    /// The text of `key`, or `fallback` without a warning when the table has none.
+    static std::string GetValueOr(const std::string& key, const std::string& fallback);
     /// Same as GetValue.
     static std::string GetValue2(const std::string& key);
     /// Same as GetValue.

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "src/core/GameHelper.h"
 #include "src/core/Localize.h"
+#include "src/core/LocalizationUtility.h"
 #include "src/data/TableRow.h"
 
 LS_ENUM(data::PayData::PayPropType, Coin, Diamond, Weapon, Skin, Prop);
@@ -31,6 +32,15 @@ void PayData::SetData(const nlohmann::json& row) {
     Amount5 = GetInt(row, "Amount5");
     RewardID6 = GetText(row, "RewardID6");
     Amount6 = GetInt(row, "Amount6");
+}
+
+std::string PayData::Name() const {
+    // The table's texts are in one language; the dictionaries hold each pay's in both.
+    return I18nName.empty() ? core::LocalizationUtility::GetValueOr("PAY_NAME_" + ID, mName) : I18nName;
+}
+
+std::string PayData::Desc() const {
+    return I18nDesc.empty() ? core::LocalizationUtility::GetValueOr("PAY_DESC_" + ID, mDesc) : I18nDesc;
 }
 
 std::string PayData::PriceDisplay() const {

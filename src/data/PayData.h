@@ -112,10 +112,10 @@ public:
 
     /// Reads the table columns of one row; a missing reward id reads as empty text.
     void SetData(const nlohmann::json& row);
-    /// The store name when there is one, else the table name.
-    const std::string& Name() const { return I18nName.empty() ? mName : I18nName; }
-    /// The store description when there is one, else the table description.
-    const std::string& Desc() const { return I18nDesc.empty() ? mDesc : I18nDesc; }
+    /// The store name when there is one, else the text of "PAY_NAME_<ID>", else the table name.
+    std::string Name() const;
+    /// The store description when there is one, else the text of "PAY_DESC_<ID>", else the table description.
+    std::string Desc() const;
     /// The store price amount when not 0, else the table price.
     int Price() const { return I18nPriceAmountMicros != 0 ? I18nPriceAmountMicros : mPrice; }
     /// The price text: the store text, the loading text, or the table price in the price format.

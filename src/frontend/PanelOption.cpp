@@ -12,8 +12,11 @@
 #include "engine/ui/Toggle.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
+#include "src/core/DisplayNumber.h"
+#include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LangData.h"
+#include "src/core/LocalizationComponent.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/MenuButtons.h"
 #include "src/frontend/MenuHostCalls.h"
@@ -39,6 +42,7 @@ LS_REGISTER_COMPONENT(PanelOption, "frontend.PanelOption") {
     t.Field("goRedeemBtn", &PanelOption::goRedeemBtn);
     t.Field("goBtnA", &PanelOption::goBtnA);
     t.Field("goBtnB", &PanelOption::goBtnB);
+    t.Field("languageBtn", &PanelOption::languageBtn);
 }
 
 namespace {
@@ -48,6 +52,11 @@ using core::GameHelper;
 archive::RoleDataArchive* Role() {
     const auto& archive = GameHelper::Instance().PlayerArchive;
     return archive ? archive->RoleData().get() : nullptr;
+}
+
+bool ShowDeviceInfo() {
+    engine::Engine* eng = engine::Engine::Current();
+    return eng != nullptr && eng->GetSettings().GetBool("showDeviceInfo", false);
 }
 
 std::string Setting(const char* key) {
@@ -111,6 +120,7 @@ void PanelOption::Start() {
         input->onChange.Add(*this, [this](const std::string& text) { OnAccountInputChanged(text); });
     BindClick(goBtnA, this, &PanelOption::OnBtnAClick);
     BindClick(goBtnB, this, &PanelOption::OnBtnBClick);
+    BindClick(languageBtn, this, &PanelOption::OnLanguageBtnClick);
 }
 
 void PanelOption::EnterShow() {
@@ -134,10 +144,14 @@ void PanelOption::RefreshInfoLabel() {
     engine::ui::Label* label = infoLabel.Get();
     const archive::RoleDataArchive* role = Role();
     if (label == nullptr) return;
+    // The device metrics are for testers: shown only with the debug setting on.
+    label->GetGameObject()->SetActive(ShowDeviceInfo());
     label->text = engine::Format("x={0} y={1} xdpi={2} ydpi={3} dpi={4} inch={5} rate={6} sen={7}", GameHelper::X,
-                                 GameHelper::Y, GameHelper::DpiX, GameHelper::DpiY, GameHelper::DensityDpi,
-                                 GameHelper::LengthXY, GameHelper::LengthXY / GameHelper::LargeScreenInches,
-                                 role ? role->OpSensitive : 0.0f);
+                                 GameHelper::Y, core::DisplayDecimal(GameHelper::DpiX),
+                                 core::DisplayDecimal(GameHelper::DpiY), GameHelper::DensityDpi,
+                                 core::DisplayDecimal(GameHelper::LengthXY),
+                                 core::DisplayDecimal(GameHelper::LengthXY / GameHelper::LargeScreenInches),
+                                 core::DisplayDecimal(role ? role->OpSensitive : 0.0f));
 }
 
 void PanelOption::ApplyGraphicsQuality() {
@@ -216,5 +230,14 @@ void PanelOption::OnQuality3Click(engine::GameObject* /*sender*/) { SetQuality(2
 void PanelOption::OnRedeemBtnClick(engine::GameObject* /*sender*/) { ShowRedeem(entryUIController); }
 void PanelOption::OnBtnAClick(engine::GameObject* /*sender*/) { TryHiddenSequence("A"); }
 void PanelOption::OnBtnBClick(engine::GameObject* /*sender*/) { TryHiddenSequence("B"); }
+
+void PanelOption::OnLanguageBtnClick(engine::GameObject* /*sender*/) {
+    core::LocalizationComponent* localization = core::GameEntry::Localization();
+    if (localization == nullptr) return;
+    // Two languages: the button takes the other one; the change reloads the menu in it.
+    const core::Language next = localization->GetLanguage() == core::Language::English ? core::Language::ChineseSimplified
+                                                                                         : core::Language::English;
+    localization->ChangeLanguage(next);
+}
 
 }  // namespace frontend

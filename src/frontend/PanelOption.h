@@ -50,6 +50,8 @@ public:
     engine::Handle<engine::GameObject> goRedeemBtn;
     engine::Handle<engine::GameObject> goBtnA;
     engine::Handle<engine::GameObject> goBtnB;
+    /// Switches between English and Simplified Chinese.
+    engine::Handle<engine::GameObject> languageBtn;
     engine::Handle<EntryUIController> entryUIController;
     /// Letters entered so far.
     std::string HiddenInput;
@@ -79,6 +81,7 @@ public:
     void OnRedeemBtnClick(engine::GameObject* sender);
     void OnBtnAClick(engine::GameObject* sender);
     void OnBtnBClick(engine::GameObject* sender);
+    void OnLanguageBtnClick(engine::GameObject* sender);
 
 protected:
     void Awake() override;

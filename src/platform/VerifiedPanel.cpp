@@ -14,6 +14,7 @@
 #include "engine/ui/PointerListener.h"
 #include "src/core/EventComponent.h"
 #include "src/core/GameEntry.h"
+#include "src/core/Localize.h"
 #include "src/platform/AntiaddictionComponent.h"
 #include "src/platform/VerifiedEvents.h"
 
@@ -71,9 +72,8 @@ void VerifiedPanel::Awake() {
         events->Subscribe(VerifiedTipsArgs::EventId(), {this, &VerifiedPanel::OnTips});
     }
     if (engine::ui::Label* intro = introText.Get())
-        intro->text = "尊敬的游戏用户：\r\n"
-                      "\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0"
-                      "您好，根据《国家新闻出版署关于防止未成年人沉迷网络游戏的通知》要求，游戏用户需要登记如下个人信息：";
+        intro->text = core::Localize("UI_VERIFY_GREETING") + "\r\n\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0" +
+                      core::Localize("UI_VERIFY_INTRO");
 }
 
 void VerifiedPanel::OnDestroy() {
@@ -145,8 +145,8 @@ void VerifiedPanel::OnQuit(engine::Object*, const core::GlobalEventArgs& e) {
     Shown(curfewPanel.Get(), true);
     if (engine::ui::Label* text = curfewText.Get())
         text->text = quit.IsOnlineTimeup
-                         ? engine::Format("由于您的账号已被纳入防沉迷系统，当天在线时间已满。({0}秒后自动退出)", 5)
-                         : std::string("由于您的账号已被纳入防沉迷系统，每日22：00至次日8：00，无法为您提供游戏服务。");
+                         ? engine::Format(core::Localize("UI_VERIFY_TIMEUP"), 5)
+                         : core::Localize("UI_VERIFY_NIGHT");
     if (quit.IsOnlineTimeup && quitLeft_ < 0.0f) quitLeft_ = kQuitDelay;
 }
 
@@ -154,9 +154,9 @@ void VerifiedPanel::OnTips(engine::Object*, const core::GlobalEventArgs& e) {
     SetButton(true);
     const auto& tips = static_cast<const VerifiedTipsArgs&>(e);
     if (engine::ui::Label* text = tipsContentText.Get())
-        text->text = tips.IsHoliday ? "您是未成年人，按照有关规定，您法定节假日只能在线180分钟游戏。"
-                                    : "您是未成年人，按照有关规定，您非法定节假日（含周六日）只能在线90分钟游戏。";
-    if (engine::ui::Label* text = tipsLeftText.Get()) text->text = engine::Format("剩余时间：{0}分钟", tips.LeftTime);
+        text->text = core::Localize(tips.IsHoliday ? "UI_VERIFY_HOLIDAY" : "UI_VERIFY_WORKDAY");
+    if (engine::ui::Label* text = tipsLeftText.Get())
+        text->text = engine::Format(core::Localize("UI_VERIFY_LEFT_TIME"), tips.LeftTime);
     Shown(tipsPanel.Get(), true);
 }
 

@@ -29,7 +29,11 @@ void PropBuyItem::Start() {
 }
 
 void PropBuyItem::RefreshItem() {
-    if (engine::ui::Sprite* s = priceSprite.Get()) s->spriteName = priceSpriteID;
+    // The price names a currency by its goods id; its picture is the props table's sprite.
+    if (engine::ui::Sprite* s = priceSprite.Get()) {
+        const auto currency = core::GameHelper::Instance().GetPropDataById(priceSpriteID, core::OnMiss::Log);
+        s->spriteName = currency ? currency->Sprite : std::string();
+    }
     if (engine::ui::Label* l = priceLabel.Get()) l->text = std::to_string(price);
     const auto& archive = core::GameHelper::Instance().PlayerArchive;
     if (engine::ui::Label* l = currentAmountLabel.Get(); l && archive)

@@ -1,6 +1,7 @@
 // Localization: the manager and its dictionary parsers, the device language, the language
 // choice at start, framework forms and the game's text lookup.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -243,29 +245,90 @@ TEST_F(LocalizationManagerTest, PlainParserReadsTabRowsAndBoundedBytePairs) {
     EXPECT_FALSE(manager_->HasRawString("L"));
 }
 
+// The keys a shipped resource names: captions in templates and scenes, and texts named in tables.
+void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    if (node.is_object()) {
+        const bool caption = node.value("type", "") == "LocalizedCaption" || node.value("component", "") == "LocalizedCaption";
+        // The caption part itself carries an empty key for its instances to set.
+        if (caption && node.contains("fields") && node["fields"].value("key", "") != "")
+            keys.insert(node["fields"]["key"].get<std::string>());
+        for (const auto& [name, value] : node.items()) CollectKeys(value, keys);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectKeys(value, keys);
+    }
+}
+
+// Upper-case words joined by underscores, the first of letters only ("PROP_NAME_61001").
+bool LooksLikeKey(const std::string& text) {
+    const std::size_t first = text.find('_');
+    if (first == 0 || first == std::string::npos || text.back() == '_') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool letter = c >= 'A' && c <= 'Z';
+        const bool digit = c >= '0' && c <= '9';
+        if (i < first ? !letter : !(letter || digit || (c == '_' && text[i - 1] != '_'))) return false;
+    }
+    return true;
+}
+
+// Table cells that are text keys.
+void CollectTableKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    if (node.is_string()) {
+        if (LooksLikeKey(node.get<std::string>())) keys.insert(node.get<std::string>());
+    } else if (node.is_structured()) {
+        for (const auto& value : node) CollectTableKeys(value, keys);
+    }
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST_F(LocalizationManagerTest, ShippedDictionariesParseAndHoldTheSameKeys) {
-    std::vector<std::vector<std::string>> keys;
+    const std::filesystem::path root(LONGSHOT_RESOURCES_DIR);
+    // Every key either dictionary holds, every key a template, scene or table names, and the keys code builds.
+    std::set<std::string> wanted = {"UI_OPTION_LANGUAGE", "UI_VERIFY_GREETING", "UI_VERIFY_INTRO", "UI_VERIFY_TIMEUP",
+                                    "UI_VERIFY_NIGHT",    "UI_VERIFY_HOLIDAY",  "UI_VERIFY_WORKDAY", "UI_VERIFY_LEFT_TIME"};
+    for (const char* folder : {"UI", "Scenes"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
+            if (entry.path().extension() == ".json") CollectKeys(nlohmann::json::parse(ReadText(entry.path())), wanted);
+    ASSERT_TRUE(wanted.count("UI_BTN_BACK")) << "the templates' captions are collected";
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Datas")) {
+        if (entry.path().extension() != ".json") continue;
+        const nlohmann::json table = nlohmann::json::parse(ReadText(entry.path()));
+        CollectTableKeys(table, wanted);
+        // A pay's name and description are looked up by its id.
+        if (entry.path().stem() == "bin_pays0")
+            for (const auto& row : table) {
+                wanted.insert("PAY_NAME_" + row["ID"].get<std::string>());
+                wanted.insert("PAY_DESC_" + row["ID"].get<std::string>());
+            }
+    }
+    ASSERT_TRUE(wanted.count("PROP_NAME_63002")) << "the tables' keys are collected";
+    std::vector<std::string> texts;
+    for (Language language : {Language::ChineseSimplified, Language::English}) {
+        const std::string name = core::EnumUtility::EnumConvertToString(language).value();
+        texts.push_back(ReadText(root / "Localization" / name / "Dictionaries" / "Default.xml"));
+        ASSERT_FALSE(texts.back().empty()) << "missing dictionary " << name;
+        const std::string& text = texts.back();
+        for (std::size_t at = text.find("Key=\""); at != std::string::npos; at = text.find("Key=\"", at)) {
+            at += 5;
+            wanted.insert(text.substr(at, text.find('"', at) - at));
+        }
+    }
     std::vector<int> counts;
+    int i = 0;
     for (Language language : {Language::ChineseSimplified, Language::English}) {
         const std::string name = core::EnumUtility::EnumConvertToString(language).value();
         SCOPED_TRACE(name);
-        std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/Localization/" + name + "/Dictionaries/Default.xml");
-        ASSERT_TRUE(in) << "missing dictionary";
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         manager_->RemoveAllRawStrings();
         manager_->SetLanguage(language);
-        ASSERT_TRUE(manager_->ParseDictionary(text));
-        std::vector<std::string> held;
-        for (int i = 0; i < 4; ++i) {
-            const std::string key = "Custom.Test" + std::to_string(i);
-            if (manager_->HasRawString(key)) held.push_back(key);
-        }
+        ASSERT_TRUE(manager_->ParseDictionary(texts[i++]));
+        for (const std::string& key : wanted) EXPECT_TRUE(manager_->HasRawString(key)) << "no text for key " << key;
         counts.push_back(manager_->GetDictionaryCount());
-        keys.push_back(held);
     }
     EXPECT_EQ(counts[0], counts[1]);
-    EXPECT_EQ(keys[0], keys[1]);
-    EXPECT_EQ(keys[0].size(), 4u);
     EXPECT_EQ(manager_->GetString("Custom.Test3", "Ada"), "Welcome, Ada!");
 }
 
@@ -355,6 +418,38 @@ TEST_F(DeviceLocaleTest, SettingThenDeviceOverrideThenLcAllLcMessagesLang) {
         engine::Device::Current().SetLanguageOverride(c.deviceOverride ? std::optional<std::string>(c.deviceOverride)
                                                                        : std::nullopt);
         EXPECT_EQ(core::DefaultLocalizationHelper::DeviceLocale(), c.expected);
+    }
+}
+
+TEST_F(DeviceLocaleTest, TheDesktopLocalePicksTheStartingLanguage) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Language expected;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, nullptr, "zh_CN.UTF-8", Language::ChineseSimplified},
+        {nullptr, nullptr, "zh_SG", Language::ChineseSimplified},
+        {nullptr, nullptr, "zh", Language::ChineseSimplified},
+        {nullptr, nullptr, "en_US.UTF-8", Language::English},
+        {nullptr, nullptr, "fr_FR.UTF-8", Language::English},
+        {nullptr, nullptr, "C", Language::English},
+        {nullptr, nullptr, nullptr, Language::English},
+        {nullptr, "zh_CN.UTF-8", "en_US.UTF-8", Language::ChineseSimplified},
+        {"zh_CN.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", Language::ChineseSimplified},
+        {"en_US.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", Language::English},
+        {"C", nullptr, "zh_CN.UTF-8", Language::English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+        for (std::size_t i = 0; i < 3; ++i) values[i] ? ::setenv(kNames[i], values[i], 1) : ::unsetenv(kNames[i]);
+        Eng().GetSettings().LoadJson(nlohmann::json::object());
+        engine::Device::Current().SetLanguageOverride(std::nullopt);
+        EXPECT_EQ(core::DefaultLocalizationHelper::LanguageOfLocale(core::DefaultLocalizationHelper::DeviceLocale()),
+                  c.expected);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "src/core/AssetUtility.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/EnumUtility.h"
 #include "src/core/Language.h"
 #include "src/core/NonBreakingSpaceText.h"
@@ -188,6 +189,22 @@ TEST(UtilityTextTest, FormatsWithOneToThreeArgumentsOrAList) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.result, "");
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+    }
+}
+
+TEST(DisplayNumberTest, DecimalsReadAsAPlayerReadsThem) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {5.254237, "5.25"}, {5.255, "5.26"}, {3.0, "3"},       {0.5, "0.5"},          {2.999, "3"},
+        {-1.234, "-1.23"},  {-0.001, "0"},   {1234567.891, "1234567.89"}, {static_cast<double>(5.254237f), "5.25"},
+        {0.1f + 0.2f, "0.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(core::DisplayDecimal(c.value), c.shown);
     }
 }
 

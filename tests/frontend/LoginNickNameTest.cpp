@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/Transform.h"
 #include "src/archive/LevelDataArchive.h"
+#include "src/core/LocalizationUtility.h"
 #include "src/frontend/NickNameDialog.h"
 #include "tests/frontend/ChromeFixture.h"
 
@@ -66,6 +67,21 @@ TEST_F(LoginNickNameTest, TheLoginButtonOpensTheMainMenuAndTheLinksGoToTheHost) 
     EXPECT_EQ(Count("analytics: tutorial 新手点击屏幕开始游戏"), 1);
     EXPECT_TRUE(Shown("PanelRoot/PanelMain"));
     EXPECT_FALSE(Shown("PanelRoot/PanelLogin"));
+}
+
+TEST_F(LoginNickNameTest, TheLoginPageShowsTheTitleAndAPromptToStart) {
+    StartOn(GameUIType::Login);
+    Step(2);
+    const std::string title = "PanelRoot/PanelLogin/Title";
+    const std::string prompt = "PanelRoot/PanelLogin/BtnLogin/Caption";
+    ASSERT_TRUE(Shown(title));
+    ASSERT_TRUE(Shown(prompt));
+    // The words of the current language, never the keys.
+    EXPECT_EQ(Text(title), core::LocalizationUtility::GetValue4("UI_GAME_TITLE"));
+    EXPECT_EQ(Text(prompt), core::LocalizationUtility::GetValue4("UI_LOGIN_TAP_TO_START"));
+    EXPECT_NE(Text(title), "UI_GAME_TITLE");
+    EXPECT_NE(Text(prompt), "UI_LOGIN_TAP_TO_START");
+    EXPECT_FALSE(Text(prompt).empty());
 }
 
 TEST_F(LoginNickNameTest, TheNamingRulesAsATable) {

@@ -9,7 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "src/core/GameEntry.h"
 #include "src/core/LangData.h"
+#include "src/core/LocalizationComponent.h"
 #include "src/frontend/PanelOption.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/CloudParamUtil.h"
@@ -164,3 +166,73 @@ TEST_F(OptionsContactTest, TheContactPageShowsThePhoneOrTheChatGroup) {
 }
 
 }  // namespace
+
+// Any character of the CJK blocks.
+bool HasCjk(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xE3 && lead <= 0xE9) return true;  // U+3000..U+9FFF in UTF-8
+    }
+    return false;
+}
+
+TEST_F(OptionsContactTest, TheLanguageButtonSwitchesTheVisibleCaptions) {
+    core::LocalizationComponent* localization = core::GameEntry::Localization();
+    ASSERT_NE(localization, nullptr);
+    struct Words {
+        core::Language language;
+        const char* back;
+        const char* options;
+        const char* language_caption;
+    };
+    const Words english{core::Language::English, "Back", "Options", "Language: English"};
+    const Words chinese{core::Language::ChineseSimplified, "返回", "设置", "语言：简体中文"};
+    const bool startsInEnglish = localization->GetLanguage() == core::Language::English;
+    // Two switches: to the other language and back.
+    const Words steps[] = {startsInEnglish ? english : chinese, startsInEnglish ? chinese : english,
+                           startsInEnglish ? english : chinese};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Words& now = steps[i];
+        SCOPED_TRACE(now.back);
+        Step(2);  // captions fill when their page starts
+        EXPECT_EQ(localization->GetLanguage(), now.language);
+        EXPECT_EQ(Text("PanelRoot/PanelMain/BtnOption/Caption"), now.options);
+        OpenOptions();
+        Step(2);
+        EXPECT_EQ(Text("PanelRoot/PanelOption/BtnBack/Caption"), now.back);
+        EXPECT_EQ(Text("PanelRoot/PanelOption/BtnLanguage/Caption"), now.language_caption);
+        // The device metrics are for testers only.
+        EXPECT_FALSE(Shown("PanelRoot/PanelOption/Info"));
+        if (i + 1 == std::size(steps)) break;
+        ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelOption/BtnLanguage")));
+        Step(4);
+        ASSERT_TRUE(Shown("PanelRoot/PanelMain"));
+    }
+}
+
+TEST_F(OptionsContactTest, InEnglishTheContactLabelsAndTheQuitQuestionHoldNoChinese) {
+    core::LocalizationComponent* localization = core::GameEntry::Localization();
+    ASSERT_NE(localization, nullptr);
+    for (core::Language language : {core::Language::English, core::Language::ChineseSimplified}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        if (localization->GetLanguage() != language) {
+            OpenOptions();
+            ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelOption/BtnLanguage")));
+            Step(4);
+        }
+        ASSERT_EQ(localization->GetLanguage(), language);
+        ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelMain/BtnContact")));
+        Step(2);
+        const std::string mail = Text("PanelRoot/PanelContact/Contact/Text");
+        EXPECT_NE(mail.find("support@example.invalid"), std::string::npos) << mail;
+        EXPECT_EQ(HasCjk(mail), language == core::Language::ChineseSimplified) << mail;
+        ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelContact/BtnBack")));
+        ASSERT_TRUE(D().Back());
+        Step(2);
+        ASSERT_TRUE(D().IsShown("UI Root/ExitDialog"));
+        const std::string quit = D().LabelText("UI Root/ExitDialog/Title");
+        EXPECT_FALSE(quit.empty());
+        EXPECT_EQ(HasCjk(quit), language == core::Language::ChineseSimplified) << quit;
+        ASSERT_TRUE(D().Click("UI Root/ExitDialog/BtnContinue"));
+    }
+}

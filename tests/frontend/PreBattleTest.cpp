@@ -239,6 +239,24 @@ TEST_F(PreBattleTest, AFailedPurchaseOpensTheShortageDialogOfItsPrice) {
     EXPECT_EQ(D().LabelText(PathOf("ConfirmDialog/Content")), "Bought!");
 }
 
+TEST_F(PreBattleTest, APriceShowsItsCurrencysPictureAndAmount) {
+    struct Case {
+        const char* row;
+        const char* picture;  // the props table's sprite of the price's currency
+    };
+    OpenMenu();
+    controller_->ShowNextPanel(GameUIType::PreBattleNormal);
+    Step();
+    for (const Case& c : {Case{"Prop61001", "Prop_Coin"}, Case{"Prop62001", "Prop_Diamond"}}) {
+        SCOPED_TRACE(c.row);
+        const std::string row = std::string(kPage) + "/Props/" + c.row;
+        EXPECT_EQ(D().SpriteName(PathOf(row + "/BtnBuy/Currency")), c.picture);
+        const std::string price = D().LabelText(PathOf(row + "/BtnBuy/Price"));
+        EXPECT_FALSE(price.empty());
+        EXPECT_EQ(price.find_first_not_of("0123456789"), std::string::npos) << price;
+    }
+}
+
 TEST_F(PreBattleTest, TheAdvertFollowsTheCloudSwitchAndShowsOnePicture) {
     OpenMenu();
     controller_->ShowNextPanel(GameUIType::PreBattleNormal);

@@ -25,12 +25,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/Text.h"
 #include "engine/WebRequest.h"
 #include "engine/World.h"
 #include "engine/testing/FakeTransport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "src/core/Localize.h"
 #include "src/platform/AntiaddictionComponent.h"
 #include "src/platform/VerifiedPanel.h"
 #include "tests/support/GameBoot.h"
@@ -38,6 +40,9 @@
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace {
+
+// The tip's time left as the current language words it.
+std::string LeftTime(int minutes) { return engine::Format(core::Localize("UI_VERIFY_LEFT_TIME"), minutes); }
 
 using platform::AntiaddictionComponent;
 using platform::VerifiedPanel;
@@ -269,17 +274,19 @@ TEST_F(AntiaddictionTest, ThePollHoldsAMinorToTheDailyLimit) {
         bool curfew;
         bool quits;
     };
-    const std::string over = "由于您的账号已被纳入防沉迷系统，当天在线时间已满。(5秒后自动退出)";
-    const std::string night = "由于您的账号已被纳入防沉迷系统，每日22：00至次日8：00，无法为您提供游戏服务。";
+    // The texts of the current language.
+    const std::string over = engine::Format(core::Localize("UI_VERIFY_TIMEUP"), 5);
+    const std::string night = core::Localize("UI_VERIFY_NIGHT");
+    ASSERT_NE(night, "UI_VERIFY_NIGHT");
     const Case cases[] = {
         {"curfew", 0, 0, 0, false, "", true, false},
-        {"89 minutes", 1, 0, 90 * 60000 - 1, true, "剩余时间：1分钟", false, false},
-        {"90 minutes", 1, 0, 90 * 60000, true, "剩余时间：0分钟", true, true},
-        {"a holiday's 179", 1, 1, 179 * 60000, true, "剩余时间：1分钟", false, false},
-        {"a holiday's 180", 1, 1, 180 * 60000, true, "剩余时间：0分钟", true, true},
+        {"89 minutes", 1, 0, 90 * 60000 - 1, true, LeftTime(1), false, false},
+        {"90 minutes", 1, 0, 90 * 60000, true, LeftTime(0), true, true},
+        {"a holiday's 179", 1, 1, 179 * 60000, true, LeftTime(1), false, false},
+        {"a holiday's 180", 1, 1, 180 * 60000, true, LeftTime(0), true, true},
         // Hostile counts: past any day, and below zero.
-        {"a count past any day", 1, 0, std::numeric_limits<long long>::max(), true, "剩余时间：0分钟", true, true},
-        {"a count below zero", 1, 0, -5 * 60000, true, "剩余时间：90分钟", false, false},
+        {"a count past any day", 1, 0, std::numeric_limits<long long>::max(), true, LeftTime(0), true, true},
+        {"a count below zero", 1, 0, -5 * 60000, true, LeftTime(90), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +326,7 @@ TEST_F(AntiaddictionTest, TheTipComesOnceAndAFailingQueryChangesNothing) {
     Store().SetString(AntiaddictionComponent::kIdentityNumKey, kNumber);
     Start();
     ASSERT_TRUE(StepUntil([&] { return d_.IsShown("Anti/CanvasVerified/Tips"); }));
-    EXPECT_EQ(d_.LabelText("Anti/CanvasVerified/Tips/LeftTime"), "剩余时间：80分钟");
+    EXPECT_EQ(d_.LabelText("Anti/CanvasVerified/Tips/LeftTime"), LeftTime(80));
     d_.Find("Anti/CanvasVerified/Tips")->SetActive(false);
     for (int poll = 0; poll < 2; ++poll) {
         const std::size_t before = To(kPollPath).size();

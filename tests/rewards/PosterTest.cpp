@@ -180,7 +180,8 @@ TEST_F(PosterTest, TheLookFollowsTheSkin) {
             EXPECT_EQ(d_.IsShown(std::string(kCoinPoster) + "/" + root), std::string(root) == c.root) << root;
         EXPECT_EQ(d_.IsShown(look + "/Finger"), c.finger);
         EXPECT_EQ(d_.LabelText(look + "/BtnOk/Label"), c.okText);
-        EXPECT_EQ(d_.LabelText(look + "/Title"), "288888金币");
+        // The pay's name in the current language.
+        EXPECT_EQ(d_.LabelText(look + "/Title"), core::LocalizationUtility::GetValue4("PAY_NAME_2006"));
         EXPECT_EQ(d_.IsShown(look + "/BtnClose"), !c.closeLater);
         if (c.closeLater) {
             // Game time: a paused game keeps the button away.

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/window/AudioDevice.h"
 #include "engine/window/GLRenderer.h"
 #include "engine/window/Image.h"
 
@@ -139,6 +140,8 @@ bool DesktopWindow::Open(std::string& error) {
     if (!renderer_->Init(error)) return false;
     const std::filesystem::path keys = std::filesystem::path(options_.resourcesDir) / "Config" / "keys.json";
     bindings_ = ReadBindings(keys.string());
+    audio_ = std::make_unique<AudioDevice>();
+    audio_->Open();
     return true;
 }
 
@@ -148,6 +151,7 @@ void DesktopWindow::Attach(Engine& engine) {
     Screen::SetSize(width_, height_);
     systems_.push_back(engine.AddSystem(FramePhase::HostMessages, [this] { Pump(); }));
     systems_.push_back(engine.AddSystem(FramePhase::InputClear, [this] { Present(); }));
+    if (audio_ != nullptr) audio_->Attach(engine, options_.resourcesDir);
 }
 
 void DesktopWindow::Detach() {
@@ -155,6 +159,7 @@ void DesktopWindow::Detach() {
         for (const int id : systems_) engine_->RemoveSystem(id);
     systems_.clear();
     engine_ = nullptr;
+    if (audio_ != nullptr) audio_->Detach();
 }
 
 void DesktopWindow::OnKey(KeyCode key, bool down) {

@@ -13,6 +13,8 @@
 // - Closing the window asks the engine to quit (the normal shutdown saves the archive); losing
 //   focus sends the application pause, gaining it the resume.
 // - A resize sets the engine's screen size to the new client size.
+// - The window opens the audio device beside it (AudioDevice.h) and attaches it with the engine;
+//   a machine without sound gets one warning and a silent game.
 
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@ class Engine;
 
 namespace engine::window {
 
+class AudioDevice;
 class GLRenderer;
 struct Image;
 struct RenderStats;
@@ -89,6 +92,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GLRenderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
     std::vector<KeyBinding> bindings_;
     Engine* engine_ = nullptr;
     std::vector<int> systems_;

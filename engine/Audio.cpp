@@ -26,22 +26,32 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::MuteAll() {
     muted_ = true;
+    mixer_->SetMuted(true);
     Record("MuteAll", {});
 }
 
 void AudioManager::UnmuteAll() {
     muted_ = false;
+    mixer_->SetMuted(false);
     Record("UnmuteAll", {});
 }
 
 void AudioManager::PostEvent(const std::string& name, const Vec3& position) {
     if (name.empty()) Log::Warning("AudioManager: PostEvent with an empty event name.");
     Record("PostEvent", name, position);
+    if (!name.empty()) mixer_->PostEvent(name);
+}
+
+void AudioManager::PlayOneShot(const std::string& clip, const Vec3& position, bool spatial) {
+    if (clip.empty()) return;
+    Record("PlayOneShot", clip, position);
+    mixer_->PlayOneShot(clip, position, spatial);
 }
 
 void AudioManager::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    mixer_->SetPaused(paused);
     Record(paused ? "Pause" : "Resume", {});
 }
 
@@ -50,6 +60,7 @@ void AudioManager::SetMasterVolume(float volume) {
     const float v = volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
     if (v == masterVolume_) return;
     masterVolume_ = v;
+    mixer_->SetMasterVolume(v);
     Record("Volume", Format("{0}", v));
 }
 
@@ -96,7 +107,10 @@ void AudioSource::PlayOneShot(const std::string& clipName) {
         Log::Warning("AudioSource: PlayOneShot without a clip on '" + GetGameObject()->GetName() + "'.");
         return;
     }
-    if (AudioManager* m = AudioManager::Instance()) m->Record("PlayOneShot", clipName, Position());
+    if (AudioManager* m = AudioManager::Instance()) {
+        m->Record("PlayOneShot", clipName, Position());
+        m->Mixer().PlayOneShot(clipName, Position(), spatial, volume);
+    }
 }
 
 void AudioSource::Play() {
@@ -105,13 +119,19 @@ void AudioSource::Play() {
         return;
     }
     playing_ = true;
-    if (AudioManager* m = AudioManager::Instance()) m->Record("Play", clip, Position());
+    if (AudioManager* m = AudioManager::Instance()) {
+        m->Record("Play", clip, Position());
+        m->Mixer().Play(this, clip, Position(), spatial, loop, volume);
+    }
 }
 
 void AudioSource::Stop() {
     if (!playing_) return;
     playing_ = false;
-    if (AudioManager* m = AudioManager::Instance()) m->Record("Stop", clip, Position());
+    if (AudioManager* m = AudioManager::Instance()) {
+        m->Record("Stop", clip, Position());
+        m->Mixer().Stop(this);
+    }
 }
 
 void AudioSource::OnEnable() {
@@ -125,6 +145,7 @@ LS_REGISTER_COMPONENT(AudioSource, "engine.AudioSource") {
     t.Field("loop", &AudioSource::loop);
     t.Field("volume", &AudioSource::volume);
     t.Field("playOnAwake", &AudioSource::playOnAwake);
+    t.Field("spatial", &AudioSource::spatial);
     t.Operation("Play", &AudioSource::Play);
     t.Operation("Stop", &AudioSource::Stop);
 }

@@ -12,10 +12,15 @@
 //   "Volume" (name = the new master volume as text). Sources record their world position.
 // - Defaults: not muted, output not paused, master volume 1; AudioSource does not play on awake
 //   unless `playOnAwake` is set (and has a clip).
+// - Every call also reaches the manager's mixer (engine/AudioMixer.h), which is heard only while
+//   a device pulls from it (the desktop window's). Events are interface sounds; a source is a
+//   world sound placed at its position unless `spatial` is off.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/AudioMixer.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -53,6 +58,10 @@ public:
     /// Posts a named sound event at a world position.
     void PostEvent(const std::string& name, const Vec3& position = Vec3::Zero());
 
+    /// Plays a clip once without a source, recorded as "PlayOneShot": an interface sound, or a
+    /// world sound at `position` when `spatial`.
+    void PlayOneShot(const std::string& clip, const Vec3& position = Vec3::Zero(), bool spatial = false);
+
     /// Output pause (the whole mix), recorded as "Pause" / "Resume" when it changes.
     void SetPaused(bool paused);
     /// True while the output is paused.
@@ -71,9 +80,14 @@ public:
     /// Forgets the records (state such as mute stays).
     void Clear() { records_.clear(); }
 
+    /// The mix every call also reaches; shared with the device that pulls from it.
+    AudioMixer& Mixer() { return *mixer_; }
+    const std::shared_ptr<AudioMixer>& SharedMixer() const { return mixer_; }
+
 private:
     const TimeState& time_;
     std::vector<AudioRecord> records_;
+    std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
     bool muted_ = false;
     bool paused_ = false;
     float masterVolume_ = 1.0f;
@@ -98,10 +112,12 @@ class AudioSource : public Component {
 public:
     /// The clip played by Play().
     std::string clip;
-    /// Whether Play() repeats the clip (state only).
+    /// Whether Play() repeats the clip.
     bool loop = false;
-    /// Source volume (state only).
+    /// Source volume.
     float volume = 1.0f;
+    /// A world sound, panned and faded by its place; off for interface sounds and music.
+    bool spatial = true;
     /// Plays `clip` when the source becomes enabled and active.
     bool playOnAwake = false;
 

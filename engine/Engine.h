@@ -115,6 +115,8 @@ public:
 
     /// Sends the application's pause or resume to every component.
     void SetApplicationPaused(bool paused);
+    /// True while the application is paused (focus lost).
+    bool ApplicationPaused() const { return paused_; }
     /// Raises the low-memory hook on every component.
     void RaiseLowMemory();
 

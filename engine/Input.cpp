@@ -182,7 +182,8 @@ bool InputState::GetKeyUp(KeyCode key) const { return ValidKey(key) && up_[Index
 
 float InputState::GetAxis(const std::string& name) {
     if (auto it = axes_.find(name); it != axes_.end()) return it->second;
-    const bool known = name == "Horizontal" || name == "Vertical" || name == kScrollAxis;
+    const bool known = name == "Horizontal" || name == "Vertical" || name == kScrollAxis || name == "Look Horizontal" ||
+                       name == "Look Vertical";
     if (!known && warnedAxes_.insert(name).second) Log::Warning("Input: axis '" + name + "' was never fed; reads 0.");
     return 0.0f;
 }

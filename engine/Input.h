@@ -16,8 +16,9 @@
 // - The pointer (mouse or one touch) also drives KeyCode::Mouse0.
 // - Escape is the back key.
 // - Axes read 0 unless fed. "Horizontal" and "Vertical" hold their fed value until fed again;
-//   "Mouse ScrollWheel" is one frame's scroll and returns to 0 at phase 14. Other names may be
-//   fed too; reading a name never fed and not one of these three warns once.
+//   "Mouse ScrollWheel" is one frame's scroll and returns to 0 at phase 14. A controller's right
+//   stick feeds "Look Horizontal" and "Look Vertical". Other names may be fed too; reading a
+//   name never fed and not one of these five warns once.
 
 #include <cstdint>
 #include <string>

@@ -15,7 +15,9 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/window/AudioDevice.h"
 #include "engine/window/GLRenderer.h"
+#include "engine/window/GameController.h"
 #include "engine/window/Image.h"
 
 namespace engine::window {
@@ -39,12 +41,6 @@ KeyCode FromSdl(SDL_Keycode key) {
         case SDLK_RIGHT: return KeyCode::RightArrow;
         default: return KeyCode::None;
     }
-}
-
-// The object a binding names, when it is shown and an event system can reach it.
-GameObject* Shown(const std::string& path) {
-    GameObject* object = GameObject::Find(path);
-    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
 }  // namespace
@@ -93,14 +89,20 @@ std::vector<KeyBinding> DesktopWindow::ReadBindings(const std::string& file) {
         return out;
     }
     for (const auto& row : doc["bindings"]) {
-        if (!row.is_object() || !row.value("key", nlohmann::json()).is_string() || !row.value("object", nlohmann::json()).is_string())
+        if (!row.is_object() || !row.value("object", nlohmann::json()).is_string()) continue;
+        const bool hasKey = row.value("key", nlohmann::json()).is_string();
+        const bool hasButton = row.value("button", nlohmann::json()).is_string();
+        if (!hasKey && !hasButton) {
+            Log::Warning("A key binding names neither a \"key\" nor a \"button\": " + row.dump());
             continue;
-        const KeyCode key = KeyByName(row["key"].get<std::string>());
-        if (key == KeyCode::None) {
+        }
+        const KeyCode key = hasKey ? KeyByName(row["key"].get<std::string>()) : KeyCode::None;
+        if (hasKey && key == KeyCode::None) {
             Log::Warning("Unknown key in the key bindings: " + row["key"].get<std::string>());
             continue;
         }
-        out.push_back({key, row["object"].get<std::string>(), row.value("hold", false)});
+        out.push_back({key, row["object"].get<std::string>(), row.value("hold", false),
+                       hasButton ? row["button"].get<std::string>() : std::string()});
     }
     return out;
 }
@@ -139,6 +141,10 @@ bool DesktopWindow::Open(std::string& error) {
     if (!renderer_->Init(error)) return false;
     const std::filesystem::path keys = std::filesystem::path(options_.resourcesDir) / "Config" / "keys.json";
     bindings_ = ReadBindings(keys.string());
+    audio_ = std::make_unique<AudioDevice>();
+    audio_->Open();
+    controllers_ = std::make_unique<GameControllers>(bindings_);
+    controllers_->Start();
     return true;
 }
 
@@ -148,6 +154,7 @@ void DesktopWindow::Attach(Engine& engine) {
     Screen::SetSize(width_, height_);
     systems_.push_back(engine.AddSystem(FramePhase::HostMessages, [this] { Pump(); }));
     systems_.push_back(engine.AddSystem(FramePhase::InputClear, [this] { Present(); }));
+    if (audio_ != nullptr) audio_->Attach(engine, options_.resourcesDir);
 }
 
 void DesktopWindow::Detach() {
@@ -155,29 +162,15 @@ void DesktopWindow::Detach() {
         for (const int id : systems_) engine_->RemoveSystem(id);
     systems_.clear();
     engine_ = nullptr;
+    if (audio_ != nullptr) audio_->Detach();
 }
 
 void DesktopWindow::OnKey(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     if (down) Input::FeedKeyDown(key);
     else Input::FeedKeyUp(key);
-    for (const KeyBinding& binding : bindings_) {
-        if (binding.key != key || (!down && !binding.hold)) continue;
-        GameObject* object = Shown(binding.object);
-        ui::UIEventSystem* events = object != nullptr ? ui::UIEventSystem::ForScene(object->GetScene()) : nullptr;
-        if (events == nullptr) continue;
-        const Vec2 at = ui::UIEventSystem::ScreenPointOf(object).value_or(Vec2());
-        if (binding.hold) {
-            // A held key is a trigger: down presses and taps (the tap is what raises a crouched
-            // player's gun), up releases.
-            events->SendPress(object, down, at);
-            if (down) events->SendClick(object);
-        } else {
-            events->SendPress(object, true, at);
-            events->SendPress(object, false, at);
-            events->SendClick(object);
-        }
-    }
+    for (const KeyBinding& binding : bindings_)
+        if (binding.key == key) PressBinding(binding, down);
 }
 
 void DesktopWindow::Pump() {
@@ -216,7 +209,9 @@ void DesktopWindow::Pump() {
                 if (e.key.repeat == 0) OnKey(FromSdl(e.key.keysym.sym), true);
                 break;
             case SDL_KEYUP: OnKey(FromSdl(e.key.keysym.sym), false); break;
-            default: break;
+            default:
+                if (controllers_ != nullptr) controllers_->Handle(e);
+                break;
         }
     }
 }

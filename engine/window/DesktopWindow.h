@@ -10,10 +10,13 @@
 //   press or click interface buttons by object path: a held binding presses and clicks on key
 //   down and releases on key up, the others press, release and click on key down. A binding
 //   whose object is not shown does nothing.
+// - Game controllers (GameController.h) aim with the right stick and press bindings too.
 // - Closing the window asks the engine to quit (the normal shutdown saves the archive); losing
 //   focus sends the application pause, gaining it the resume.
 // - A resize sets the engine's screen size to the new client size. F11 switches between the
 //   window and fullscreen (at the desktop's resolution); the key still reaches the input.
+// - The window opens the audio device beside it (AudioDevice.h) and attaches it with the engine;
+//   a machine without sound gets one warning and a silent game.
 
 #include <memory>
 #include <string>
@@ -29,6 +32,8 @@ class Engine;
 
 namespace engine::window {
 
+class AudioDevice;
+class GameControllers;
 class GLRenderer;
 struct Image;
 struct RenderStats;
@@ -43,11 +48,13 @@ struct WindowOptions {
     bool hidden = false;
 };
 
-/// One key bound to an interface button.
+/// One key or controller button bound to an interface button.
 struct KeyBinding {
     KeyCode key = KeyCode::None;
     std::string object;
     bool hold = false;
+    /// The controller button or trigger, as SDL names it (GameController.h); empty for none.
+    std::string button;
 };
 
 class DesktopWindow {
@@ -60,8 +67,9 @@ public:
     /// True when a display can be opened (an X11 or Wayland display is named, or SDL is told
     /// which video driver to use).
     static bool DisplayAvailable();
-    /// Reads key bindings: {"bindings": [{"key": "Space", "object": "path", "hold": true}]};
-    /// unknown keys are skipped.
+    /// Reads key bindings: {"bindings": [{"key": "Space", "object": "path", "hold": true}]}, a
+    /// row may name a controller "button" instead of (or with) a key; unknown keys and rows
+    /// with neither are skipped with a warning.
     static std::vector<KeyBinding> ReadBindings(const std::string& file);
     /// The engine key of a key name ("A".."Z", "0".."9", "Space", "Escape", ...); None when unknown.
     static KeyCode KeyByName(const std::string& name);
@@ -94,6 +102,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GLRenderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<GameControllers> controllers_;
     std::vector<KeyBinding> bindings_;
     Engine* engine_ = nullptr;
     std::vector<int> systems_;

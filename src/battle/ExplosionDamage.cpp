@@ -20,6 +20,7 @@
 #include "src/battle_ui/PanelSkillMerc.h"
 #include "src/core/TriggerTimer.h"
 #include "src/data/RoleSkinData.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -86,6 +87,7 @@ void ExplosionDamage::ExplodeNow() {
     timer->RunTrigger(GetGameObject(), lifeTime);
 
     const engine::Vec3 center = GetTransform()->GetPosition();
+    core::sounds::PlayAt(core::sounds::kExplosion, center);
     const auto colliders =
         engine::Physics::OverlapSphere(center, explosionRadius, hitAllLayers ? engine::LayerMask::All() : hitLayers);
     for (engine::Collider* collider : colliders) {

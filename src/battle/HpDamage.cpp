@@ -10,6 +10,7 @@
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/TriggerTimer.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -27,7 +28,10 @@ constexpr const char* kInvincibleTimerName = "InvincibleTimer";
 }  // namespace
 
 void HpDamage::SetIsDead(bool dead) {
-    if (!isDead_ && dead) OnDeath.Raise();
+    if (!isDead_ && dead) {
+        core::sounds::PlayAt(core::sounds::kDeath, GetTransform()->GetPosition());
+        OnDeath.Raise();
+    }
     isDead_ = dead;
 }
 
@@ -40,6 +44,7 @@ void HpDamage::TakeDamage(const std::shared_ptr<WeaponArmPlayerData>& data) {
     const battle_ui::BattleUIController* ui = battle_ui::BattleUIController::CurBattleUIController();
     if (ui == nullptr || !ui->IsGameRunning()) return;
     lastHit_ = data;
+    core::sounds::PlayAt(core::sounds::kHitBody, GetTransform()->GetPosition());
     OnTakeDamage.Raise(data);
 }
 

@@ -24,6 +24,7 @@
 #include "src/data/RoleData.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -159,6 +160,7 @@ void WeaponControlPlayer::ChangeMag() {
     WeaponArmPlayer* weapon = CurWeapon.Get();
     if (weapon == nullptr || weapon->WeaponData() == nullptr) return;
     weapon->PlayerArchiveId = weapon->WeaponData()->EquipP4Mag();
+    core::sounds::PlayAt(core::sounds::kReload, weapon->GetTransform()->GetPosition());
     RaiseBulletChanged();
 }
 

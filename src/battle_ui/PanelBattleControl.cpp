@@ -710,6 +710,10 @@ void PanelBattleControl::UpdateInputAxis() {
     if (player == nullptr) return;
     player->moveAxis = engine::Vec2(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
     player->zoomAxis = engine::Input::GetAxis("Mouse ScrollWheel");
+    // A controller's right stick turns the view like a steady drag.
+    constexpr float kStickPixelsPerSecond = 900.0f;
+    lookDelta += engine::Vec2(engine::Input::GetAxis("Look Horizontal"), engine::Input::GetAxis("Look Vertical")) *
+                 (kStickPixelsPerSecond * engine::Time::UnscaledDeltaTime());
     // Each drag event turns the view once: the delta is spent by this frame.
     if (battle::BattleCamera* camera = player->BattleCamera()) camera->RotatePivotByTouch(lookDelta);
     lookDelta = engine::Vec2(0.0f, 0.0f);

@@ -7,6 +7,7 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/SmartPosterType.h"
+#include "src/core/Sounds.h"
 
 namespace battle_ui {
 
@@ -30,6 +31,7 @@ void PanelBattleFail::Start() {
 }
 
 void PanelBattleFail::EnterShow() {
+    core::sounds::Play(core::sounds::kFail);
     if (engine::GameObject* root = goPanelBattleFail.Get()) root->SetActive(true);
     if (rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance())
         posters->RunPosterSet(rewards::SmartPosterType::S13_GameOver_Lose, true);

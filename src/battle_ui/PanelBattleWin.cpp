@@ -30,6 +30,7 @@
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/RewardItem.h"
 #include "src/rewards/VipBonusUtil.h"
+#include "src/core/Sounds.h"
 
 namespace battle_ui {
 
@@ -96,6 +97,7 @@ bool PanelBattleWin::OffersCards() const {
 }
 
 void PanelBattleWin::EnterShow() {
+    core::sounds::Play(core::sounds::kWin);
     SetActive(goPanelBattleWin, false);
     ShowResult();
     ShowAtkStatistics();

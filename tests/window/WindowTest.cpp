@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -314,7 +315,10 @@ TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
          }},
         {"P", SDLK_p, {}, [&] { EXPECT_EQ(ui->GetGameState(), battle_ui::GameState::Pause); }},
     };
-    ASSERT_EQ(window_->Bindings().size(), std::size(rows));
+    // Every key row is here; the controller's rows are ControllerTest's.
+    ASSERT_EQ(std::count_if(window_->Bindings().begin(), window_->Bindings().end(),
+                            [](const engine::window::KeyBinding& b) { return b.key != engine::KeyCode::None; }),
+              static_cast<std::ptrdiff_t>(std::size(rows)));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
         ASSERT_TRUE(D().StepUntil(controls, 900, kDt)) << "the controls did not come back";

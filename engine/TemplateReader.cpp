@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 
 const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"};
-const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "overrides", "children"};
+const char* const kInstanceKeys[] = {"template", "name",      "active",     "position", "rotation",
+                                     "scale",    "overrides", "components", "children"};
 const char* const kOverrideKeys[] = {"path", "component", "fields", "active"};
 
 template <std::size_t N>
@@ -203,6 +204,17 @@ void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadCo
     ctx.nodePath = instancePath;
 }
 
+// The node's "components" list, each made on `obj`.
+void ReadComponents(const nlohmann::json& node, GameObject& obj, TemplateReadContext& ctx) {
+    const auto it = node.find("components");
+    if (it == node.end()) return;
+    if (!it->is_array()) {
+        Log::Error("'components' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
+        return;
+    }
+    for (auto& entry : *it) ReadComponent(entry, obj, ctx);
+}
+
 // A {"template": ...} node: the template's tree, renamed, placed and overridden by the node.
 std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
                                           const std::string& parentPath, Nesting& nest) {
@@ -256,6 +268,8 @@ std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& wor
     }
     ReadTransform(node, *obj->GetTransform(), ctx);
     if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(*it, *obj, ctx);
+    // Components the instance adds to the template's root (an anchor for this placement, say).
+    ReadComponents(node, *obj, ctx);
     BuildChildren(node, *obj, world, ctx, nest);
     ctx.nodePath = savedPath;
     return obj;
@@ -293,12 +307,7 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, 
             obj->SetLayer(layer);
     }
     ReadTransform(node, *obj->GetTransform(), ctx);
-    if (auto it = node.find("components"); it != node.end()) {
-        if (it->is_array())
-            for (auto& entry : *it) ReadComponent(entry, *obj, ctx);
-        else
-            Log::Error("'components' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
-    }
+    ReadComponents(node, *obj, ctx);
     BuildChildren(node, *obj, world, ctx, nest);
     ctx.nodePath = savedPath;
     return obj;

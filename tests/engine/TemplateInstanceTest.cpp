@@ -10,6 +10,7 @@
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -83,12 +84,17 @@ TEST_F(TemplateInstances, NestedInstancesTakeOverridesAndReferencesAcrossTheBoun
           { "path": "Body/Ok/Caption", "component": "Plate", "fields": { "text": "Buy" } },
           { "path": "Body/Ok", "component": "tests.instance.Plate", "fields": { "links": [{"ref": "Hud"}, {"ref": "Confirm/Body/Cancel"}] } },
           { "path": "Body/Cancel", "active": true } ],
+        "components": [ { "type": "Widget", "fields": { "width": 33 } } ],
         "children": [ { "name": "Footer" } ] })");
     GameObject* confirm = World().Find("Confirm");
     ASSERT_NE(confirm, nullptr) << log_.Dump();
     EXPECT_EQ(confirm->GetTransform()->GetLocalPosition(), Vec3(0, 5, 0));
     EXPECT_EQ(confirm->GetTransform()->GetLocalScale(), Vec3(2, 2, 2)) << "what the node leaves out stays";
     EXPECT_EQ(confirm->GetChild(1)->GetName(), "Footer") << "extra children come after the template's";
+    const auto* added = confirm->GetComponent<ui::Widget>();
+    ASSERT_NE(added, nullptr) << "an instance adds components to the template's root";
+    EXPECT_EQ(added->width, 33);
+    EXPECT_NE(confirm->GetComponent<Plate>(), nullptr) << "beside the template's own";
 
     // The scene's override wins over the dialog's, which wins over the button's own value.
     GameObject* ok = confirm->FindChild("Body/Ok");

@@ -359,8 +359,9 @@ int PhysicsWorld::BuildNode(int first, int count) const {
         return ca < cb || (ca == cb && a < b);
     });
     const int left = BuildNode(first, half);
-    BuildNode(first + half, count - half);
+    const int right = BuildNode(first + half, count - half);
     nodes_[static_cast<std::size_t>(index)].left = left;
+    nodes_[static_cast<std::size_t>(index)].right = right;
     return index;
 }
 
@@ -374,7 +375,7 @@ void PhysicsWorld::RefitTree() const {
                 Grow(node.bounds, entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].bounds);
         } else {
             node.bounds = nodes_[static_cast<std::size_t>(node.left)].bounds;
-            Grow(node.bounds, nodes_[static_cast<std::size_t>(node.left + 1)].bounds);
+            Grow(node.bounds, nodes_[static_cast<std::size_t>(node.right)].bounds);
         }
     }
 }
@@ -389,7 +390,7 @@ void PhysicsWorld::RayCandidates(const Vec3& origin, const Vec3& unit, float max
             stack_.pop_back();
             if (!RayMeetsBounds(origin, unit, maxDistance, node.bounds, slack)) continue;
             if (node.left >= 0) {
-                stack_.push_back(node.left + 1);
+                stack_.push_back(node.right);
                 stack_.push_back(node.left);
                 continue;
             }
@@ -414,7 +415,7 @@ void PhysicsWorld::SphereCandidates(const Vec3& center, float radius) const {
             stack_.pop_back();
             if (SqrDistanceToBounds(center, node.bounds) > r2) continue;
             if (node.left >= 0) {
-                stack_.push_back(node.left + 1);
+                stack_.push_back(node.right);
                 stack_.push_back(node.left);
                 continue;
             }

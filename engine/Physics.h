@@ -123,10 +123,11 @@ private:
         Bounds bounds;
         bool bounded = false;     // false: bounds unknown (not finite), always tested
     };
-    // A tree node: children at `left` and `left + 1`, or a leaf over order_[first, first + count).
+    // A tree node: children at `left` and `right`, or a leaf over order_[first, first + count).
     struct Node {
         Bounds bounds;
         int left = -1;
+        int right = -1;
         int first = 0;
         int count = 0;
     };

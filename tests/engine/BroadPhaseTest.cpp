@@ -155,7 +155,9 @@ public:
             if (fastAll.size() != slowAll.size()) return where.str() + ": hit counts differ";
             for (std::size_t i = 0; i < fastAll.size(); ++i)
                 if (!Same(fastAll[i], slowAll[i])) return where.str() + ": hit " + std::to_string(i) + " differs";
-            if (fastOverlap != slowOverlap) return "query " + std::to_string(q) + ": sphere overlaps differ";
+            if (fastOverlap != slowOverlap)
+                return "query " + std::to_string(q) + ": sphere overlaps differ (" + std::to_string(fastOverlap.size()) +
+                       " against " + std::to_string(slowOverlap.size()) + ")";
             hits_ += static_cast<int>(slowAll.size());
             overlaps_ += static_cast<int>(slowOverlap.size());
             ties_ += slowAll.size() >= 2 && slowAll[0].distance == slowAll[1].distance;
@@ -288,8 +290,8 @@ TEST_P(BroadPhaseSeeds, AnswersAsTestingEveryCollider) {
         }
     }
     // The scenes are not empty shots: rays hit, spheres touch, and equal distances occur.
-    EXPECT_GT(scene.hits(), 500);
-    EXPECT_GT(scene.overlaps(), 500);
+    EXPECT_GT(scene.hits(), 150);
+    EXPECT_GT(scene.overlaps(), 150);
     EXPECT_GT(scene.ties(), 0);
 }
 

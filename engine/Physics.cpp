@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -144,7 +145,7 @@ float QuerySlack(const Vec3& p) { return 1e-5f * std::max({std::fabs(p.x), std::
 
 // True when the ray (unit u) meets the box, grown by slack, within [0, maxDistance].
 template <class B>
-bool RayMeetsBounds(const Vec3& o, const Vec3& u, float maxDistance, const B& b, float slack) {
+bool RayMeetsBounds(const Vec3& o, const Vec3& u, float maxDistance, const B& b, float slack, float* enter = nullptr) {
     float tNear = 0;
     float tFar = maxDistance;
     for (int i = 0; i < 3; ++i) {
@@ -163,6 +164,7 @@ bool RayMeetsBounds(const Vec3& o, const Vec3& u, float maxDistance, const B& b,
         tFar = std::min(tFar, t2);
         if (tNear > tFar) return false;
     }
+    if (enter) *enter = tNear;
     return true;
 }
 
@@ -446,8 +448,31 @@ std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& dire
     const float len = direction.Magnitude();
     if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
         SyncBroadPhase();
-        RayCandidates(origin, direction / len, maxDistance);
-        for (int e : candidates_) test(entries_[static_cast<std::size_t>(e)].collider);
+        const Vec3 unit = direction / len;
+        RayCandidates(origin, unit, maxDistance);
+        // Nearest bounds first; a collider whose bounds start beyond the best hit cannot beat
+        // it. Equal distances still go to the older collider, as in age order.
+        const float slack = QuerySlack(origin);
+        std::vector<std::pair<float, int>> nearest;
+        nearest.reserve(candidates_.size());
+        for (int e : candidates_) {
+            const Entry& entry = entries_[static_cast<std::size_t>(e)];
+            float enter = 0;
+            if (entry.bounded) RayMeetsBounds(origin, unit, maxDistance, entry.bounds, slack, &enter);
+            nearest.emplace_back(enter, e);
+        }
+        std::sort(nearest.begin(), nearest.end());
+        int bestEntry = -1;
+        for (const auto& [enter, e] : nearest) {
+            if (best && enter > best->distance) break;
+            Collider* c = entries_[static_cast<std::size_t>(e)].collider;
+            if (!Eligible(c, mask)) continue;
+            const auto hit = c->RayCast(origin, direction, maxDistance);
+            if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e < bestEntry))) {
+                best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
+                bestEntry = e;
+            }
+        }
     } else {
         for (Collider* c : colliders_) test(c);
     }

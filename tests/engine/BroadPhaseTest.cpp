@@ -70,9 +70,11 @@ public:
         for (GameObject* p : parents_) Place(p);
         const int count = random_.RangeInt(40, 160);
         for (int i = 0; i < count; ++i) Add();
-        // Two equal colliders at one place: ties go to the older.
+        // Two equal colliders at one place: ties go to the older. Kept out of the changes.
         for (int i = 0; i < 3; ++i) {
             GameObject* a = Add();
+            objects_.pop_back();
+            twins_.push_back(a);
             GameObject* b = GameObject::Create("Twin" + std::to_string(i), a->GetParent());
             auto* t = b->GetTransform();
             t->SetLocalPosition(a->GetTransform()->GetLocalPosition());
@@ -92,7 +94,7 @@ public:
                 c->radius = k->radius;
                 c->height = k->height;
             }
-            objects_.push_back(b);
+            twins_.push_back(b);
         }
     }
 
@@ -121,6 +123,11 @@ public:
         GameObject* p = parents_[static_cast<std::size_t>(random_.RangeInt(0, static_cast<int>(parents_.size())))];
         GameObject* to = parents_[static_cast<std::size_t>(random_.RangeInt(0, static_cast<int>(parents_.size())))];
         if (to != p && !to->GetTransform()->GetParent()) p->SetParent(random_.Value01() < 0.5f ? to : nullptr);
+    }
+
+    // Changes only collider centres and sizes: no transform moves.
+    void ResizeOnly() {
+        for (int i = 0; i < 6; ++i) Resize(objects_[Pick()]);
     }
 
     // Ends the frame: the colliders destroyed so far leave.
@@ -160,7 +167,7 @@ public:
                        " against " + std::to_string(slowOverlap.size()) + ")";
             hits_ += static_cast<int>(slowAll.size());
             overlaps_ += static_cast<int>(slowOverlap.size());
-            ties_ += slowAll.size() >= 2 && slowAll[0].distance == slowAll[1].distance;
+            for (std::size_t i = 1; i < slowAll.size(); ++i) ties_ += slowAll[i - 1].distance == slowAll[i].distance;
         }
         return {};
     }
@@ -238,7 +245,12 @@ private:
     Vec3 RandomDirection(const Vec3& origin) {
         Vec3 d;
         const float r = random_.Value01();
-        if (r < 0.5f && !objects_.empty())  // aimed at a collider, give or take
+        if (r < 0.1f)  // at a pair of twins
+            d = twins_[static_cast<std::size_t>(random_.RangeInt(0, static_cast<int>(twins_.size())))]
+                    ->GetTransform()
+                    ->GetPosition() +
+                RandomPoint(0.2f) - origin;
+        else if (r < 0.5f && !objects_.empty())  // aimed at a collider, give or take
             d = objects_[Pick()]->GetTransform()->GetPosition() + RandomPoint(1.5f) - origin;
         else if (r < 0.6f)  // along an axis
             d[random_.RangeInt(0, 3)] = random_.Value01() < 0.5f ? -1.0f : 1.0f;
@@ -267,6 +279,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::vector<GameObject*> parents_;
     std::vector<GameObject*> objects_;
+    std::vector<GameObject*> twins_;
     std::vector<GameObject*> pending_;
     int made_ = 0;
     int hits_ = 0;
@@ -284,6 +297,8 @@ TEST_P(BroadPhaseSeeds, AnswersAsTestingEveryCollider) {
         scene.Change();
         // Queried between changes and the frame's end: destroyed colliders still count.
         ASSERT_EQ(scene.Compare(150), "") << "round " << round << ", before the frame ends";
+        scene.ResizeOnly();
+        ASSERT_EQ(scene.Compare(100), "") << "round " << round << ", after resizing colliders in place";
         if (round % 2 == 1) {
             scene.EndFrame();
             ASSERT_EQ(scene.Compare(150), "") << "round " << round << ", after the frame";

@@ -1,5 +1,6 @@
 // 10,000 ray casts against 200 colliders (boxes, spheres and capsules, turned and scaled)
-// spread over a field in front of the rays' origin; about three rays in five hit one.
+// spread over a field in front of the rays' origin; about three rays in five hit one. The same
+// over 2,000 colliders in the same field (ten times as dense) shows how the cost grows.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,6 @@
 namespace bench {
 namespace {
 
-constexpr int kColliders = 200;
 constexpr int kRays = 10000;
 
 void AddCollider(engine::World& world, engine::Random& random, int index) {
@@ -35,10 +35,10 @@ void AddCollider(engine::World& world, engine::Random& random, int index) {
     }
 }
 
-void BM_RayCasts(benchmark::State& state) {
+void RayCasts(benchmark::State& state, int colliders) {
     BenchEngine eng;
     engine::Random& random = eng.Get().GetRandom();
-    for (int i = 0; i < kColliders; ++i) AddCollider(eng.GetWorld(), random, i);
+    for (int i = 0; i < colliders; ++i) AddCollider(eng.GetWorld(), random, i);
     std::vector<engine::Vec3> directions(kRays);
     for (engine::Vec3& d : directions) d = {random.RangeFloat(-0.5f, 0.5f), random.RangeFloat(-0.1f, 0.1f), 1};
 
@@ -48,11 +48,17 @@ void BM_RayCasts(benchmark::State& state) {
         for (const engine::Vec3& d : directions) hits += engine::Physics::RayCast(origin, d, 200).has_value();
         benchmark::DoNotOptimize(hits);
     }
+    state.SetItemsProcessed(state.iterations() * kRays);
 }
+
+void BM_RayCasts(benchmark::State& state) { RayCasts(state, 200); }
+void BM_RayCasts2000(benchmark::State& state) { RayCasts(state, 2000); }
 
 }  // namespace
 
 BENCHMARK(BM_RayCasts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RayCasts2000)->Unit(benchmark::kMillisecond);
 LS_BENCH_FIGURE("10,000 ray casts, 200 colliders", BM_RayCasts);
+LS_BENCH_PAIR("10,000 ray casts", "2,000 colliders", BM_RayCasts2000, "200 colliders", BM_RayCasts);
 
 }  // namespace bench

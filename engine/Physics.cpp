@@ -1,9 +1,12 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Rigidbody.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -49,6 +53,129 @@ void InsertByAge(std::vector<T*>& list, T* item) {
         return a->GetInstanceId() < b->GetInstanceId();
     });
     list.insert(at, item);
+}
+
+// Colliders per tree leaf; a full rebuild after this many refits keeps the tree tight.
+constexpr int kLeafSize = 4;
+constexpr int kRefitsPerRebuild = 64;
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+int KindOf(const Collider* c) {
+    if (dynamic_cast<const BoxCollider*>(c)) return 0;
+    if (dynamic_cast<const SphereCollider*>(c)) return 1;
+    if (dynamic_cast<const CapsuleCollider*>(c)) return 2;
+    return 3;
+}
+
+// The local centre and sizes the world shape is made from (the rest is the transform's).
+void ReadParams(const Collider* c, int kind, float out[6]) {
+    switch (kind) {
+        case 0: {
+            const auto* b = static_cast<const BoxCollider*>(c);
+            const float v[6] = {b->center.x, b->center.y, b->center.z, b->size.x, b->size.y, b->size.z};
+            std::memcpy(out, v, sizeof v);
+            return;
+        }
+        case 1: {
+            const auto* s = static_cast<const SphereCollider*>(c);
+            const float v[6] = {s->center.x, s->center.y, s->center.z, s->radius, 0, 0};
+            std::memcpy(out, v, sizeof v);
+            return;
+        }
+        case 2: {
+            const auto* k = static_cast<const CapsuleCollider*>(c);
+            const float v[6] = {k->center.x, k->center.y, k->center.z, k->radius, k->height, 0};
+            std::memcpy(out, v, sizeof v);
+            return;
+        }
+        default:
+            std::memset(out, 0, 6 * sizeof(float));
+    }
+}
+
+// World bounds of a shape, grown by a margin well above the shape tests' rounding, so that
+// the tree never drops a collider the exact test would hit. False when they are not finite.
+template <class B>
+bool ShapeBounds(const ColliderShape& s, B& out) {
+    Vec3 lo;
+    Vec3 hi;
+    switch (s.kind) {
+        case ColliderShape::Kind::Sphere: {
+            const Vec3 r(s.radius, s.radius, s.radius);
+            lo = s.center - r;
+            hi = s.center + r;
+            break;
+        }
+        case ColliderShape::Kind::Capsule: {
+            const Vec3 r(s.radius, s.radius, s.radius);
+            lo = Vec3::Min(s.segmentA, s.segmentB) - r;
+            hi = Vec3::Max(s.segmentA, s.segmentB) + r;
+            break;
+        }
+        case ColliderShape::Kind::Box: {
+            const Vec3 ax = s.rotation * Vec3(s.halfExtents.x, 0, 0);
+            const Vec3 ay = s.rotation * Vec3(0, s.halfExtents.y, 0);
+            const Vec3 az = s.rotation * Vec3(0, 0, s.halfExtents.z);
+            const Vec3 e(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                         std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                         std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z));
+            lo = s.center - e;
+            hi = s.center + e;
+            break;
+        }
+    }
+    if (!Finite(lo) || !Finite(hi)) return false;
+    const float big = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
+                                std::fabs(hi.z)});
+    const float m = 1e-3f * (1.0f + big);
+    out.min = lo - Vec3(m, m, m);
+    out.max = hi + Vec3(m, m, m);
+    return Finite(out.min) && Finite(out.max);
+}
+
+template <class B>
+void Grow(B& into, const B& b) {
+    into.min = Vec3::Min(into.min, b.min);
+    into.max = Vec3::Max(into.max, b.max);
+}
+
+// Rounding of the shape tests grows with the size of the query's own coordinates too.
+float QuerySlack(const Vec3& p) { return 1e-5f * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
+
+// True when the ray (unit u) meets the box, grown by slack, within [0, maxDistance].
+template <class B>
+bool RayMeetsBounds(const Vec3& o, const Vec3& u, float maxDistance, const B& b, float slack, float* enter = nullptr) {
+    float tNear = 0;
+    float tFar = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float oi = o[i];
+        const float ui = u[i];
+        const float lo = b.min[i] - slack;
+        const float hi = b.max[i] + slack;
+        if (ui == 0) {
+            if (oi < lo || oi > hi) return false;
+            continue;
+        }
+        float t1 = (lo - oi) / ui;
+        float t2 = (hi - oi) / ui;
+        if (t1 > t2) std::swap(t1, t2);
+        tNear = std::max(tNear, t1);
+        tFar = std::min(tFar, t2);
+        if (tNear > tFar) return false;
+    }
+    if (enter) *enter = tNear;
+    return true;
+}
+
+template <class B>
+float SqrDistanceToBounds(const Vec3& p, const B& b) {
+    float d = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float v = p[i] < b.min[i] ? b.min[i] - p[i] : (p[i] > b.max[i] ? p[i] - b.max[i] : 0.0f);
+        d += v * v;
+    }
+    return d;
 }
 
 template <class T>
@@ -136,22 +263,218 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     set(b, a);
 }
 
-void PhysicsWorld::Register(Collider* collider) { InsertByAge(colliders_, collider); }
-void PhysicsWorld::Unregister(Collider* collider) { Remove(colliders_, collider); }
+void PhysicsWorld::Register(Collider* collider) {
+    InsertByAge(colliders_, collider);
+    collidersChanged_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    Remove(colliders_, collider);
+    collidersChanged_ = true;
+}
 void PhysicsWorld::Register(Rigidbody* body) { InsertByAge(bodies_, body); }
 void PhysicsWorld::Unregister(Rigidbody* body) { Remove(bodies_, body); }
 void PhysicsWorld::Register(Rigidbody2D* body) { InsertByAge(bodies2D_, body); }
 void PhysicsWorld::Unregister(Rigidbody2D* body) { Remove(bodies2D_, body); }
 
+// --- Broad phase ---
+
+void PhysicsWorld::SyncBroadPhase() const {
+    const std::uint64_t changes = Transform::ChangeCount();
+    if (collidersChanged_) {
+        entries_.assign(colliders_.size(), Entry{});
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            Entry& e = entries_[i];
+            e.collider = colliders_[i];
+            e.kind = KindOf(e.collider);
+            ReadParams(e.collider, e.kind, e.params);
+            e.bounded = e.kind != 3 && ShapeBounds(e.collider->GetWorldShape(), e.bounds);
+        }
+        BuildTree();
+        collidersChanged_ = false;
+        transformChanges_ = changes;
+        return;
+    }
+    // Collider centres and sizes are plain fields: compare them with what the bounds were
+    // taken from.
+    bool moved = changes != transformChanges_;
+    for (Entry& e : entries_) {
+        float now[6];
+        ReadParams(e.collider, e.kind, now);
+        if (std::memcmp(now, e.params, sizeof now) != 0) {
+            std::memcpy(e.params, now, sizeof now);
+            moved = true;
+        }
+    }
+    if (!moved) return;
+    transformChanges_ = changes;
+    bool boundsLost = false;
+    for (Entry& e : entries_) {
+        if (e.kind == 3) continue;
+        const bool wasBounded = e.bounded;
+        e.bounded = ShapeBounds(e.collider->GetWorldShape(), e.bounds);
+        boundsLost = boundsLost || wasBounded != e.bounded;
+    }
+    if (boundsLost || ++refits_ >= kRefitsPerRebuild)
+        BuildTree();
+    else
+        RefitTree();
+}
+
+void PhysicsWorld::BuildTree() const {
+    refits_ = 0;
+    nodes_.clear();
+    order_.clear();
+    unbounded_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        (entries_[i].bounded ? order_ : unbounded_).push_back(static_cast<int>(i));
+    if (!order_.empty()) BuildNode(0, static_cast<int>(order_.size()));
+}
+
+int PhysicsWorld::BuildNode(int first, int count) const {
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(Node{});
+    Bounds bounds = entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(first)])].bounds;
+    Bounds centres{bounds.min + bounds.max, bounds.min + bounds.max};
+    for (int k = first + 1; k < first + count; ++k) {
+        const Bounds& b = entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].bounds;
+        Grow(bounds, b);
+        const Vec3 c = b.min + b.max;
+        Grow(centres, Bounds{c, c});
+    }
+    nodes_[static_cast<std::size_t>(index)].bounds = bounds;
+    if (count <= kLeafSize) {
+        nodes_[static_cast<std::size_t>(index)].first = first;
+        nodes_[static_cast<std::size_t>(index)].count = count;
+        return index;
+    }
+    // Split at the median along the widest spread of centres.
+    const Vec3 spread = centres.max - centres.min;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    const int half = count / 2;
+    const auto begin = order_.begin() + first;
+    std::nth_element(begin, begin + half, begin + count, [this, axis](int a, int b) {
+        const Bounds& ba = entries_[static_cast<std::size_t>(a)].bounds;
+        const Bounds& bb = entries_[static_cast<std::size_t>(b)].bounds;
+        const float ca = ba.min[axis] + ba.max[axis];
+        const float cb = bb.min[axis] + bb.max[axis];
+        return ca < cb || (ca == cb && a < b);
+    });
+    const int left = BuildNode(first, half);
+    const int right = BuildNode(first + half, count - half);
+    nodes_[static_cast<std::size_t>(index)].left = left;
+    nodes_[static_cast<std::size_t>(index)].right = right;
+    return index;
+}
+
+void PhysicsWorld::RefitTree() const {
+    // Children come after their parent, so walking backwards meets them first.
+    for (std::size_t n = nodes_.size(); n-- > 0;) {
+        Node& node = nodes_[n];
+        if (node.left < 0) {
+            node.bounds = entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(node.first)])].bounds;
+            for (int k = node.first + 1; k < node.first + node.count; ++k)
+                Grow(node.bounds, entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].bounds);
+        } else {
+            node.bounds = nodes_[static_cast<std::size_t>(node.left)].bounds;
+            Grow(node.bounds, nodes_[static_cast<std::size_t>(node.right)].bounds);
+        }
+    }
+}
+
+void PhysicsWorld::RayCandidates(const Vec3& origin, const Vec3& unit, float maxDistance) const {
+    candidates_.assign(unbounded_.begin(), unbounded_.end());
+    const float slack = QuerySlack(origin);
+    if (!nodes_.empty()) {
+        stack_.assign(1, 0);
+        while (!stack_.empty()) {
+            const Node& node = nodes_[static_cast<std::size_t>(stack_.back())];
+            stack_.pop_back();
+            if (!RayMeetsBounds(origin, unit, maxDistance, node.bounds, slack)) continue;
+            if (node.left >= 0) {
+                stack_.push_back(node.right);
+                stack_.push_back(node.left);
+                continue;
+            }
+            for (int k = node.first; k < node.first + node.count; ++k) {
+                const int e = order_[static_cast<std::size_t>(k)];
+                if (RayMeetsBounds(origin, unit, maxDistance, entries_[static_cast<std::size_t>(e)].bounds, slack))
+                    candidates_.push_back(e);
+            }
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+}
+
+void PhysicsWorld::SphereCandidates(const Vec3& center, float radius) const {
+    candidates_.assign(unbounded_.begin(), unbounded_.end());
+    const float grown = radius + QuerySlack(center);
+    const float r2 = grown * grown;
+    if (!nodes_.empty()) {
+        stack_.assign(1, 0);
+        while (!stack_.empty()) {
+            const Node& node = nodes_[static_cast<std::size_t>(stack_.back())];
+            stack_.pop_back();
+            if (SqrDistanceToBounds(center, node.bounds) > r2) continue;
+            if (node.left >= 0) {
+                stack_.push_back(node.right);
+                stack_.push_back(node.left);
+                continue;
+            }
+            for (int k = node.first; k < node.first + node.count; ++k) {
+                const int e = order_[static_cast<std::size_t>(k)];
+                if (SqrDistanceToBounds(center, entries_[static_cast<std::size_t>(e)].bounds) <= r2)
+                    candidates_.push_back(e);
+            }
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+}
+
+// --- Queries ---
+// Each walks the colliders to test in age order, the broad phase's candidates or all of them,
+// so that ties and orders come out as from testing every collider.
+
 std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             LayerMask mask) const {
     std::optional<RayHit> best;
-    for (Collider* c : colliders_) {
-        if (!Eligible(c, mask)) continue;
+    auto test = [&](Collider* c) {
+        if (!Eligible(c, mask)) return;
         const auto hit = c->RayCast(origin, direction, maxDistance);
         // Strictly nearer only: on a tie the older collider, met first, stays.
         if (hit && (!best || hit->distance < best->distance))
             best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
+    };
+    const float len = direction.Magnitude();
+    if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
+        SyncBroadPhase();
+        const Vec3 unit = direction / len;
+        RayCandidates(origin, unit, maxDistance);
+        // Nearest bounds first; a collider whose bounds start beyond the best hit cannot beat
+        // it. Equal distances still go to the older collider, as in age order.
+        const float slack = QuerySlack(origin);
+        std::vector<std::pair<float, int>> nearest;
+        nearest.reserve(candidates_.size());
+        for (int e : candidates_) {
+            const Entry& entry = entries_[static_cast<std::size_t>(e)];
+            float enter = 0;
+            if (entry.bounded) RayMeetsBounds(origin, unit, maxDistance, entry.bounds, slack, &enter);
+            nearest.emplace_back(enter, e);
+        }
+        std::sort(nearest.begin(), nearest.end());
+        int bestEntry = -1;
+        for (const auto& [enter, e] : nearest) {
+            if (best && enter > best->distance) break;
+            Collider* c = entries_[static_cast<std::size_t>(e)].collider;
+            if (!Eligible(c, mask)) continue;
+            const auto hit = c->RayCast(origin, direction, maxDistance);
+            if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e < bestEntry))) {
+                best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
+                bestEntry = e;
+            }
+        }
+    } else {
+        for (Collider* c : colliders_) test(c);
     }
     return best;
 }
@@ -159,10 +482,18 @@ std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& dire
 std::vector<RayHit> PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                              LayerMask mask) const {
     std::vector<RayHit> hits;
-    for (Collider* c : colliders_) {
-        if (!Eligible(c, mask)) continue;
+    auto test = [&](Collider* c) {
+        if (!Eligible(c, mask)) return;
         if (const auto hit = c->RayCast(origin, direction, maxDistance))
             hits.push_back(RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance});
+    };
+    const float len = direction.Magnitude();
+    if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
+        SyncBroadPhase();
+        RayCandidates(origin, direction / len, maxDistance);
+        for (int e : candidates_) test(entries_[static_cast<std::size_t>(e)].collider);
+    } else {
+        for (Collider* c : colliders_) test(c);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
@@ -170,6 +501,15 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& dir
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask) const {
     std::vector<Collider*> out;
+    if (broadPhase && radius >= 0 && Finite(center)) {
+        SyncBroadPhase();
+        SphereCandidates(center, radius);
+        for (int e : candidates_) {
+            Collider* c = entries_[static_cast<std::size_t>(e)].collider;
+            if (Eligible(c, mask) && c->OverlapsSphere(center, radius)) out.push_back(c);
+        }
+        return out;
+    }
     for (Collider* c : colliders_)
         if (Eligible(c, mask) && c->OverlapsSphere(center, radius)) out.push_back(c);
     return out;

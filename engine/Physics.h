@@ -12,6 +12,10 @@
 // - The default ray mask is every layer but "NoRays"; overlaps default to every layer.
 // - Equal distances: the older collider (made first) comes first. Overlaps list every
 //   touching collider once, oldest first; touching at exactly the radius counts.
+// - A broad phase (a bounding-volume tree over the colliders' world bounds) picks the colliders
+//   worth testing; the answers are exactly those of testing every collider. It is brought up to
+//   date at each query: rebuilt when colliders join or leave, refitted when any transform or
+//   any collider's centre or sizes changed since the last query.
 //
 // Settings, from the text resource "Settings/physics" (all keys optional):
 //   {"gravity": [0, -9.81, 0], "gravity2D": [0, -9.81], "ignore": [["LayerA", "LayerB"], [8, 9]]}
@@ -87,6 +91,10 @@ public:
     /// Called by 2D bodies as they stop being enabled and active, or are deleted.
     void Unregister(Rigidbody2D* body);
 
+    /// Queries go through the broad phase; off, they test every collider (the reference the
+    /// broad phase must match).
+    bool broadPhase = true;
+
     /// See Physics::RayCast.
     std::optional<RayHit> RayCast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) const;
     /// See Physics::RayCastAll.
@@ -103,7 +111,46 @@ public:
     static void SendCollisionEnter(GameObject* object, const Collision& collision);
 
 private:
+    struct Bounds {
+        Vec3 min;
+        Vec3 max;
+    };
+    // One collider as the tree last saw it; parallel to colliders_ (age order).
+    struct Entry {
+        Collider* collider = nullptr;
+        int kind = 0;             // 0 box, 1 sphere, 2 capsule, 3 any other shape (always tested)
+        float params[6] = {};     // its centre and sizes when the bounds were taken
+        Bounds bounds;
+        bool bounded = false;     // false: bounds unknown (not finite), always tested
+    };
+    // A tree node: children at `left` and `right`, or a leaf over order_[first, first + count).
+    struct Node {
+        Bounds bounds;
+        int left = -1;
+        int right = -1;
+        int first = 0;
+        int count = 0;
+    };
+
+    // Brings the tree up to date with the colliders and their transforms.
+    void SyncBroadPhase() const;
+    void BuildTree() const;
+    int BuildNode(int first, int count) const;
+    void RefitTree() const;
+    // Sorted entry indices of the colliders the ray segment or the sphere may touch.
+    void RayCandidates(const Vec3& origin, const Vec3& unit, float maxDistance) const;
+    void SphereCandidates(const Vec3& center, float radius) const;
+
     std::vector<Collider*> colliders_;
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<int> order_;      // entry indices, grouped by leaf
+    mutable std::vector<int> unbounded_;  // entry indices tested by every query
+    mutable std::vector<int> candidates_;
+    mutable std::vector<int> stack_;
+    mutable bool collidersChanged_ = true;
+    mutable std::uint64_t transformChanges_ = 0;
+    mutable int refits_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<Rigidbody2D*> bodies2D_;
     std::array<std::uint32_t, 32> collides_{};  // bit b of row a: layers a and b touch

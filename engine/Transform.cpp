@@ -42,6 +42,7 @@ Vec3 Transform::GetPosition() const {
 void Transform::SetPosition(const Vec3& pos) {
     const Transform* p = GetParent();
     localPosition_ = p ? p->WorldToLocalMatrix().MultiplyPoint(pos) : pos;
+    NoteChange();
 }
 
 Quat Transform::GetRotation() const {
@@ -52,6 +53,7 @@ Quat Transform::GetRotation() const {
 void Transform::SetRotation(const Quat& q) {
     const Transform* p = GetParent();
     localRotation_ = p ? (p->GetRotation().Inverse() * q.Normalized()).Normalized() : q.Normalized();
+    NoteChange();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& pos, const Quat& q) {

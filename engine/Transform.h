@@ -9,6 +9,8 @@
 //   account, so it is exact for unrotated or uniformly scaled parents).
 // - Quaternions are normalised when set; Euler angles read in [0, 360).
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -21,13 +23,25 @@ class Transform final : public Component {
     LS_COMPONENT(Transform, Component)
 public:
     Vec3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        NoteChange();
+    }
     Quat GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q.Normalized();
+        NoteChange();
+    }
     Vec3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        NoteChange();
+    }
     Vec3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(const Vec3& e) {
+        localRotation_ = Quat::Euler(e);
+        NoteChange();
+    }
 
     /// World position.
     Vec3 GetPosition() const;
@@ -80,7 +94,15 @@ public:
     /// A child by name or path, inactive ones included.
     Transform* Find(std::string_view nameOrPath) const;
 
+    /// Counts every change to any transform or to the hierarchy, over all objects: unchanged, no
+    /// world placement has moved (the physics' broad phase keeps its bounds while it holds).
+    static std::uint64_t ChangeCount() { return changes_.load(std::memory_order_relaxed); }
+    /// Bumps ChangeCount (the setters and reparenting call it).
+    static void NoteChange() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
+    inline static std::atomic<std::uint64_t> changes_{0};
+
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

@@ -3,17 +3,13 @@
 // give exactly the same colliders, in the same order, at the same distances and points.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,8 +17,8 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "tests/support/EngineFixture.h"
 
-namespace fs = std::filesystem;
 using engine::BoxCollider;
 using engine::CapsuleCollider;
 using engine::Collider;
@@ -35,37 +31,11 @@ using engine::Vec3;
 
 namespace {
 
-class TestEngine {
-public:
-    TestEngine() {
-        static int counter = 0;
-        root_ = fs::temp_directory_path() /
-                ("longshot-broadphase-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "res");
-        fs::create_directories(root_ / "data");
-        engine::EngineOptions opt;
-        opt.resourcesDir = (root_ / "res").string();
-        opt.dataDir = (root_ / "data").string();
-        opt.clock = std::make_unique<engine::FakeClock>();
-        engine_ = std::make_unique<engine::Engine>(std::move(opt));
-    }
-    ~TestEngine() {
-        engine_.reset();
-        fs::remove_all(root_);
-    }
-    engine::Engine& Get() { return *engine_; }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
-};
-
 // A random scene and random queries on it, compared between the broad phase and every collider.
 class Scene {
 public:
-    Scene(TestEngine& eng, std::uint64_t seed) : eng_(eng), random_(seed) {
-        world_ = eng.Get().GetService<PhysicsWorld>();
+    Scene(engine::Engine& eng, std::uint64_t seed) : eng_(eng), random_(seed) {
+        world_ = eng.GetService<PhysicsWorld>();
         for (int i = 0; i < 12; ++i) parents_.push_back(GameObject::Create("Parent" + std::to_string(i)));
         for (GameObject* p : parents_) Place(p);
         const int count = random_.RangeInt(40, 160);
@@ -114,7 +84,7 @@ public:
         for (int i = 0; i < 4; ++i) objects_[Pick()]->SetLayer(random_.RangeInt(0, 4));
         for (int i = 0; i < 3; ++i) {
             const std::size_t k = Pick();
-            eng_.Get().GetWorld().Destroy(objects_[k]);
+            eng_.GetWorld().Destroy(objects_[k]);
             pending_.push_back(objects_[k]);
             objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(k));
         }
@@ -132,7 +102,7 @@ public:
 
     // Ends the frame: the colliders destroyed so far leave.
     void EndFrame() {
-        eng_.Get().Step(1.0f / 60);
+        eng_.Step(1.0f / 60);
         pending_.clear();
     }
 
@@ -274,7 +244,7 @@ private:
         return LayerMask::Of(random_.RangeInt(0, 4));
     }
 
-    TestEngine& eng_;
+    engine::Engine& eng_;
     engine::SeededRandom random_;
     PhysicsWorld* world_ = nullptr;
     std::vector<GameObject*> parents_;
@@ -287,11 +257,10 @@ private:
     int ties_ = 0;
 };
 
-class BroadPhaseSeeds : public testing::TestWithParam<std::uint64_t> {};
+class BroadPhaseSeeds : public testsupport::EngineFixture, public testing::WithParamInterface<std::uint64_t> {};
 
 TEST_P(BroadPhaseSeeds, AnswersAsTestingEveryCollider) {
-    TestEngine eng;
-    Scene scene(eng, GetParam());
+    Scene scene(MakeEngine(), GetParam());
     ASSERT_EQ(scene.Compare(300), "") << "fresh scene";
     for (int round = 0; round < 6; ++round) {
         scene.Change();

@@ -183,6 +183,33 @@ void Remove(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+
+// The entries to test, in age order: the unbounded ones and those of every leaf whose bounds,
+// and whose own bounds, `meets` accepts; the tree is walked left child first.
+template <class Node, class Entry, class Meets>
+void CollectCandidates(const std::vector<Node>& nodes, const std::vector<int>& order, const std::vector<Entry>& entries,
+                       const std::vector<int>& unbounded, std::vector<int>& stack, std::vector<int>& out, Meets meets) {
+    out.assign(unbounded.begin(), unbounded.end());
+    if (!nodes.empty()) {
+        stack.assign(1, 0);
+        while (!stack.empty()) {
+            const Node& node = nodes[static_cast<std::size_t>(stack.back())];
+            stack.pop_back();
+            if (!meets(node.bounds)) continue;
+            if (node.left >= 0) {
+                stack.push_back(node.right);
+                stack.push_back(node.left);
+                continue;
+            }
+            for (int k = node.first; k < node.first + node.count; ++k) {
+                const int e = order[static_cast<std::size_t>(k)];
+                if (meets(entries[static_cast<std::size_t>(e)].bounds)) out.push_back(e);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
 }  // namespace
 
 // --- PhysicsWorld ---
@@ -383,52 +410,17 @@ void PhysicsWorld::RefitTree() const {
 }
 
 void PhysicsWorld::RayCandidates(const Vec3& origin, const Vec3& unit, float maxDistance) const {
-    candidates_.assign(unbounded_.begin(), unbounded_.end());
     const float slack = QuerySlack(origin);
-    if (!nodes_.empty()) {
-        stack_.assign(1, 0);
-        while (!stack_.empty()) {
-            const Node& node = nodes_[static_cast<std::size_t>(stack_.back())];
-            stack_.pop_back();
-            if (!RayMeetsBounds(origin, unit, maxDistance, node.bounds, slack)) continue;
-            if (node.left >= 0) {
-                stack_.push_back(node.right);
-                stack_.push_back(node.left);
-                continue;
-            }
-            for (int k = node.first; k < node.first + node.count; ++k) {
-                const int e = order_[static_cast<std::size_t>(k)];
-                if (RayMeetsBounds(origin, unit, maxDistance, entries_[static_cast<std::size_t>(e)].bounds, slack))
-                    candidates_.push_back(e);
-            }
-        }
-    }
-    std::sort(candidates_.begin(), candidates_.end());
+    CollectCandidates(nodes_, order_, entries_, unbounded_, stack_, candidates_, [&](const Bounds& b) {
+        return RayMeetsBounds(origin, unit, maxDistance, b, slack);
+    });
 }
 
 void PhysicsWorld::SphereCandidates(const Vec3& center, float radius) const {
-    candidates_.assign(unbounded_.begin(), unbounded_.end());
     const float grown = radius + QuerySlack(center);
     const float r2 = grown * grown;
-    if (!nodes_.empty()) {
-        stack_.assign(1, 0);
-        while (!stack_.empty()) {
-            const Node& node = nodes_[static_cast<std::size_t>(stack_.back())];
-            stack_.pop_back();
-            if (SqrDistanceToBounds(center, node.bounds) > r2) continue;
-            if (node.left >= 0) {
-                stack_.push_back(node.right);
-                stack_.push_back(node.left);
-                continue;
-            }
-            for (int k = node.first; k < node.first + node.count; ++k) {
-                const int e = order_[static_cast<std::size_t>(k)];
-                if (SqrDistanceToBounds(center, entries_[static_cast<std::size_t>(e)].bounds) <= r2)
-                    candidates_.push_back(e);
-            }
-        }
-    }
-    std::sort(candidates_.begin(), candidates_.end());
+    CollectCandidates(nodes_, order_, entries_, unbounded_, stack_, candidates_,
+                      [&](const Bounds& b) { return SqrDistanceToBounds(center, b) <= r2; });
 }
 
 // --- Queries ---

@@ -22,6 +22,7 @@ LS_REGISTER_RECORD(MaterialTexture, "engine.MaterialTexture") {
 
 LS_REGISTER_RECORD(Material, "engine.Material") {
     t.Field("name", &Material::name);
+    t.Field("surface", &Material::surface);
     t.Field("floats", &Material::floats);
     t.Field("colors", &Material::colors);
     t.Field("textures", &Material::textures);

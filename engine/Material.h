@@ -45,6 +45,9 @@ class Material {
 public:
     /// The material's name.
     std::string name;
+    /// The procedural surface the shader draws over the colour: "" (plain), "Brick", "Concrete", "Wood",
+    /// "Metal", "Foliage" or "Cloth".
+    std::string surface;
     /// Float properties.
     std::vector<MaterialFloat> floats;
     /// Colour properties.

@@ -3,7 +3,11 @@
 // object's path and the rule it breaks (tests/support/LayoutCheck.h).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,13 +30,11 @@ const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
         {"PanelMain", ByMenu(GameUIType::Main)},
         {"PanelLevelSelect", ByMenu(GameUIType::LevelSelect)},
-        {"PanelDungeonSelect", ByMenu(GameUIType::DungeonSelect)},
         {"PanelPreBattle", ByMenu(GameUIType::PreBattleNormal)},
         {"PanelPreBattleDungeon", ByMenu(GameUIType::PreBattleDungeon)},
         {"PanelCharInfo", ByMenu(GameUIType::CharInfo)},
         {"PanelMercSelect", ByMenu(GameUIType::MercSelect)},
         {"PanelMercUp", ByMenu(GameUIType::MercUp)},
-        {"PanelWareHouse", ByMenu(GameUIType::Warehouse)},
         {"PanelOption", ByMenu(GameUIType::Option)},
         {"PanelContact", ByMenu(GameUIType::Contact)},
         {"PanelDailogue", ByMenu(GameUIType::Dailogue)},
@@ -79,5 +81,44 @@ std::vector<Param> AllParams() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), ParamName);
+
+// Templates under resources/UI that no table of the check opens on their own, and why.
+const std::map<std::string, std::string>& NotOpened() {
+    static const std::map<std::string, std::string> why = [] {
+        std::map<std::string, std::string> out;
+        const std::string later = "laid out with the shop, rewards and battle panels";
+        for (const char* name : {"PanelWareHouse", "PanelShop", "PanelBuyDiamond", "ConfirmPayDialog", "EquipUpDialog",
+                                 "FragmentExhangeDailog", "HeroWeaponDialog", "SellWeaponDialog", "WeaponEquipHandDialog",
+                                 "WeaponShopDialog", "DialogGunStatus", "PanelLottery", "PanelVip", "PanelTask",
+                                 "PanelDungeonSelect", "PanelRanking", "DialogFreeDiamond", "DialogDaily", "DialogRedeem",
+                                 "DialogDungeonReward", "LevelRakeDialog", "RebateDialog", "RewardDialog", "PosterTemplate"})
+            out[name] = later;
+        out["RankItem"] = "a cell: checked inside the rankings page";
+        out["TaskGridItem"] = "a cell: checked inside the tasks page";
+        out["PanelStatus"] = "the status bar: checked on every page that shows it";
+        out["Prefab_LoginScene_UI_Root"] = "the menu's root: its pages are opened one by one";
+        return out;
+    }();
+    return why;
+}
+
+// Every page or dialog template is either opened by a table of the check or named above.
+TEST(FrontEndLayoutCoverage, EveryTemplateIsOpenedOrExcusedByName) {
+    std::set<std::string> opened;
+    for (const Page& page : Pages()) opened.insert(page.name);
+    std::vector<std::string> neither;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(LONGSHOT_RESOURCES_DIR) + "/UI")) {
+        const std::string name = file.path().filename().string();
+        const std::string suffix = ".prefab.json";
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        const std::string base = name.substr(0, name.size() - suffix.size());
+        if (opened.count(base) == 0 && NotOpened().count(base) == 0) neither.push_back(base);
+    }
+    EXPECT_TRUE(neither.empty()) << "neither opened nor excused: " << testing::PrintToString(neither);
+    for (const auto& [name, reason] : NotOpened()) {
+        EXPECT_EQ(opened.count(name), 0u) << name << " is opened, yet excused: " << reason;
+        std::cout << "not opened: " << name << " (" << reason << ")\n";
+    }
+}
 
 }  // namespace

@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
         {frontend::GameUIType::Main, "main"},          {frontend::GameUIType::LevelSelect, "levels"},
         {frontend::GameUIType::Shop, "shop"},          {frontend::GameUIType::CharInfo, "characters"},
         {frontend::GameUIType::Warehouse, "warehouse"}, {frontend::GameUIType::Task, "tasks"},
-        {frontend::GameUIType::Option, "options"}};
+        {frontend::GameUIType::Option, "options"},
+        {frontend::GameUIType::PreBattleNormal, "prebattle"}, {frontend::GameUIType::MercSelect, "mercs"},
+        {frontend::GameUIType::MercUp, "mercup"}, {frontend::GameUIType::Contact, "contact"},
+        {frontend::GameUIType::Dailogue, "dialogue"}, {frontend::GameUIType::Login, "login"}};
     int written = 0;
     for (const auto& [type, name] : pages) {
         frontend::EntryUIController* menu = Menu(d);

@@ -396,7 +396,8 @@ def main():
             else:
                 with open(file, 'w') as f:
                     f.write(new)
-        print(f'{doc["name"]}: {len(nodes)} pieces ({chapter})')
+        if not args.check:
+            print(f'{doc["name"]}: {len(nodes)} pieces ({chapter})')
     return 1 if args.check and differ else 0
 
 

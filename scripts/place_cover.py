@@ -343,7 +343,7 @@ def compact(value):
     return json.dumps(value, separators=(', ', ': '))
 
 
-def render(doc, nodes):
+def render(doc, nodes, newline='\n'):
     """The level's text: the file's own layout, the placed nodes one to a line in its Scenery."""
     scenery = next((g for g in doc['children'] if g['name'] == 'Scenery'), None)
     if scenery is None:
@@ -356,7 +356,7 @@ def render(doc, nodes):
     for mark, node in zip(marks, nodes):
         text = text.replace(json.dumps(mark), compact(node))
     scenery['children'] = kept + nodes
-    return text + '\n'
+    return text + newline
 
 
 def backdrop_boxes(chapter):
@@ -388,7 +388,7 @@ def main():
         if chapter not in backdrops:
             backdrops[chapter] = backdrop_boxes(chapter)
         nodes = place_level(doc, chapter, backdrops[chapter])
-        new = render(doc, nodes)
+        new = render(doc, nodes, '\n' if old.endswith('\n') else '')
         if new != old:
             differ += 1
             if args.check:

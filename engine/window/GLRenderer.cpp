@@ -392,6 +392,7 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
     glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     const int ui = Layers::NameToLayer("UI");
     instances_.clear();
+    colliders_.clear();
     // World matrices are built down the tree, each from its parent's.
     std::vector<std::pair<const GameObject*, glm::mat4>> stack;
     for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
@@ -421,7 +422,13 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
-    DrawInstances(glm::value_ptr(viewProj));
+    DrawInstances(instances_, glm::value_ptr(viewProj), true);
+    if (!colliders_.empty()) {
+        // The debug view: every collider as a wire frame over the world.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        DrawInstances(colliders_, glm::value_ptr(viewProj), false);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
 }
 
 void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color) {
@@ -439,15 +446,15 @@ void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color)
 }
 
 // Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
-void GLRenderer::DrawInstances(const float* viewProj) {
-    if (instances_.empty()) return;
-    std::stable_sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) {
+void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit) {
+    if (instances.empty()) return;
+    std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
         return ta != tb ? tb : a.mesh < b.mesh;
     });
     std::vector<float> data;
-    data.reserve(instances_.size() * kInstanceFloats);
-    for (const Instance& i : instances_) {
+    data.reserve(instances.size() * kInstanceFloats);
+    for (const Instance& i : instances) {
         const float* m = glm::value_ptr(i.model);
         data.insert(data.end(), m, m + 16);
         data.insert(data.end(), {i.color.r, i.color.g, i.color.b, i.color.a, 0, 0, 0, 0});
@@ -455,14 +462,14 @@ void GLRenderer::DrawInstances(const float* viewProj) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
-    glUniform1i(loc_.w_uLit, 1);
-    for (std::size_t first = 0; first < instances_.size();) {
+    glUniform1i(loc_.w_uLit, lit ? 1 : 0);
+    for (std::size_t first = 0; first < instances.size();) {
         std::size_t last = first + 1;
-        const bool translucent = instances_[first].color.a < 0.999f;
-        while (last < instances_.size() && instances_[last].mesh == instances_[first].mesh &&
-               (instances_[last].color.a < 0.999f) == translucent)
+        const bool translucent = instances[first].color.a < 0.999f;
+        while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
+               (instances[last].color.a < 0.999f) == translucent)
             ++last;
-        const Mesh& mesh = MeshOf(instances_[first].mesh);
+        const Mesh& mesh = MeshOf(instances[first].mesh);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         // GL 3.3 has no base instance: the instance attributes point at this group's rows.
@@ -481,41 +488,41 @@ void GLRenderer::DrawInstances(const float* viewProj) {
 }
 
 void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
-    const Color color = ObjectColor(object);
-    auto add = [&](MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
-        instances_.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(size)), c});
+    auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
+        // A plane's height does not matter and a flat axis would lose the normals.
+        const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c});
     };
-    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled()) {
-        add(renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)), color);
-        return;
-    }
-    bool drawn = false;
-    for (const auto& component : object.Components()) {
-        const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
-        const ColliderShape s = collider->GetWorldShape();
-        drawn = true;
-        const glm::mat4 at = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation);
-        switch (s.kind) {
-            case ColliderShape::Kind::Box: add(MeshKind::Box, s.halfExtents * 2.0f, at, color); break;
-            case ColliderShape::Kind::Sphere: add(MeshKind::Sphere, Vec3::One() * (2 * s.radius), at, color); break;
-            case ColliderShape::Kind::Capsule: {
-                const float length = Vec3::Distance(s.segmentA, s.segmentB);
-                const glm::mat4 mid = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) * Basis(s.rotation);
-                add(MeshKind::Capsule, Vec3(2 * s.radius, length + 2 * s.radius, 2 * s.radius), mid, color);
-                break;
+    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
+        add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
+            ObjectColor(object));
+    if (debugView_) {
+        const Color color = LayerColor(object);
+        for (const auto& component : object.Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
+            const ColliderShape s = collider->GetWorldShape();
+            const glm::mat4 at = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation);
+            switch (s.kind) {
+                case ColliderShape::Kind::Box: add(colliders_, MeshKind::Box, s.halfExtents * 2.0f, at, color); break;
+                case ColliderShape::Kind::Sphere: add(colliders_, MeshKind::Sphere, Vec3::One() * (2 * s.radius), at, color); break;
+                case ColliderShape::Kind::Capsule: {
+                    const float length = Vec3::Distance(s.segmentA, s.segmentB);
+                    const glm::mat4 mid = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) * Basis(s.rotation);
+                    add(colliders_, MeshKind::Capsule, Vec3(2 * s.radius, length + 2 * s.radius, 2 * s.radius), mid, color);
+                    break;
+                }
             }
         }
     }
-    if (drawn) return;
     const Transform* t = object.GetTransform();
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
     if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
         // A particle stand-in: a small ball that grows over the effect's time.
         const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
-        add(MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
+        add(instances_, MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
-        add(MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
+        add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
 }
 

@@ -7,9 +7,10 @@
 // - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
 //   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
 //   instanced: one draw call per mesh and pass, whatever the number of objects.
-// - An object without a renderer shows its enabled colliders by their world shape, coloured
-//   per layer (heads, tagged "RoleHead", a skin tone); line renderers are drawn as lines,
-//   playing particle effects and decals as small shapes.
+// - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
+//   every enabled collider shows as a wire frame of its world shape, coloured per layer
+//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
+//   particle effects and decals as small shapes.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -73,6 +74,9 @@ public:
     /// The last frame's pixels, rows from the top.
     Image ReadPixels(int width, int height) const;
     const RenderStats& Stats() const { return stats_; }
+    /// The debug view draws every enabled collider as a wire frame over the world.
+    void SetDebugView(bool on) { debugView_ = on; }
+    bool DebugView() const { return debugView_; }
 
 private:
     struct Mesh {
@@ -112,7 +116,7 @@ private:
 
     void DrawWorld(const Camera& camera, World& world);
     void CollectObject(const GameObject& object, const glm::mat4& world);
-    void DrawInstances(const float* viewProj);
+    void DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit);
     void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
     /// The uploaded mesh of a key (MeshKey), built on first use.
     const Mesh& MeshOf(int key);
@@ -141,6 +145,8 @@ private:
     Mesh line_;
     unsigned int instanceVbo_ = 0;
     std::vector<Instance> instances_;
+    std::vector<Instance> colliders_;
+    bool debugView_ = false;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
     // "<atlas>/<sprite>" -> its picture file ("" when none), looked up once.

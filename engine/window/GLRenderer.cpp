@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -222,7 +224,34 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
+// The six planes of a view volume (left, right, bottom, top, near, far), inside where
+// dot(plane, point) >= 0.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+    return planes;
+}
+
+// The ball around a unit mesh placed by `model`.
+bool InView(const std::array<glm::vec4, 6>& planes, const glm::mat4& model) {
+    const glm::vec3 center(model[3]);
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                          glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                          glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
 }  // namespace
+
+int GLRenderer::Cull(std::vector<Instance>& instances, const glm::mat4& viewProj) {
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    const std::size_t before = instances.size();
+    std::erase_if(instances, [&](const Instance& i) { return !InView(planes, i.model); });
+    return static_cast<int>(before - instances.size());
+}
 
 GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()), pictures_(resourcesDir_) {}
 
@@ -388,6 +417,7 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
+    stats_.culled += Cull(instances_, viewProj);
     DrawInstances(instances_, glm::value_ptr(viewProj), true);
     if (!colliders_.empty()) {
         // The debug view: every collider as a wire frame over the world.

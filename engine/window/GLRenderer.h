@@ -6,7 +6,9 @@
 //   depth, later ones depth only. Hidden objects and inactive subtrees are not drawn.
 // - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
 //   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
-//   instanced: one draw call per mesh and pass, whatever the number of objects.
+//   instanced: one draw call per mesh and pass, whatever the number of objects. Shapes whose
+//   bounding ball lies outside the camera's view volume are not drawn; the far clip plane is
+//   the drawn distance.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
 //   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
@@ -59,6 +61,8 @@ struct RenderStats {
     int triangles = 0;
     int uiDrawCalls = 0;
     int uiTriangles = 0;
+    /// World shapes left out because they lay outside the view.
+    int culled = 0;
 };
 
 class GLRenderer {
@@ -113,6 +117,8 @@ private:
     void DrawWorld(const Camera& camera, World& world);
     void CollectObject(const GameObject& object, const glm::mat4& world);
     void DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit);
+    /// Drops the instances outside the view volume (the far plane is the drawn distance); how many.
+    static int Cull(std::vector<Instance>& instances, const glm::mat4& viewProj);
     void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
     /// The uploaded mesh of a key (MeshKey), built on first use.
     const Mesh& MeshOf(int key);

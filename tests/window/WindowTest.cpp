@@ -18,6 +18,8 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/Mesh.h"
+#include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -221,10 +223,49 @@ TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
         400));
     const Image frame = window_->Capture();
     EXPECT_GE(window_->Stats().shapes, 3);  // the ground, the player, an enemy
+    EXPECT_GE(window_->Stats().drawCalls, 1);
+    EXPECT_GE(window_->Stats().triangles, 3 * engine::MeshTriangles(engine::MeshKind::Box));
+    EXPECT_GT(window_->Stats().uiDrawCalls, 0) << "the battle's interface, counted apart";
     engine::window::WritePng("/tmp/battle.png", frame);
 
     const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
     EXPECT_GT(red, 3) << enemy->GetPath();
+}
+
+// A world of renderers alone: each mesh in its material's colour, one instanced draw per mesh,
+// nothing out of view.
+TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto place = [](const std::string& name, engine::MeshKind mesh, engine::Vec3 at, engine::Color color) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->GetTransform()->SetPosition(at);
+        auto* r = o->AddComponent<engine::Renderer>();
+        r->mesh = mesh;
+        r->material.SetColor("_Color", color);
+        return r;
+    };
+    for (int i = 0; i < 20; ++i)
+        place("Crate" + std::to_string(i), engine::MeshKind::Box, {static_cast<float>(i) * 0.5f - 5.0f, -2.5f, 0},
+              engine::Color(0.2f, 0.3f, 0.9f));
+    engine::Renderer* ball = place("Ball", engine::MeshKind::Sphere, {0, 1, 0}, engine::Color(1, 0, 1));
+    ball->size = {3, 3, 3};
+    // Out of view: behind the camera, and past its far plane (the drawn distance).
+    place("Behind", engine::MeshKind::Box, {0, 1, -20}, engine::Color(1, 1, 1));
+    place("Far", engine::MeshKind::Box, {0, 1, 2000}, engine::Color(1, 1, 1));
+    D().Step();
+    const Image frame = window_->Capture();
+    const engine::window::RenderStats& stats = window_->Stats();
+    EXPECT_EQ(stats.drawCalls, 2) << "twenty boxes in one draw, the ball in another";
+    EXPECT_EQ(stats.triangles, 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
+    EXPECT_EQ(stats.shapes, 21);
+    EXPECT_EQ(stats.culled, 2);
+    // The ball's middle is lit magenta; the boxes sit below it.
+    EXPECT_GT(CountNear(frame, kWidth / 2.0f - 10, kHeight / 2.0f - 10, kWidth / 2.0f + 10, kHeight / 2.0f + 10,
+                        engine::Color(0.9f, 0, 0.9f), 90),
+              200);
+    EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight / 2.0f - 40, engine::Color(0.2f, 0.3f, 0.9f), 70), 200);
 }
 
 // Each key of resources/Config/keys.json in a battle of 81101, followed by what its button does.
@@ -384,6 +425,32 @@ TEST_F(WindowTest, F11SwitchesBetweenTheWindowAndFullscreen) {
     PushKey(SDL_KEYUP, SDLK_F11);
     D().Step();
     EXPECT_FALSE(window_->IsFullscreen());
+}
+
+// Colliders are drawn only in the debug view, which F3 switches; renderers are drawn in both.
+TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    crate->AddComponent<engine::Renderer>();
+    engine::GameObject* ball = engine::GameObject::Create("HitOnly");
+    ball->GetTransform()->SetPosition({3, 1, 0});
+    ball->AddComponent<engine::SphereCollider>();
+    const int renderers = engine::MeshTriangles(engine::MeshKind::Box);
+    const int colliders = engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere);
+    const int expected[] = {renderers, renderers + colliders, renderers};
+    for (int press = 0; press < 3; ++press) {
+        if (press > 0) {
+            PushKey(SDL_KEYDOWN, SDLK_F3);
+            PushKey(SDL_KEYUP, SDLK_F3);
+        }
+        D().Step();
+        EXPECT_EQ(window_->IsDebugView(), press == 1) << press;
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().triangles, expected[press]) << press;
+    }
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

@@ -4,10 +4,12 @@
 // Rules:
 // - Cameras draw in depth order into their part of the screen: the first clears colour and
 //   depth, later ones depth only. Hidden objects and inactive subtrees are not drawn.
-// - The world is drawn as lit primitives: every enabled collider by its world shape, a renderer
-//   without a collider as a box of its lossy scale, line renderers as lines, playing particle
-//   effects and decals as small shapes. The colour is the material's "_Color" when it has one,
-//   else a colour per layer (heads, tagged "RoleHead", a skin tone).
+// - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
+//   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
+//   instanced: one draw call per mesh and pass, whatever the number of objects.
+// - An object without a renderer shows its enabled colliders by their world shape, coloured
+//   per layer (heads, tagged "RoleHead", a skin tone); line renderers are drawn as lines,
+//   playing particle effects and decals as small shapes.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -22,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/Math.h"
 
@@ -41,12 +45,18 @@ namespace engine::window {
 class TextCache;
 struct Image;
 
-/// What the last frame drew.
+/// What the last frame drew. Draw calls and triangles are counted where they are issued, for
+/// the world (every camera's meshes, lines and particles) and the interface apart.
 struct RenderStats {
     int cameras = 0;
+    /// World shapes drawn (mesh instances).
     int shapes = 0;
     int widgets = 0;
     int texts = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int uiDrawCalls = 0;
+    int uiTriangles = 0;
 };
 
 class GLRenderer {
@@ -71,6 +81,12 @@ private:
         int count = 0;
         unsigned int mode = 0;
     };
+    // One mesh instance to draw this frame.
+    struct Instance {
+        int mesh = 0;
+        glm::mat4 model{1.0f};
+        Color color;
+    };
     struct Icon {
         unsigned int texture = 0;
         int width = 0;
@@ -83,8 +99,6 @@ private:
     };
     struct Locations {
         int w_uViewProj = -1;
-        int w_uModel = -1;
-        int w_uColor = -1;
         int w_uLit = -1;
         int u_uRect = -1;
         int u_uUv = -1;
@@ -97,8 +111,11 @@ private:
 
 
     void DrawWorld(const Camera& camera, World& world);
-    void DrawObject(const GameObject& object, const Camera& camera, const float* viewProj);
-    void DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color);
+    void CollectObject(const GameObject& object, const glm::mat4& world);
+    void DrawInstances(const float* viewProj);
+    void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
+    /// The uploaded mesh of a key (MeshKey), built on first use.
+    const Mesh& MeshOf(int key);
     void DrawWidgets(World& world, int width, int height);
     void DrawWidget(const WidgetItem& item, int width, int height);
     std::vector<Backdrop> ModalBackdrops(World& world);
@@ -120,10 +137,10 @@ private:
     unsigned int worldProgram_ = 0;
     unsigned int uiProgram_ = 0;
     Locations loc_;
-    Mesh cube_;
-    Mesh sphere_;
-    Mesh cylinder_;
+    std::map<int, Mesh> meshes_;
     Mesh line_;
+    unsigned int instanceVbo_ = 0;
+    std::vector<Instance> instances_;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
     // "<atlas>/<sprite>" -> its picture file ("" when none), looked up once.

@@ -18,6 +18,8 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/Mesh.h"
+#include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -221,10 +223,44 @@ TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
         400));
     const Image frame = window_->Capture();
     EXPECT_GE(window_->Stats().shapes, 3);  // the ground, the player, an enemy
+    EXPECT_GE(window_->Stats().drawCalls, 1);
+    EXPECT_GE(window_->Stats().triangles, 3 * engine::MeshTriangles(engine::MeshKind::Box));
+    EXPECT_GT(window_->Stats().uiDrawCalls, 0) << "the battle's interface, counted apart";
     engine::window::WritePng("/tmp/battle.png", frame);
 
     const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
     EXPECT_GT(red, 3) << enemy->GetPath();
+}
+
+// A world of renderers alone: each mesh in its material's colour, one instanced draw per mesh.
+TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto place = [](const std::string& name, engine::MeshKind mesh, engine::Vec3 at, engine::Color color) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->GetTransform()->SetPosition(at);
+        auto* r = o->AddComponent<engine::Renderer>();
+        r->mesh = mesh;
+        r->material.SetColor("_Color", color);
+        return r;
+    };
+    for (int i = 0; i < 20; ++i)
+        place("Crate" + std::to_string(i), engine::MeshKind::Box, {static_cast<float>(i) * 0.5f - 5.0f, -2.5f, 0},
+              engine::Color(0.2f, 0.3f, 0.9f));
+    engine::Renderer* ball = place("Ball", engine::MeshKind::Sphere, {0, 1, 0}, engine::Color(1, 0, 1));
+    ball->size = {3, 3, 3};
+    D().Step();
+    const Image frame = window_->Capture();
+    const engine::window::RenderStats& stats = window_->Stats();
+    EXPECT_EQ(stats.drawCalls, 2) << "twenty boxes in one draw, the ball in another";
+    EXPECT_EQ(stats.triangles, 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
+    EXPECT_EQ(stats.shapes, 21);
+    // The ball's middle is lit magenta; the boxes sit below it.
+    EXPECT_GT(CountNear(frame, kWidth / 2.0f - 10, kHeight / 2.0f - 10, kWidth / 2.0f + 10, kHeight / 2.0f + 10,
+                        engine::Color(0.9f, 0, 0.9f), 90),
+              200);
+    EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight / 2.0f - 40, engine::Color(0.2f, 0.3f, 0.9f), 70), 200);
 }
 
 // Each key of resources/Config/keys.json in a battle of 81101, followed by what its button does.

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Pictures.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
@@ -221,44 +222,9 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
-// A button's caption from its object's name: "BtnMoreWonderful" → "More Wonderful",
-// "FireBtn" → "Fire".
-std::string Caption(const std::string& name) {
-    std::string base = name;
-    for (const char* affix : {"Btn", "btn", "Button"}) {
-        const std::size_t n = std::strlen(affix);
-        if (base.size() > n && base.starts_with(affix)) base = base.substr(n);
-        if (base.size() > n && base.ends_with(affix)) base = base.substr(0, base.size() - n);
-    }
-    std::string out;
-    for (std::size_t i = 0; i < base.size(); ++i) {
-        const char c = base[i];
-        if (c == '_') {
-            out += ' ';
-            continue;
-        }
-        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(base[i - 1]))) out += ' ';
-        out += c;
-    }
-    return out;
-}
-
-// The sprite's name without its group prefix ("Icon_Coin" → "Coin").
-std::string ShortName(const std::string& sprite) {
-    const auto cut = sprite.find_last_of("_/");
-    return cut == std::string::npos || cut + 1 >= sprite.size() ? sprite : sprite.substr(cut + 1);
-}
-
 }  // namespace
 
-struct GLRenderer::WidgetItem {
-    const ui::Widget* widget = nullptr;
-    const Camera* camera = nullptr;
-    int panelDepth = 0;
-    int order = 0;
-};
-
-GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()) {}
+GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()), pictures_(resourcesDir_) {}
 
 GLRenderer::~GLRenderer() {
     for (auto& [name, icon] : icons_)
@@ -392,6 +358,7 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
     glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     const int ui = Layers::NameToLayer("UI");
     instances_.clear();
+    colliders_.clear();
     // World matrices are built down the tree, each from its parent's.
     std::vector<std::pair<const GameObject*, glm::mat4>> stack;
     for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
@@ -421,7 +388,13 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
-    DrawInstances(glm::value_ptr(viewProj));
+    DrawInstances(instances_, glm::value_ptr(viewProj), true);
+    if (!colliders_.empty()) {
+        // The debug view: every collider as a wire frame over the world.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        DrawInstances(colliders_, glm::value_ptr(viewProj), false);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
 }
 
 void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color) {
@@ -439,15 +412,15 @@ void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color)
 }
 
 // Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
-void GLRenderer::DrawInstances(const float* viewProj) {
-    if (instances_.empty()) return;
-    std::stable_sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) {
+void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit) {
+    if (instances.empty()) return;
+    std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
         return ta != tb ? tb : a.mesh < b.mesh;
     });
     std::vector<float> data;
-    data.reserve(instances_.size() * kInstanceFloats);
-    for (const Instance& i : instances_) {
+    data.reserve(instances.size() * kInstanceFloats);
+    for (const Instance& i : instances) {
         const float* m = glm::value_ptr(i.model);
         data.insert(data.end(), m, m + 16);
         data.insert(data.end(), {i.color.r, i.color.g, i.color.b, i.color.a, 0, 0, 0, 0});
@@ -455,14 +428,14 @@ void GLRenderer::DrawInstances(const float* viewProj) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
-    glUniform1i(loc_.w_uLit, 1);
-    for (std::size_t first = 0; first < instances_.size();) {
+    glUniform1i(loc_.w_uLit, lit ? 1 : 0);
+    for (std::size_t first = 0; first < instances.size();) {
         std::size_t last = first + 1;
-        const bool translucent = instances_[first].color.a < 0.999f;
-        while (last < instances_.size() && instances_[last].mesh == instances_[first].mesh &&
-               (instances_[last].color.a < 0.999f) == translucent)
+        const bool translucent = instances[first].color.a < 0.999f;
+        while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
+               (instances[last].color.a < 0.999f) == translucent)
             ++last;
-        const Mesh& mesh = MeshOf(instances_[first].mesh);
+        const Mesh& mesh = MeshOf(instances[first].mesh);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         // GL 3.3 has no base instance: the instance attributes point at this group's rows.
@@ -481,70 +454,46 @@ void GLRenderer::DrawInstances(const float* viewProj) {
 }
 
 void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
-    const Color color = ObjectColor(object);
-    auto add = [&](MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
-        instances_.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(size)), c});
+    auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
+        // A plane's height does not matter and a flat axis would lose the normals.
+        const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c});
     };
-    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled()) {
-        add(renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)), color);
-        return;
-    }
-    bool drawn = false;
-    for (const auto& component : object.Components()) {
-        const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
-        const ColliderShape s = collider->GetWorldShape();
-        drawn = true;
-        const glm::mat4 at = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation);
-        switch (s.kind) {
-            case ColliderShape::Kind::Box: add(MeshKind::Box, s.halfExtents * 2.0f, at, color); break;
-            case ColliderShape::Kind::Sphere: add(MeshKind::Sphere, Vec3::One() * (2 * s.radius), at, color); break;
-            case ColliderShape::Kind::Capsule: {
-                const float length = Vec3::Distance(s.segmentA, s.segmentB);
-                const glm::mat4 mid = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) * Basis(s.rotation);
-                add(MeshKind::Capsule, Vec3(2 * s.radius, length + 2 * s.radius, 2 * s.radius), mid, color);
-                break;
+    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
+        add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
+            ObjectColor(object));
+    if (debugView_) {
+        const Color color = LayerColor(object);
+        for (const auto& component : object.Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
+            const ColliderShape s = collider->GetWorldShape();
+            const glm::mat4 at = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation);
+            switch (s.kind) {
+                case ColliderShape::Kind::Box: add(colliders_, MeshKind::Box, s.halfExtents * 2.0f, at, color); break;
+                case ColliderShape::Kind::Sphere: add(colliders_, MeshKind::Sphere, Vec3::One() * (2 * s.radius), at, color); break;
+                case ColliderShape::Kind::Capsule: {
+                    const float length = Vec3::Distance(s.segmentA, s.segmentB);
+                    const glm::mat4 mid = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) * Basis(s.rotation);
+                    add(colliders_, MeshKind::Capsule, Vec3(2 * s.radius, length + 2 * s.radius, 2 * s.radius), mid, color);
+                    break;
+                }
             }
         }
     }
-    if (drawn) return;
     const Transform* t = object.GetTransform();
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
     if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
         // A particle stand-in: a small ball that grows over the effect's time.
         const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
-        add(MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
+        add(instances_, MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
-        add(MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
+        add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {
-    std::vector<WidgetItem> items;
-    int order = 0;
-    std::vector<const GameObject*> stack;
-    const auto roots = world.AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        const GameObject* object = stack.back();
-        stack.pop_back();
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->Components()) {
-            const auto* widget = dynamic_cast<const ui::Widget*>(component.get());
-            if (widget == nullptr || widget->IsPendingDestroy() || !widget->IsEnabled()) continue;
-            const Camera* camera = Camera::ForLayer(object->GetLayer());
-            if (camera == nullptr) continue;
-            const ui::Panel* panel = widget->GetPanel();
-            items.push_back({widget, camera, panel != nullptr ? panel->depth : 0, order++});
-        }
-        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
-    }
-    std::stable_sort(items.begin(), items.end(), [](const WidgetItem& a, const WidgetItem& b) {
-        if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
-        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
-        return a.order < b.order;
-    });
+    const ui::DrawList list = ui::CollectDrawList(world, width, height, pictures_);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -553,42 +502,8 @@ void GLRenderer::DrawWidgets(World& world, int width, int height) {
     glUniform1i(loc_.u_uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quad_.vao);
-    const std::vector<Backdrop> backdrops = ModalBackdrops(world);
-    std::size_t nextBackdrop = 0;
-    for (const WidgetItem& item : items) {
-        nextBackdrop = DrawModalBackdrops(backdrops, nextBackdrop, &item, width, height);
-        DrawWidget(item, width, height);
-    }
-    DrawModalBackdrops(backdrops, nextBackdrop, nullptr, width, height);
+    for (const ui::DrawnWidget& entry : list.entries) DrawWidget(entry);
     glDisable(GL_SCISSOR_TEST);
-}
-
-std::vector<GLRenderer::Backdrop> GLRenderer::ModalBackdrops(World& world) {
-    std::vector<Backdrop> out;
-    for (const ui::Panel* panel : world.FindAll<ui::Panel>()) {
-        if (!panel->IsShownModal()) continue;
-        const Camera* camera = Camera::ForLayer(panel->GetGameObject()->GetLayer());
-        if (camera != nullptr) out.push_back({panel, camera->depth});
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Backdrop& a, const Backdrop& b) {
-        return a.cameraDepth != b.cameraDepth ? a.cameraDepth < b.cameraDepth : a.panel->depth < b.panel->depth;
-    });
-    return out;
-}
-
-// A modal panel's dimmed backdrop goes over the whole screen, beneath the first widget of its
-// depth: every backdrop ordered before `item` (all that are left when it is null) is drawn.
-std::size_t GLRenderer::DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item,
-                                           int width, int height) {
-    for (; next < backdrops.size(); ++next) {
-        const Backdrop& b = backdrops[next];
-        if (item != nullptr && (b.cameraDepth > item->camera->depth ||
-                                (b.cameraDepth == item->camera->depth && b.panel->depth > item->panelDepth)))
-            break;
-        glDisable(GL_SCISSOR_TEST);
-        DrawRect(0, 0, static_cast<float>(width), static_cast<float>(height), Color(0.0f, 0.0f, 0.0f, 0.6f * b.panel->FinalAlpha()), 0, 0);
-    }
-    return next;
 }
 
 void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture, Vec2 uv0, Vec2 uv1) {
@@ -616,12 +531,7 @@ int SvgStep(float pixels) {
 
 }  // namespace
 
-const GLRenderer::Icon* GLRenderer::IconOf(const std::string& atlas, const std::string& sprite, float width, float height) {
-    const std::string name = atlas + "/" + sprite;
-    auto found = pictureFiles_.find(name);
-    if (found == pictureFiles_.end())
-        found = pictureFiles_.emplace(name, ui::PictureFile(resourcesDir_, atlas, sprite)).first;
-    const std::string& file = found->second;
+const GLRenderer::Icon* GLRenderer::IconOf(const std::string& file, float width, float height) {
     if (file.empty()) return nullptr;
     if (!ui::IsSvgPicture(file)) {
         if (auto it = icons_.find(file); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
@@ -678,96 +588,67 @@ void GLRenderer::DrawText(const ui::TextLayout& layout, float x, float y, float 
     }
 }
 
-void GLRenderer::DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha) {
-    DrawText(ui::LayoutText(text, ui::TextStyle{}, w, h, 1, text::Font::Shared()), x, y, h, base, alpha);
-}
-
-void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
-    const ui::Widget& widget = *item.widget;
-    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
-    const auto* label = dynamic_cast<const ui::Label*>(&widget);
-    const auto* texture = dynamic_cast<const ui::Texture*>(&widget);
-    // Buttons without a picture are drawn as plates with their name: the sample screens give
-    // most buttons no picture.
-    // A widget or sprite without a picture shows nothing unless it takes clicks: then it is a
-    // button plate, or, when larger than a third of the screen, a touch surface left unseen.
-    const bool bare = (sprite == nullptr && label == nullptr && texture == nullptr) || (sprite != nullptr && sprite->spriteName.empty());
-    const bool plate = bare && widget.HasClickArea();
-    const float alpha = widget.FinalAlpha();
-    if (alpha <= 0.003f) return;
-    const ui::Rect world = widget.WorldRect();
-    const float z = widget.GetGameObject()->GetTransform()->GetPosition().z;
-    const Vec3 a = item.camera->WorldToScreenPoint({world.x, world.y, z});
-    const Vec3 b = item.camera->WorldToScreenPoint({world.XMax(), world.YMax(), z});
-    if (!item.camera->orthographic && (a.z <= 0 || b.z <= 0)) return;
-    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-    const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
-    if (x > static_cast<float>(width) || y > static_cast<float>(height) || x + w < 0 || y + h < 0) return;
-    if (bare && (!plate || w > static_cast<float>(width) / 3 || h > static_cast<float>(height) / 3)) return;
-
-    // Clipping panels, the nearest and every enclosing one.
-    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width), cy1 = static_cast<float>(height);
-    bool clipped = false;
-    for (const ui::Panel* panel = widget.GetPanel(); panel != nullptr; panel = panel->ParentPanel()) {
-        if (!panel->clipping) continue;
-        const ui::Rect r = panel->ClipRect();
-        const Vec3 p = item.camera->WorldToScreenPoint({r.x, r.y, z});
-        const Vec3 q = item.camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
-        cx0 = std::max(cx0, std::min(p.x, q.x));
-        cy0 = std::max(cy0, std::min(p.y, q.y));
-        cx1 = std::min(cx1, std::max(p.x, q.x));
-        cy1 = std::min(cy1, std::max(p.y, q.y));
-        clipped = true;
-    }
-    if (clipped) {
-        if (cx1 <= cx0 || cy1 <= cy0) return;
+void GLRenderer::DrawWidget(const ui::DrawnWidget& entry) {
+    const float x = entry.rect.x, y = entry.rect.y, w = entry.rect.width, h = entry.rect.height;
+    if (entry.clipped) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(cx0), static_cast<int>(cy0), static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0));
+        glScissor(static_cast<int>(entry.clip.x), static_cast<int>(entry.clip.y), static_cast<int>(entry.clip.width),
+                  static_cast<int>(entry.clip.height));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    if (entry.as == ui::DrawnAs::Nothing) return;
+    if (entry.as == ui::DrawnAs::Backdrop) {
+        DrawRect(x, y, w, h, Color(0.0f, 0.0f, 0.0f, 0.6f * entry.panel->FinalAlpha()), 0, 0);
+        return;
+    }
+    const ui::Widget& widget = *entry.widget;
+    const float alpha = widget.FinalAlpha();
     ++stats_.widgets;
     Color tint = widget.color;
     tint.a *= alpha;
-    if (label != nullptr) {
-        DrawText(ui::LayoutLabel(*label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
-        return;
-    }
-    if (plate) {
-        const Color c = widget.color;
-        const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
-        DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
-        // A button with a text of its own shows that text instead of its name.
-        const GameObject* object = widget.GetGameObject();
-        for (std::size_t i = 0; i < object->ChildCount(); ++i)
-            if (object->GetChild(i)->ActiveInHierarchy() && object->GetChild(i)->GetComponent<ui::Label>() != nullptr) return;
-        DrawCaption(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
-                 Color(1, 1, 1), alpha);
-        return;
-    }
-    if (sprite != nullptr) {
-        const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
-        if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName, w, h)) {
-            if (sprite->type == ui::Sprite::Type::Sliced) {
-                // The border keeps its size in the sprite's units at any size or scale.
-                const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
-                for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
-                    DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
-                return;
-            }
-            DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
+    switch (entry.as) {
+        case ui::DrawnAs::Text: {
+            const auto& label = static_cast<const ui::Label&>(widget);
+            DrawText(ui::LayoutLabel(label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
             return;
         }
-        DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
-        const std::string name = ShortName(sprite->spriteName);
-        if (!name.empty() && w >= 24 && h >= 14 && fill >= 1.0f) {
-            const float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
-            const Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f) : Color(1, 1, 1);
-            DrawCaption(name, x + w * 0.1f, y + h * 0.25f, w * 0.8f, std::min(h * 0.5f, 22.0f / 0.8f), ink, alpha * 0.55f);
+        case ui::DrawnAs::Plate: {
+            const Color c = widget.color;
+            const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
+            DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
+            return;
         }
+        case ui::DrawnAs::StandIn:
+            DrawRect(x, y, w, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
+            return;
+        case ui::DrawnAs::Rect:
+            DrawRect(x, y, w, h, tint, 0, 0);
+            return;
+        case ui::DrawnAs::Picture:
+        case ui::DrawnAs::Backdrop:
+        case ui::DrawnAs::Nothing:
+            break;
+    }
+    if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
+        const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
+        const Icon* icon = IconOf(entry.picture, w, h);
+        if (icon == nullptr) {
+            DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
+            return;
+        }
+        if (sprite->type == ui::Sprite::Type::Sliced) {
+            // The border keeps its size in the sprite's units at any size or scale.
+            const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
+            for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
+                DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
+            return;
+        }
+        DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
         return;
     }
-    if (const Picture* picture = texture->GetPicture()) {
+    const auto& texture = static_cast<const ui::Texture&>(widget);
+    if (const Picture* picture = texture.GetPicture()) {
         if (const Icon* icon = PictureOf(picture->Path())) {
             DrawRect(x, y, w, h, tint, 0, icon->texture, {0, 1}, {1, 0});
             return;

@@ -7,9 +7,10 @@
 // - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
 //   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
 //   instanced: one draw call per mesh and pass, whatever the number of objects.
-// - An object without a renderer shows its enabled colliders by their world shape, coloured
-//   per layer (heads, tagged "RoleHead", a skin tone); line renderers are drawn as lines,
-//   playing particle effects and decals as small shapes.
+// - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
+//   every enabled collider shows as a wire frame of its world shape, coloured per layer
+//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
+//   particle effects and decals as small shapes.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -28,6 +29,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Math.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 class Camera;
@@ -73,6 +75,9 @@ public:
     /// The last frame's pixels, rows from the top.
     Image ReadPixels(int width, int height) const;
     const RenderStats& Stats() const { return stats_; }
+    /// The debug view draws every enabled collider as a wire frame over the world.
+    void SetDebugView(bool on) { debugView_ = on; }
+    bool DebugView() const { return debugView_; }
 
 private:
     struct Mesh {
@@ -92,11 +97,6 @@ private:
         int width = 0;
         int height = 0;
     };
-    struct WidgetItem;
-    struct Backdrop {
-        const ui::Panel* panel = nullptr;
-        float cameraDepth = 0;
-    };
     struct Locations {
         int w_uViewProj = -1;
         int w_uLit = -1;
@@ -112,22 +112,17 @@ private:
 
     void DrawWorld(const Camera& camera, World& world);
     void CollectObject(const GameObject& object, const glm::mat4& world);
-    void DrawInstances(const float* viewProj);
+    void DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit);
     void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
     /// The uploaded mesh of a key (MeshKey), built on first use.
     const Mesh& MeshOf(int key);
     void DrawWidgets(World& world, int width, int height);
-    void DrawWidget(const WidgetItem& item, int width, int height);
-    std::vector<Backdrop> ModalBackdrops(World& world);
-    std::size_t DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item, int width,
-                                   int height);
+    void DrawWidget(const ui::DrawnWidget& entry);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void DrawText(const ui::TextLayout& layout, float x, float y, float h, Color base, float alpha);
-    /// A caption in the default text style (name plates).
-    void DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha);
     /// The sprite's picture (engine/ui/Pictures.h), an SVG rasterised for `width` x `height` pixels.
-    const Icon* IconOf(const std::string& atlas, const std::string& sprite, float width, float height);
+    const Icon* IconOf(const std::string& file, float width, float height);
     const Icon* PictureOf(const std::string& path);
     const Icon* Upload(Icon& icon, const Image& image);
     Mesh MakeMesh(const std::vector<float>& data, unsigned int mode);
@@ -141,10 +136,11 @@ private:
     Mesh line_;
     unsigned int instanceVbo_ = 0;
     std::vector<Instance> instances_;
+    std::vector<Instance> colliders_;
+    bool debugView_ = false;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
-    // "<atlas>/<sprite>" -> its picture file ("" when none), looked up once.
-    std::map<std::string, std::string> pictureFiles_;
+    ui::PictureFinder pictures_;
     int viewportWidth_ = 0;
     int viewportHeight_ = 0;
     RenderStats stats_;

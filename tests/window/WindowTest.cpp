@@ -422,6 +422,32 @@ TEST_F(WindowTest, F11SwitchesBetweenTheWindowAndFullscreen) {
     EXPECT_FALSE(window_->IsFullscreen());
 }
 
+// Colliders are drawn only in the debug view, which F3 switches; renderers are drawn in both.
+TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    crate->AddComponent<engine::Renderer>();
+    engine::GameObject* ball = engine::GameObject::Create("HitOnly");
+    ball->GetTransform()->SetPosition({3, 1, 0});
+    ball->AddComponent<engine::SphereCollider>();
+    const int renderers = engine::MeshTriangles(engine::MeshKind::Box);
+    const int colliders = engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere);
+    const int expected[] = {renderers, renderers + colliders, renderers};
+    for (int press = 0; press < 3; ++press) {
+        if (press > 0) {
+            PushKey(SDL_KEYDOWN, SDLK_F3);
+            PushKey(SDL_KEYUP, SDLK_F3);
+        }
+        D().Step();
+        EXPECT_EQ(window_->IsDebugView(), press == 1) << press;
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().triangles, expected[press]) << press;
+    }
+}
+
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {
     const fs::path dir = fs::temp_directory_path() / ("longshot-shot-" + std::to_string(getpid()));
     fs::remove_all(dir);

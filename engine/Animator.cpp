@@ -362,10 +362,10 @@ void Animator::ApplyPose() {
     const AnimState& s = controller_->States()[static_cast<std::size_t>(current_.state)];
     float t = current_.time / s.length;
     t = s.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
-    std::vector<Vec3> positions;
-    std::vector<Quat> rotations;
-    positions.reserve(parts_.size());
-    rotations.reserve(parts_.size());
+    std::vector<Vec3>& positions = posePositions_;
+    std::vector<Quat>& rotations = poseRotations_;
+    positions.clear();
+    rotations.clear();
     for (const PosedPart& p : parts_) {
         positions.push_back(p.restPosition);
         rotations.push_back(p.restRotation);

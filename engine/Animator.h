@@ -166,6 +166,8 @@ private:
     bool partsBound_ = false;
     std::vector<PosedPart> parts_;
     std::vector<std::vector<BoundTrack>> clipTracks_;  // per clip of the controller
+    std::vector<Vec3> posePositions_;  // the pose being built, kept to spare a per-frame allocation
+    std::vector<Quat> poseRotations_;
     mutable std::set<std::string, std::less<>> warnedNames_;
     mutable bool warnedLayer_ = false;
 };

@@ -91,11 +91,12 @@ TEST_F(RoleFigures, EachRoleKindPlaysItsClipInEveryAnimationState) {
         std::map<std::string, float> params;
         const char* clip;
     };
-    // Crouching is 0.5 < standCrouch < 1.5, as the enemy reads it; walking is walkRun 0.
+    // Crouching is 0.5 < standCrouch < 1.5, as the enemy reads it, and 2 looks about on patrol;
+    // walking is walkRun 0.
     const std::vector<Case> cases = {
         {"EnemyRifle01", "Idle", {{"standCrouch", 0}}, "StandIdle"},
         {"EnemyRifle01", "Idle", {{"standCrouch", 1}}, "CrouchIdle"},
-        {"EnemyRifle01", "Idle", {{"standCrouch", 2}}, "StandIdle"},
+        {"EnemyRifle01", "Idle", {{"standCrouch", 2}}, "PatrolLook"},
         {"EnemyRifle01", "Run", {{"walkRun", 1}}, "Run"},
         {"EnemyRifle01", "Run", {{"walkRun", 0}}, "Walk"},
         {"EnemyRifle01", "Attack", {{"standCrouch", 0}}, "StandFire"},
@@ -221,7 +222,7 @@ TEST_F(RoleFigures, FiguresAreDrawnOnlyAndTheHeadIsWhereItIsHit) {
         if (!face || !face->ActiveInHierarchy() || !head) continue;  // a vehicle, a chest, a merc without a head
         const float radius = 0.15f;
         const std::string idle = a->GetController()->FindState("Idle") >= 0 ? "Idle" : "CrouchIdle";
-        for (const float crouch : {0.0f, 1.0f}) {
+        for (const float crouch : {0.0f, 1.0f, 2.0f}) {
             a->SetFloat("standCrouch", crouch);
             for (const std::string& state : {idle, std::string("Attack")}) {
                 for (const float t : {0.0f, 0.5f}) {

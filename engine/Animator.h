@@ -33,7 +33,8 @@
 //   the end otherwise (a death clip's last pose stays). While a transition runs the source
 //   state's clip plays. Each object a clip of the controller moves first returns to the local
 //   pose it had when the animator first posed it, so a clip leaves alone what it does not key.
-//   A track whose path names no object below the animator's object is skipped.
+//   Tracks find their objects at the first pose after a controller is set; a track whose path
+//   names no object below the animator's object then is skipped.
 
 #include <set>
 #include <string>

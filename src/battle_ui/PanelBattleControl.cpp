@@ -777,8 +777,9 @@ void PanelBattleControl::UpdateCrossHairSize() {
                              (player != nullptr ? engine::Format("{0}", player->currentState) : std::string()));
         return;
     }
+    // Width and height together: the four ticks move apart instead of the picture stretching.
     if (engine::ui::Sprite* s = crossHairAim.Get())
-        s->width = static_cast<float>(crossHairBaseWidth + static_cast<int>(weapon->crosshairWidth * crossHairShakeScaleRate));
+        s->width = s->height = static_cast<float>(crossHairBaseWidth + static_cast<int>(weapon->crosshairWidth * crossHairShakeScaleRate));
 }
 
 // --- kills, combo and rewards ---

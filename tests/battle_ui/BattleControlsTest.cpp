@@ -422,7 +422,8 @@ TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnly
             EXPECT_FALSE(panel.goCrossHairCrouch->ActiveSelf());
         }
     }
-    // The width: the base plus the truncated spread times the rate.
+    // The size: the base plus the truncated spread times the rate, in both directions, so the
+    // picture widens without stretching.
     UI()->ShowNormalPanel();
     panel.isChangingMag = false;
     player.currentState = PlayerState::AttackIdle1;
@@ -432,6 +433,7 @@ TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnly
     Step(1, 0.0f);
     ASSERT_EQ(panel.currentCrossHair, battle_ui::PanelBattleControl::CrossHairType::CrossHairAim);
     EXPECT_EQ(panel.crossHairAim->width, static_cast<float>(panel.crossHairBaseWidth + 5));
+    EXPECT_EQ(panel.crossHairAim->height, panel.crossHairAim->width);
 }
 
 TEST_F(BattleControls, InfiniteBulletsShowInAnUnchartedLevelWithARifleOnly) {

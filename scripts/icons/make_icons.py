@@ -573,16 +573,16 @@ def sight_stroke(d, width):
 
 def crosshair_aim():
     # Four ticks around an open centre; the interface widens it in both directions, so it never stretches.
-    return svg(sight_stroke('M48 4 V30 M48 66 V92 M4 48 H30 M66 48 H92', 6))
+    return svg(sight_stroke('M48 6 V32 M48 64 V90 M6 48 H32 M64 48 H90', 10))
 
 
 def crosshair_point():
-    return svg(circle(48, 48, 34, WHITE, 16))
+    return svg(circle(48, 48, 38, WHITE, 12))
 
 
 def crosshair_crouch():
-    return svg(circle(48, 48, 30, 'none', 10, INK) + circle(48, 48, 30, 'none', 5, WHITE) +
-               sight_stroke('M48 2 V14 M48 82 V94 M2 48 H14 M82 48 H94', 5) + circle(48, 48, 5, WHITE, 2))
+    return svg(circle(48, 48, 30, 'none', 14, INK) + circle(48, 48, 30, 'none', 8, WHITE) +
+               sight_stroke('M48 4 V14 M48 82 V92 M4 48 H14 M82 48 H92', 7) + circle(48, 48, 6, WHITE, 3))
 
 
 def sniper_mask(w=1920, h=1080):

@@ -54,9 +54,9 @@ std::vector<std::string> LevelNames() {
     return names;
 }
 
-class CloseUpCameras : public testsupport::GameFixture {};
+class LevelCloseUps : public testsupport::GameFixture {};
 
-TEST_F(CloseUpCameras, StandBackFromTheirPointAndOutsideTheRoleThatWaitsThere) {
+TEST_F(LevelCloseUps, StandBackFromTheirPointAndOutsideTheRoleThatWaitsThere) {
     MakeEngine(LONGSHOT_RESOURCES_DIR);
     ASSERT_TRUE(LoadGameData());
     const std::vector<std::string> levels = LevelNames();

@@ -12,12 +12,17 @@
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponControlPlayer.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/data/WeaponData.h"
 
 namespace battle {
 
 LS_REGISTER_COMPONENT(BattleCameraViewModel, "battle.BattleCameraViewModel") {
     using V = BattleCameraViewModel;
     t.Field("weaponInHand", &V::weaponInHand);
+    t.Field("rifleModel", &V::rifleModel);
+    t.Field("scopeModel", &V::scopeModel);
+    t.Field("launcherModel", &V::launcherModel);
+    t.Field("grenadeModel", &V::grenadeModel);
     t.Field("aimPosition", &V::aimPosition);
     t.Field("aimEuler", &V::aimEuler);
     t.Field("restOffset", &V::restOffset);
@@ -60,6 +65,25 @@ BattleCameraViewModel::Pose BattleCameraViewModel::PoseOf(PlayerState state) con
     return {restOffset, restEuler, true};
 }
 
+BattleCameraViewModel::Model BattleCameraViewModel::ModelOf(const WeaponArmPlayer& weapon) {
+    const data::WeaponData* data = weapon.WeaponData().get();
+    if (data == nullptr) return Model::Rifle;
+    if (data->IsRpg()) return Model::Launcher;
+    if (data->IsGrenade()) return Model::Grenade;
+    if (data->IsSnipe()) return Model::Sniper;
+    return Model::Rifle;
+}
+
+void BattleCameraViewModel::ShowModel(Model model) {
+    auto show = [](const engine::Handle<engine::GameObject>& part, bool shown) {
+        if (engine::GameObject* o = part.Get()) o->SetActive(shown);
+    };
+    show(rifleModel, model == Model::Rifle || model == Model::Sniper);
+    show(scopeModel, model == Model::Sniper);
+    show(launcherModel, model == Model::Launcher);
+    show(grenadeModel, model == Model::Grenade);
+}
+
 void BattleCameraViewModel::Start() {
     offset_ = restOffset;
     euler_ = restEuler;
@@ -89,6 +113,7 @@ void BattleCameraViewModel::LateUpdate() {
     lastState_ = state;
     const Pose pose = PoseOf(player->currentState);
     drawn->SetActive(pose.shown);
+    ShowModel(ModelOf(*weapon));
     const float follow = 1.0f - std::exp(-poseSpeed * dt);
     engine::Vec3 goal = pose.offset;
     // The hand works the magazine: a small bob while the reload runs.

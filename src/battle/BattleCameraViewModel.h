@@ -1,9 +1,10 @@
 #pragma once
 // The weapon in the player's hand, drawn by the view-model camera at the bottom right of the
-// battle view: raised while aiming, lowered at rest, kicked back by each shot, dropped and
-// tilted while the magazine or the weapon changes, and put away behind the scope. It only
-// reads the player and the weapon in hand and moves its own drawing-only objects, so nothing
-// the battle's rules read ever moves with it.
+// battle view: a rifle, a scoped rifle, a launcher or a grenade by the weapon held; raised
+// while aiming, lowered at rest, kicked back by each shot, dropped and tilted while the magazine
+// or the weapon changes, and put away behind the scope. It only reads the player and the weapon
+// in hand and moves its own drawing-only objects, so nothing the battle's rules read ever moves
+// with it.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -25,6 +26,12 @@ class BattleCameraViewModel : public engine::Behaviour {
 public:
     /// The drawn weapon and hands, a child of the camera (set on the rig).
     engine::Handle<engine::GameObject> weaponInHand;
+    /// The models under it, one shown by the kind of weapon in hand (the hands always show):
+    /// the rifle for guns, with the scope for a sniper rifle, the launcher, the grenade.
+    engine::Handle<engine::GameObject> rifleModel;
+    engine::Handle<engine::GameObject> scopeModel;
+    engine::Handle<engine::GameObject> launcherModel;
+    engine::Handle<engine::GameObject> grenadeModel;
     /// Where the weapon rests while aiming, in the camera's space, and its turn in degrees.
     engine::Vec3 aimPosition{0.2f, -0.2f, 0.5f};
     engine::Vec3 aimEuler{0.0f, -2.0f, 0.0f};
@@ -49,6 +56,9 @@ public:
         bool shown = true;
     };
     Pose PoseOf(PlayerState state) const;
+    /// The model drawn for a weapon.
+    enum class Model { Rifle, Sniper, Launcher, Grenade };
+    static Model ModelOf(const WeaponArmPlayer& weapon);
     /// The kick still left from the last shots, 0..1.
     float Kick() const { return kick_; }
 
@@ -59,6 +69,7 @@ protected:
 private:
     RolePlayer* Player() const;
     void Apply();
+    void ShowModel(Model model);
 
     engine::Vec3 offset_;
     engine::Vec3 euler_;

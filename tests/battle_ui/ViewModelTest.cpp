@@ -1,6 +1,7 @@
 // The first-person view on the sample chapter: the battle camera leaves the player's own body
 // out, a second camera draws only the weapon in hand and is off while another view plays, and
-// the weapon in hand kicks on a shot, drops for a reload and goes away behind the scope.
+// the weapon in hand shows the kind of weapon held, kicks on a shot, drops for a reload and goes
+// away behind the scope.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +147,30 @@ TEST_F(ViewModel, AShotKicksTheWeaponBackAReloadDropsItAndTheScopePutsItAway) {
     }
     Hold(PlayerState::CrouchIdle, 1);
     EXPECT_TRUE(drawn.ActiveSelf());
+}
+
+TEST_F(ViewModel, EachKindOfWeaponInHandShowsItsModel) {
+    battle::WeaponControlPlayer& weapons = *player_->WeaponControl();
+    struct Row {
+        const char* name;
+        battle::WeaponArmPlayer* weapon;
+        bool rifle, scope, launcher, grenade;
+    };
+    const Row rows[] = {{"rifle", weapons.weaponSlot1.Get(), true, false, false, false},
+                        {"sniper rifle", weapons.weaponSlot2.Get(), true, true, false, false},
+                        {"grenade", weapons.weaponSlot3.Get(), false, false, false, true},
+                        {"rocket launcher", weapons.weaponSlot4.Get(), false, false, true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.weapon, nullptr);
+        ASSERT_NE(row.weapon->WeaponData(), nullptr);
+        weapons.CurWeapon = row.weapon;
+        Hold(PlayerState::CrouchIdle, 1);
+        EXPECT_EQ(model_->rifleModel->ActiveSelf(), row.rifle);
+        EXPECT_EQ(model_->scopeModel->ActiveSelf(), row.scope);
+        EXPECT_EQ(model_->launcherModel->ActiveSelf(), row.launcher);
+        EXPECT_EQ(model_->grenadeModel->ActiveSelf(), row.grenade);
+    }
 }
 
 }  // namespace

@@ -415,18 +415,20 @@ TEST_F(WindowTest, TheScopeDarkensTheCornersOfTheScreen) {
     ASSERT_TRUE(D().StepUntil(
         [&] { return player->currentState == battle::PlayerState::CrouchIdle && player->pendingState == battle::PlayerState::Identity; },
         600, 1.0f / 30.0f));
+    // Fire brings the scope up; released, the player stays scoped in AttackIdle2.
     PushKey(SDL_KEYDOWN, SDLK_SPACE);
     ASSERT_TRUE(D().StepUntil(
+        [&] { return player->currentState == battle::PlayerState::Attack2 || player->currentState == battle::PlayerState::AttackIdle2; },
+        120, 1.0f / 30.0f))
+        << "state " << static_cast<int>(player->currentState);
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
         [&] {
-            const battle::PlayerState s = player->currentState;
-            return (s == battle::PlayerState::AttackIdle2 || s == battle::PlayerState::Attack2) &&
-                   ui->panelBattleControl->goSniperMask->ActiveInHierarchy();
+            return player->currentState == battle::PlayerState::AttackIdle2 && ui->panelBattleControl->goSniperMask->ActiveInHierarchy();
         },
         120, 1.0f / 30.0f))
-        << "state " << static_cast<int>(player->currentState) << " weapon " << player->WeaponControl()->CurWeapon->weaponId;
+        << "state " << static_cast<int>(player->currentState);
     const Image scoped = window_->Capture();
-    PushKey(SDL_KEYUP, SDLK_SPACE);
-    D().Step(1, 1.0f / 30.0f);
     for (const Box& b : corners) EXPECT_GT(dark(scoped, b), 24 * 24 * 9 / 10) << b.name;
 }
 

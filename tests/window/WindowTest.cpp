@@ -17,6 +17,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/Layers.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
@@ -451,6 +452,45 @@ TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
         window_->Capture();
         EXPECT_EQ(window_->Stats().triangles, expected[press]) << press;
     }
+}
+
+// A camera's "Shadows" and "Fog" effects (set by the graphics quality) choose what is drawn: a
+// box's shadow darkens the ground beneath it, the haze turns the distance to the sky's colour.
+TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 6, -14});
+    eye->GetTransform()->SetEulerAngles({20, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->depth = 100;
+    camera->farClipPlane = 60;
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    auto* plane = ground->AddComponent<engine::Renderer>();
+    plane->mesh = engine::MeshKind::Plane;
+    plane->size = {200, 0, 200};
+    plane->material.SetColor("_Color", engine::Color(0.7f, 0.7f, 0.7f));
+    engine::GameObject* roof = engine::GameObject::Create("Roof");
+    roof->GetTransform()->SetPosition({0, 3, 0});
+    roof->AddComponent<engine::Renderer>()->size = {8, 0.5f, 8};
+    D().Step();
+    const Image plain = window_->Capture();
+    const int plainDraws = window_->Stats().drawCalls;
+
+    auto* shadows = eye->AddComponent<engine::ImageEffect>();
+    shadows->kind = "Shadows";
+    D().Step();
+    const Image shaded = window_->Capture();
+    EXPECT_GT(window_->Stats().drawCalls, plainDraws) << "the shadow map is drawn first";
+    EXPECT_LT(Brightness(shaded), Brightness(plain) - 2) << "the roof's shadow lies on the ground";
+    shadows->SetEnabled(false);
+
+    auto* fog = eye->AddComponent<engine::ImageEffect>();
+    fog->kind = "Fog";
+    D().Step();
+    const Image hazy = window_->Capture();
+    // The far ground, just below the horizon, takes the haze's colour (the sky's at the horizon).
+    const engine::Color haze(0.78f, 0.84f, 0.9f);
+    const float y0 = kHeight * 0.62f, y1 = kHeight * 0.7f;
+    EXPECT_GT(CountNear(hazy, 0, y0, kWidth, y1, haze, 25), CountNear(plain, 0, y0, kWidth, y1, haze, 25) + 500);
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

@@ -53,6 +53,8 @@ using engine::window::Image;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
+// The sky behind the first perspective camera is one screen-sized quad.
+constexpr int kSkyTriangles = 2;
 
 // One X server for the whole test program: the window keeps its connection to the display
 // until the program ends.
@@ -258,8 +260,9 @@ TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
     D().Step();
     const Image frame = window_->Capture();
     const engine::window::RenderStats& stats = window_->Stats();
-    EXPECT_EQ(stats.drawCalls, 2) << "twenty boxes in one draw, the ball in another";
-    EXPECT_EQ(stats.triangles, 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
+    EXPECT_EQ(stats.drawCalls, 3) << "the sky, twenty boxes in one draw, the ball in another";
+    EXPECT_EQ(stats.triangles,
+              kSkyTriangles + 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
     EXPECT_EQ(stats.shapes, 21);
     EXPECT_EQ(stats.culled, 2);
     // The ball's middle is lit magenta; the boxes sit below it.
@@ -439,7 +442,7 @@ TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
     engine::GameObject* ball = engine::GameObject::Create("HitOnly");
     ball->GetTransform()->SetPosition({3, 1, 0});
     ball->AddComponent<engine::SphereCollider>();
-    const int renderers = engine::MeshTriangles(engine::MeshKind::Box);
+    const int renderers = kSkyTriangles + engine::MeshTriangles(engine::MeshKind::Box);
     const int colliders = engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere);
     const int expected[] = {renderers, renderers + colliders, renderers};
     for (int press = 0; press < 3; ++press) {

@@ -110,7 +110,17 @@ uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 out vec4 oColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Arithmetic hashing, no sine: the software renderer pays dearly for transcendentals.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+// A smooth wave of period 1, cheaper than a sine.
+float Wave(float x) {
+    float f = abs(fract(x) - 0.5) * 2.0;
+    return f * f * (3.0 - 2.0 * f) * 2.0 - 1.0;
+}
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     vec2 u = f * f * (3.0 - 2.0 * f);
@@ -144,7 +154,7 @@ vec3 Surface(int kind, vec3 base, out float shine) {
     if (kind == 3) {  // Wood: planks 0.25 m wide with a wavy grain.
         float plank = floor(uv.y / 0.25);
         float gap = step(fract(uv.y / 0.25), 0.06);
-        float grain = sin((uv.x * 2.0 + Noise(vec2(uv.x * 0.8, uv.y * 14.0)) * 3.0) * 9.0);
+        float grain = Wave(uv.x * 1.5 + Noise(vec2(uv.x * 0.8, uv.y * 14.0)) * 3.0);
         vec3 wood = base * (0.88 + 0.2 * Hash(vec2(plank, 3.0)) + 0.07 * grain);
         return mix(wood, base * 0.45, gap);
     }
@@ -157,7 +167,7 @@ vec3 Surface(int kind, vec3 base, out float shine) {
         return base * (0.65 + 0.6 * leaf) + vec3(0.0, 0.04, 0.0) * leaf;
     }
     if (kind == 6) {  // Cloth: a fine weave and soft folds.
-        float weave = sin(uv.x * 150.0) * sin(uv.y * 150.0);
+        float weave = Wave(uv.x * 24.0) * Wave(uv.y * 24.0);
         return base * (0.93 + 0.05 * weave + 0.08 * (Noise(uv * 5.0) - 0.5));
     }
     return base;
@@ -201,8 +211,9 @@ const char* const kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 out vec2 vNdc;
 void main() {
+    // On the far plane: drawn after the world, only where nothing else is.
     vNdc = aPos * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
@@ -629,7 +640,6 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
 
     const bool shadows = shadowFbo_ != 0 && !camera.orthographic && EffectOf(camera, "Shadows") != nullptr;
     const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera) : glm::mat4(1.0f);
-    if (sky) DrawSky(viewProj);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -655,7 +665,13 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
     glActiveTexture(GL_TEXTURE0);
 
     stats_.culled += Cull(instances_, viewProj);
-    DrawInstances(instances_, false);
+    // Near shapes first, so that the depth test spares the shading of what they hide.
+    const glm::vec3 eyeAt = G(eye);
+    std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
+        return glm::dot(glm::vec3(a.model[3]) - eyeAt, glm::vec3(a.model[3]) - eyeAt) <
+               glm::dot(glm::vec3(b.model[3]) - eyeAt, glm::vec3(b.model[3]) - eyeAt);
+    });
+    DrawInstances(instances_, false, sky ? &viewProj : nullptr);
     for (LineStrip& strip : lines_) {
         glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strip.data.size() * sizeof(float)), strip.data.data(), GL_DYNAMIC_DRAW);
@@ -675,7 +691,9 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
 }
 
 void GLRenderer::DrawSky(const glm::mat4& viewProj) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(skyProgram_);
     const glm::mat4 inverse = glm::inverse(viewProj);
@@ -687,6 +705,10 @@ void GLRenderer::DrawSky(const glm::mat4& viewProj) {
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++stats_.drawCalls;
     stats_.triangles += 2;
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glUseProgram(worldProgram_);
 }
 
 glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
@@ -738,8 +760,11 @@ void GLRenderer::DrawLines(const Mesh& mesh, Color color) {
 }
 
 // Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
-void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass) {
-    if (instances.empty()) return;
+void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj) {
+    if (instances.empty()) {
+        if (skyViewProj != nullptr) DrawSky(*skyViewProj);
+        return;
+    }
     std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
         return ta != tb ? tb : a.mesh < b.mesh;
@@ -753,9 +778,14 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    bool skyDrawn = skyViewProj == nullptr;
     for (std::size_t first = 0; first < instances.size();) {
         std::size_t last = first + 1;
         const bool translucent = instances[first].color.a < 0.999f;
+        if (translucent && !skyDrawn) {
+            DrawSky(*skyViewProj);
+            skyDrawn = true;
+        }
         while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
                (instances[last].color.a < 0.999f) == translucent)
             ++last;
@@ -775,6 +805,7 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
         first = last;
     }
     glDepthMask(GL_TRUE);
+    if (!skyDrawn) DrawSky(*skyViewProj);
 }
 
 void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {

@@ -141,7 +141,8 @@ private:
     /// The sun's view of the opaque shapes around the camera; its view-projection.
     glm::mat4 DrawShadowMap(const Camera& camera);
     void CollectObject(const GameObject& object, const glm::mat4& world);
-    void DrawInstances(std::vector<Instance>& instances, bool shadowPass);
+    /// With `skyViewProj`, the sky is drawn after the opaque shapes and before the translucent ones.
+    void DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj = nullptr);
     /// Drops the instances outside the view volume (the far plane is the drawn distance); how many.
     static int Cull(std::vector<Instance>& instances, const glm::mat4& viewProj);
     void DrawLines(const Mesh& mesh, Color color);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -72,6 +72,7 @@ out vec4 vColor;
 out vec4 vSurface;
 out vec3 vPattern;
 out vec3 vPatternNormal;
+out vec3 vUnit;
 out vec4 vLight;
 void main() {
     // The inverse transpose of rotation times scale: each axis divided by its squared length.
@@ -86,6 +87,7 @@ void main() {
     // Surface patterns in metres on the shape itself, so they move with it.
     vPattern = aPos * vec3(length(m[0]), length(m[1]), length(m[2]));
     vPatternNormal = aNormal;
+    vUnit = aPos;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -98,6 +100,7 @@ in vec4 vColor;
 in vec4 vSurface;
 in vec3 vPattern;
 in vec3 vPatternNormal;
+in vec3 vUnit;
 in vec4 vLight;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -185,6 +188,11 @@ void main() {
     vec3 base = vColor.rgb;
     if (vSurface.y > 0.5) {
         oColor = vColor;
+        // A particle: a soft round spot on its square.
+        if (vSurface.x > 6.5) {
+            oColor.a *= 1.0 - smoothstep(0.15, 0.5, length(vUnit.xz));
+            if (oColor.a < 0.01) discard;
+        }
         return;
     }
     vec3 n = normalize(vNormal);
@@ -569,6 +577,8 @@ bool GLRenderer::Init(std::string& error) {
 
 void GLRenderer::Render(World& world, int width, int height) {
     stats_ = {};
+    ++renders_;
+    std::erase_if(trails_, [&](const auto& entry) { return entry.second.seen < renders_ - 2; });
     viewportWidth_ = width;
     viewportHeight_ = height;
     std::vector<const Camera*> cameras;
@@ -608,6 +618,10 @@ void GLRenderer::Render(World& world, int width, int height) {
 
 void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
     const glm::mat4 viewProj = ViewProjection(camera);
+    const Transform* view = camera.GetGameObject()->GetTransform();
+    cameraRight_ = G(view->Right());
+    cameraUp_ = G(view->Up());
+    cameraForward_ = G(view->Forward());
     const int ui = Layers::NameToLayer("UI");
     instances_.clear();
     colliders_.clear();
@@ -839,13 +853,109 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
     }
     const Transform* t = object.GetTransform();
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
-    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
-        // A particle stand-in: a small ball that grows over the effect's time.
-        const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
-        add(instances_, MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
+    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsActiveAndEnabled()) {
+        if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, G(t->GetPosition()));
+        else if (effect->IsPlaying() && effect->kind != ParticleKind::None) CollectParticles(*effect, world);
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
         add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
+}
+
+namespace {
+
+// A fixed random number in [0, 1) for particle `i` of a run (no state: each frame recomputes).
+float Random01(int i, int run, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x9E3779B1u ^ static_cast<std::uint32_t>(run) * 0x85EBCA77u ^
+                      static_cast<std::uint32_t>(salt) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+struct ParticleLook {
+    float spread;  // how far directions scatter around the effect's axis
+    float grow;    // size at the end of the run over the size at its start
+    float fade;    // opacity at the end of the run over its start
+};
+
+ParticleLook LookOf(ParticleKind kind) {
+    switch (kind) {
+        case ParticleKind::Flash: return {0.35f, 0.3f, 0.0f};
+        case ParticleKind::Blood: return {0.8f, 0.6f, 0.0f};
+        case ParticleKind::Dust: return {0.9f, 3.0f, 0.0f};
+        case ParticleKind::Spark: return {1.0f, 0.2f, 0.0f};
+        case ParticleKind::Fire: return {1.3f, 2.2f, 0.0f};
+        case ParticleKind::Smoke: return {1.0f, 4.0f, 0.0f};
+        default: return {1.0f, 1.0f, 0.0f};
+    }
+}
+
+}  // namespace
+
+void GLRenderer::CollectParticles(const ParticleEffect& effect, const glm::mat4& world) {
+    const float duration = std::max(effect.duration, 1e-3f);
+    const float time = effect.Time();
+    const float u = std::clamp(time / duration, 0.0f, 1.0f);
+    const ParticleLook look = LookOf(effect.kind);
+    const glm::vec3 origin(world[3]);
+    auto unit = [](glm::vec3 v, glm::vec3 fallback) { return glm::length(v) > 1e-6f ? glm::normalize(v) : fallback; };
+    // A muzzle flash leaves along the weapon's forward, the rest along the effect's up (a hit's normal).
+    const glm::vec3 axis = effect.kind == ParticleKind::Flash ? unit(glm::vec3(world[2]), glm::vec3(0, 0, 1))
+                                                               : unit(glm::vec3(world[1]), glm::vec3(0, 1, 0));
+    const int count = std::clamp(effect.count, 0, 64);
+    for (int i = 0; i < count; ++i) {
+        const float a = Random01(i, effect.PlayCount(), 1) * 2 * kPi;
+        const float z = Random01(i, effect.PlayCount(), 2) * 2 - 1;
+        const float r = std::sqrt(std::max(0.0f, 1 - z * z));
+        const glm::vec3 scatter(r * std::cos(a), z, r * std::sin(a));
+        const glm::vec3 dir = unit(axis + scatter * look.spread, axis);
+        const float speed = effect.speed * (0.5f + Random01(i, effect.PlayCount(), 3));
+        const glm::vec3 at = origin + dir * speed * time + glm::vec3(0, -0.5f * effect.gravity * time * time, 0);
+        const float size = effect.size * (0.7f + 0.6f * Random01(i, effect.PlayCount(), 4)) * (1 + (look.grow - 1) * u);
+        Color c = effect.color;
+        c.a *= (1 - u) + look.fade * u;
+        if (effect.kind == ParticleKind::Fire) {
+            // A fireball for the first third of the run, then the smoke it leaves, rising and spreading.
+            const float smoke = std::clamp((u - 0.2f) / 0.25f, 0.0f, 1.0f);
+            c = Color(c.r + (0.3f - c.r) * smoke, c.g + (0.29f - c.g) * smoke, c.b + (0.28f - c.b) * smoke,
+                      c.a * (1 - u) * (1 - 0.3f * smoke));
+        }
+        if (c.a <= 0.01f || size <= 1e-4f) continue;
+        glm::mat4 m(1.0f);
+        // The plane mesh faces the camera: x along its right, z along its up.
+        m[0] = glm::vec4(cameraRight_ * size, 0);
+        m[1] = glm::vec4(-cameraForward_, 0);
+        m[2] = glm::vec4(cameraUp_ * size, 0);
+        m[3] = glm::vec4(at, 1);
+        c.a = std::min(c.a, 0.998f);
+        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0)});
+    }
+}
+
+void GLRenderer::CollectTracer(const GameObject& object, const ParticleEffect& effect, glm::vec3 position) {
+    Trail& trail = trails_[&object];
+    if (trail.seen < renders_ - 1) trail = {position, position, renders_};
+    if (glm::length(position - trail.current) > 1e-5f) {
+        trail.previous = trail.current;
+        trail.current = position;
+    }
+    trail.seen = renders_;
+    glm::vec3 streak = trail.current - trail.previous;
+    const float length = std::min(glm::length(streak), 6.0f);
+    if (length < 0.05f) return;
+    streak = glm::normalize(streak);
+    const glm::vec3 side = glm::length(glm::cross(streak, glm::vec3(0, 1, 0))) > 1e-3f ? glm::normalize(glm::cross(streak, glm::vec3(0, 1, 0)))
+                                                                                    : glm::vec3(1, 0, 0);
+    const glm::vec3 up = glm::cross(side, streak);
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(side * effect.size, 0);
+    m[1] = glm::vec4(up * effect.size, 0);
+    m[2] = glm::vec4(streak * length, 0);
+    m[3] = glm::vec4(trail.current - streak * (length * 0.5f), 1);
+    Color c = effect.color;
+    c.a = std::min(c.a, 0.998f);
+    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0)});
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {

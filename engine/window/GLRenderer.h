@@ -17,8 +17,9 @@
 //   intensity, full at the far clip plane); without them neither is drawn.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
-//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
-//   particle effects and decals as small shapes.
+//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, decals as
+//   dark plates, playing particle effects by their look (engine/ParticleEffect.h): soft round
+//   spots facing the camera, glowing in their colour, or a tracer's streak.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -42,6 +43,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class ParticleEffect;
 class World;
 namespace ui {
 class Panel;
@@ -141,6 +143,10 @@ private:
     /// The sun's view of the opaque shapes around the camera; its view-projection.
     glm::mat4 DrawShadowMap(const Camera& camera);
     void CollectObject(const GameObject& object, const glm::mat4& world);
+    /// A playing effect's particles, as spots facing the camera.
+    void CollectParticles(const ParticleEffect& effect, const glm::mat4& world);
+    /// A tracer: the streak its object flew since the last frame drawn.
+    void CollectTracer(const GameObject& object, const ParticleEffect& effect, glm::vec3 position);
     /// With `skyViewProj`, the sky is drawn after the opaque shapes and before the translucent ones.
     void DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj = nullptr);
     /// Drops the instances outside the view volume (the far plane is the drawn distance); how many.
@@ -178,6 +184,17 @@ private:
         Color color;
     };
     std::vector<LineStrip> lines_;
+    // Where each tracer's object was at the last two positions drawn, and when it was seen.
+    struct Trail {
+        glm::vec3 previous{0.0f};
+        glm::vec3 current{0.0f};
+        long long seen = 0;
+    };
+    std::map<const GameObject*, Trail> trails_;
+    long long renders_ = 0;
+    glm::vec3 cameraRight_{1, 0, 0};
+    glm::vec3 cameraUp_{0, 1, 0};
+    glm::vec3 cameraForward_{0, 0, 1};
     bool debugView_ = false;
     Mesh quad_;
     std::map<std::string, Icon> icons_;

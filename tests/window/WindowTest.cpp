@@ -16,11 +16,15 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffect.h"
 #include "engine/Layers.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Resources.h"
+#include "engine/TemplateReader.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -494,6 +498,54 @@ TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
     const engine::Color haze(0.78f, 0.84f, 0.9f);
     const float y0 = kHeight * 0.62f, y1 = kHeight * 0.7f;
     EXPECT_GT(CountNear(hazy, 0, y0, kWidth, y1, haze, 25), CountNear(plain, 0, y0, kWidth, y1, haze, 25) + 500);
+}
+
+// Each effect template shows its look while it plays and nothing after its run; a bullet's
+// tracer is the streak it flew since the last frame.
+TEST_F(WindowTest, EffectsShowTheirLookWhilePlayingAndABulletItsTracer) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -6});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto& resources = D().GetEngine().GetResources();
+    const struct {
+        const char* effect;
+        engine::Color color;  // most of its first particles
+    } rows[] = {{"Weapons/Effects/Muzzle", {1.0f, 0.82f, 0.48f}},
+                {"Weapons/Effects/HitBody", {0.54f, 0.06f, 0.06f}},
+                {"Weapons/Effects/HitBlock", {0.63f, 0.54f, 0.43f}},
+                {"Weapons/Effects/Explosion", {1.0f, 0.69f, 0.25f}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.effect);
+        const auto* effectTemplate = resources.Load<engine::Template>(row.effect);
+        ASSERT_NE(effectTemplate, nullptr);
+        engine::GameObject* effect = engine::Instantiate(*effectTemplate);
+        effect->GetTransform()->SetPosition({0, 1, 0});
+        auto* particles = effect->GetComponent<engine::ParticleEffect>();
+        ASSERT_NE(particles, nullptr);
+        D().Step();
+        ASSERT_TRUE(particles->IsPlaying());
+        const Image frame = window_->Capture();
+        EXPECT_EQ(window_->Stats().shapes, particles->count);
+        EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight, row.color, 60), 10);
+        D().StepSeconds(particles->duration + 0.1f);
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().shapes, 0) << "its run is over";
+        effect->SetActive(false);
+    }
+
+    const auto* bulletTemplate = resources.Load<engine::Template>("Weapons/Effects/Bullet");
+    ASSERT_NE(bulletTemplate, nullptr);
+    engine::GameObject* bullet = engine::Instantiate(*bulletTemplate);
+    bullet->GetTransform()->SetPosition({-3, 1, 2});
+    D().Step();
+    window_->Capture();
+    EXPECT_EQ(window_->Stats().shapes, 0) << "a bullet that has not moved shows no streak";
+    bullet->GetTransform()->SetPosition({0, 1, 2});
+    D().Step();
+    const Image streak = window_->Capture();
+    EXPECT_EQ(window_->Stats().shapes, 1);
+    EXPECT_GT(CountNear(streak, 0, kHeight / 2.0f - 6, kWidth / 2.0f, kHeight / 2.0f + 6, engine::Color(1.0f, 0.9f, 0.66f), 60), 20)
+        << "the streak runs from where it was to where it is";
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

@@ -235,7 +235,13 @@ TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
     EXPECT_GT(window_->Stats().uiDrawCalls, 0) << "the battle's interface, counted apart";
     engine::window::WritePng("/tmp/battle.png", frame);
 
-    const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
+    // The side's colour is the enemy uniform every enemy figure is dressed from.
+    const engine::Template* uniform = D().GetEngine().GetResources().Load<engine::Template>("Roles/Parts/Figure/EnemyUniform");
+    ASSERT_NE(uniform, nullptr);
+    engine::GameObject* swatch = engine::Instantiate(*uniform);
+    const engine::Color side = swatch->GetComponent<engine::Renderer>()->material.GetColor("_Color");
+    D().GetWorld().Destroy(swatch);
+    const int red = CountNear(frame, low.x, low.y, high.x, high.y, side, 90);
     EXPECT_GT(red, 3) << enemy->GetPath();
 }
 

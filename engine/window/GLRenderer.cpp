@@ -851,12 +851,13 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
             }
         }
     }
-    const Transform* t = object.GetTransform();
-    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
     if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsActiveAndEnabled()) {
-        if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, G(t->GetPosition()));
+        if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, glm::vec3(world[3]));
         else if (effect->IsPlaying() && effect->kind != ParticleKind::None) CollectParticles(*effect, world);
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
+        // A decal keeps its own size whatever the object's scale.
+        const Transform* t = object.GetTransform();
+        const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
         add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
 }

@@ -13,7 +13,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/text/Font.h"
+#include "engine/World.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/NickNameDialog.h"
+#include "src/frontend/PanelEntryLevelUp.h"
+#include "src/frontend/PanelUncharted.h"
+#include "src/shop/EquipConfirmDialog.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/GameDriver.h"
 
@@ -40,6 +45,46 @@ const std::vector<Page>& Pages() {
         {"PanelDailogue", ByMenu(GameUIType::Dailogue)},
         {"PanelLogin", ByMenu(GameUIType::Login)},
         {"ExitDialog", [](testsupport::GameDriver& d) { return static_cast<bool>(d.Back()); }},
+        // Its main-page button stays locked for a new player: opened as the button opens it.
+        {"DialogUncharted",
+         [](testsupport::GameDriver& d) {
+             auto panels = d.GetWorld().FindAll<frontend::PanelUncharted>();
+             if (panels.empty()) return false;
+             panels.front()->EnterShow();
+             return true;
+         }},
+        {"PanelLoading", ByMenu(GameUIType::Loading)},
+        {"UI_Prefab_Panel_OpenStory", ByMenu(GameUIType::OpenStory)},
+        {"MiniLoading",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowMiniLoading();
+             return true;
+         }},
+        {"EquipDialog",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowEquipDialog("New weapon", "Equip the M4 Assault Rifle now?", shop::EquipConfirmDialog::EquipItemType::EquipWeapon,
+                                   "", "");
+             return true;
+         }},
+        {"UI_Prefab_Panel_InputName",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             frontend::NickNameDialog* dialog = menu != nullptr ? menu->GetNickNameDialog() : nullptr;
+             if (dialog == nullptr) return false;
+             dialog->EnterShow();
+             return true;
+         }},
+        {"PanelLevelUp",
+         [](testsupport::GameDriver& d) {
+             auto levelUps = d.GetWorld().FindAll<frontend::PanelEntryLevelUp>();
+             if (levelUps.empty()) return false;
+             levelUps.front()->OnRoleLevelUp(1, 2);
+             return true;
+         }},
         {"ConfirmDialog",
          [](testsupport::GameDriver& d) {
              frontend::EntryUIController* menu = Menu(d);
@@ -54,12 +99,17 @@ const std::vector<Page>& Pages() {
 struct Param {
     std::size_t page;
     Lang lang;
+    layouttest::State state;
 };
 
-void PrintTo(const Param& p, std::ostream* os) { *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese"); }
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese")
+        << (p.state == layouttest::State::New ? " for a new player" : " for a full archive");
+}
 
 std::string ParamName(const testing::TestParamInfo<Param>& info) {
-    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese");
+    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese") +
+           (info.param.state == layouttest::State::New ? "_New" : "_Full");
 }
 
 class FrontEndLayout : public testing::TestWithParam<Param> {};
@@ -69,14 +119,15 @@ TEST_P(FrontEndLayout, FitsAtEveryWindowShape) {
     ASSERT_NE(engine::text::Font::Shared().Path().find("wqy-microhei"), std::string::npos)
         << "the layout check needs fonts-wqy-microhei, found " << engine::text::Font::Shared().Path();
     const Page& page = Pages()[GetParam().page];
-    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang);
+    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang, GetParam().state);
     EXPECT_EQ(result.offences, 0) << page.name << ":\n" << result.report;
 }
 
 std::vector<Param> AllParams() {
     std::vector<Param> out;
     for (std::size_t i = 0; i < Pages().size(); ++i)
-        for (Lang lang : {Lang::English, Lang::Chinese}) out.push_back({i, lang});
+        for (Lang lang : {Lang::English, Lang::Chinese})
+            for (layouttest::State state : {layouttest::State::New, layouttest::State::Full}) out.push_back({i, lang, state});
     return out;
 }
 
@@ -93,6 +144,11 @@ const std::map<std::string, std::string>& NotOpened() {
                                  "PanelDungeonSelect", "PanelRanking", "DialogFreeDiamond", "DialogDaily", "DialogRedeem",
                                  "DialogDungeonReward", "LevelRakeDialog", "RebateDialog", "RewardDialog", "PosterTemplate"})
             out[name] = later;
+        out["MercDetailDialog"] = "opened from the shop's mercenary cells: " + later;
+        out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
+        out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
+        out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";
+        out["CanvasVerified"] = "shown only with the setting \"antiaddictionEnable\": not opened by the check yet";
         out["RankItem"] = "a cell: checked inside the rankings page";
         out["TaskGridItem"] = "a cell: checked inside the tasks page";
         out["PanelStatus"] = "the status bar: checked on every page that shows it";

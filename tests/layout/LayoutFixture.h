@@ -31,6 +31,10 @@ struct Page {
 
 enum class Lang { English, Chinese };
 
+/// The player the page is opened for: as a new player first meets it, or with a full archive
+/// (every mercenary, many weapons, stocks of every prop, the widest counters and the longest name).
+enum class State { New, Full };
+
 /// The window shapes checked: 16:9, 4:3 and 20:9.
 struct Shape {
     int width;
@@ -52,8 +56,9 @@ struct Result {
     std::string report;
 };
 
-/// Boots a fresh game in that language, opens the page and checks it at every shape; also
-/// counts each "No text for key" warning logged while it was open. Prints the shapes opened.
-Result CheckPage(const Page& page, Lang lang);
+/// Boots a fresh game in that language for that player, opens the page and checks it at every
+/// shape; also counts each "No text for key" warning logged while it was open. Prints the shapes
+/// opened.
+Result CheckPage(const Page& page, Lang lang, State state);
 
 }  // namespace layouttest

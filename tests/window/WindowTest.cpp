@@ -29,6 +29,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/window/DesktopWindow.h"
@@ -384,6 +385,107 @@ TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
     }
 }
 
+// The start of 81101 in the window, once the battle runs: born crouched in cover, the enemies'
+// shots kept off. False when it never came.
+bool EnterFirstLevel(testsupport::GameDriver& d, battle_ui::BattleUIController*& ui, battle::RolePlayer*& player) {
+    if (!d.StartGame()) return false;
+    core::GameHelper& facade = d.Facade();
+    const auto level = facade.GetLevelDataById("81101");
+    if (level == nullptr) return false;
+    facade.SelectNormalLevel(*level);
+    if (!d.LoadScene(level->ChapterPrefab)) return false;
+    const bool running = d.StepUntil(
+        [&] {
+            ui = battle_ui::BattleUIController::CurBattleUIController();
+            player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+            return player != nullptr && player->WeaponControl() != nullptr && ui->IsGameRunning() &&
+                   ui->GetGameState() == battle_ui::GameState::Normal && player->currentState == battle::PlayerState::CrouchIdle &&
+                   player->pendingState == battle::PlayerState::Identity;
+        },
+        600, 1.0f / 30.0f);
+    if (running) player->HpDamage()->EnterInvincible(1000.0f);
+    return running;
+}
+
+// Crosshair pixels, in its tint, in a small box at the view centre.
+int CrosshairPixels(const Image& frame, const engine::ui::Sprite& crosshair) {
+    return CountNear(frame, kWidth / 2.0f - 12, kHeight / 2.0f - 12, kWidth / 2.0f + 12, kHeight / 2.0f + 12, crosshair.Tint(), 60);
+}
+
+TEST_F(WindowTest, TheCrosshairIsAtTheViewCentreAndThePlayersOwnBodyIsNeverDrawn) {
+    battle_ui::BattleUIController* ui = nullptr;
+    battle::RolePlayer* player = nullptr;
+    ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
+    // The player's figure in a colour nothing else has.
+    const engine::Color key(1.0f, 0.0f, 1.0f);
+    int parts = 0;
+    for (engine::Renderer* r : player->GetGameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        r->GetMaterial().SetColor("_Color", key);
+        ++parts;
+    }
+    ASSERT_GT(parts, 0);
+    battle_ui::PanelBattleControl& panel = *ui->panelBattleControl;
+    D().Step(1, 1.0f / 30.0f);
+
+    Image frame = window_->Capture();
+    ASSERT_TRUE(panel.goCrossHairCrouch->ActiveInHierarchy());
+    EXPECT_GT(CrosshairPixels(frame, *panel.crossHairCrouch), 10) << "crouched";
+    EXPECT_EQ(CountNear(frame, 0, 0, kWidth, kHeight, key), 0) << "crouched";
+
+    // Held fire brings the player up from cover into the aim.
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] {
+            const battle::PlayerState s = player->currentState;
+            return (s == battle::PlayerState::AttackIdle1 || s == battle::PlayerState::Attack1) && panel.goCrossHairAim->ActiveInHierarchy();
+        },
+        120, 1.0f / 30.0f));
+    frame = window_->Capture();
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    D().Step(1, 1.0f / 30.0f);
+    EXPECT_GT(CrosshairPixels(frame, *panel.crossHairAim), 4) << "standing in aim";
+    EXPECT_EQ(CountNear(frame, 0, 0, kWidth, kHeight, key), 0) << "standing in aim";
+}
+
+TEST_F(WindowTest, TheScopeDarkensTheCornersOfTheScreen) {
+    battle_ui::BattleUIController* ui = nullptr;
+    battle::RolePlayer* player = nullptr;
+    ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
+    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left).
+    struct Box {
+        const char* name;
+        float x0, y0;
+    };
+    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 24, 86}};
+    const engine::Color mask(0.02f, 0.024f, 0.027f);
+    auto dark = [&](const Image& frame, const Box& b) { return CountNear(frame, b.x0, b.y0, b.x0 + 24, b.y0 + 24, mask, 30); };
+    const Image before = window_->Capture();
+    for (const Box& b : corners) EXPECT_LT(dark(before, b), 24 * 24 / 2) << b.name << " is dark without the scope";
+
+    // The second gun is the sniper rifle: changed to, then aimed.
+    PushKey(SDL_KEYDOWN, SDLK_q);
+    D().Step(1, 1.0f / 30.0f);
+    PushKey(SDL_KEYUP, SDLK_q);
+    ASSERT_TRUE(D().StepUntil(
+        [&] { return player->currentState == battle::PlayerState::CrouchIdle && player->pendingState == battle::PlayerState::Identity; },
+        600, 1.0f / 30.0f));
+    // Fire brings the scope up; released, the player stays scoped in AttackIdle2.
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] { return player->currentState == battle::PlayerState::Attack2 || player->currentState == battle::PlayerState::AttackIdle2; },
+        120, 1.0f / 30.0f))
+        << "state " << static_cast<int>(player->currentState);
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] {
+            return player->currentState == battle::PlayerState::AttackIdle2 && ui->panelBattleControl->goSniperMask->ActiveInHierarchy();
+        },
+        120, 1.0f / 30.0f))
+        << "state " << static_cast<int>(player->currentState);
+    const Image scoped = window_->Capture();
+    for (const Box& b : corners) EXPECT_GT(dark(scoped, b), 24 * 24 * 9 / 10) << b.name;
+}
+
 // The mean brightness of a frame, 0..255.
 double Brightness(const Image& image) {
     double sum = 0;
@@ -558,22 +660,31 @@ TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {
     const fs::path dir = fs::temp_directory_path() / ("longshot-shot-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto shoot = [&](const std::string& name) {
-        const fs::path data = dir / (name + "-data");
-        const fs::path png = dir / (name + ".png");
-        const std::string command = std::string("'") + LONGSHOT_BINARY + "' --window 320x180 --frames 40 --seed 7 --data-dir '" +
-                                    data.string() + "' --screenshot '" + png.string() + "' --log-level warning 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(png, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+    // The front end, and a battle past its start dialogue.
+    struct Shot {
+        const char* name;
+        const char* arguments;
     };
-    const std::string first = shoot("a");
-    const std::string second = shoot("b");
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
-    const Image image = engine::window::ReadPng((dir / "a.png").string());
-    EXPECT_EQ(image.width, 320);
-    EXPECT_EQ(image.height, 180);
+    for (const Shot shot : {Shot{"menu", "--frames 40"}, Shot{"battle", "--frames 240 --scene Chapter1"}}) {
+        SCOPED_TRACE(shot.name);
+        auto shoot = [&](const std::string& name) {
+            const fs::path data = dir / (name + "-data");
+            const fs::path png = dir / (name + ".png");
+            const std::string command = std::string("'") + LONGSHOT_BINARY + "' --window 320x180 " + shot.arguments +
+                                        " --seed 7 --data-dir '" + data.string() + "' --screenshot '" + png.string() +
+                                        "' --log-level warning 2>/dev/null";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            std::ifstream in(png, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string first = shoot(std::string(shot.name) + "-a");
+        const std::string second = shoot(std::string(shot.name) + "-b");
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first, second);
+        const Image image = engine::window::ReadPng((dir / (std::string(shot.name) + "-a.png")).string());
+        EXPECT_EQ(image.width, 320);
+        EXPECT_EQ(image.height, 180);
+    }
     fs::remove_all(dir);
 }
 

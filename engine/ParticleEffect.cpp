@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/EnumRegistry.h"
 #include "engine/TypeBuilder.h"
 
 namespace engine {
+
+LS_ENUM(ParticleKind, None, Flash, Blood, Dust, Spark, Fire, Smoke, Tracer);
 
 LS_ENGINE_MODULE(Particles) {
     auto registry = std::make_shared<ParticleRegistry>();
@@ -20,6 +23,12 @@ LS_REGISTER_COMPONENT(ParticleEffect, "engine.ParticleEffect") {
     t.Field("duration", &ParticleEffect::duration);
     t.Field("loop", &ParticleEffect::loop);
     t.Field("playOnAwake", &ParticleEffect::playOnAwake);
+    t.Field("kind", &ParticleEffect::kind);
+    t.Field("color", &ParticleEffect::color);
+    t.Field("count", &ParticleEffect::count);
+    t.Field("size", &ParticleEffect::size);
+    t.Field("speed", &ParticleEffect::speed);
+    t.Field("gravity", &ParticleEffect::gravity);
     t.Operation("Play", &ParticleEffect::Play);
     t.Operation("Stop", &ParticleEffect::Stop);
     t.Operation("Restart", &ParticleEffect::Restart);

@@ -1,5 +1,5 @@
 #pragma once
-// A particle system kept as state only: nothing draws, so game code plays it and tests read it.
+// A particle system: game code plays it and tests read its state; the window draws its look.
 //
 // Rules:
 // - Stepped at phase 9 (FramePhase::Animation) by scaled time while playing, enabled and active
@@ -12,18 +12,55 @@
 // - With playOnAwake (default true) it starts whenever it becomes enabled and active; it stops
 //   when it becomes disabled or inactive.
 // - Defaults: duration 1 s, not looping.
+// - The look is data for the renderer, read nowhere else: `count` particles of `kind` leave
+//   the effect's origin along its own up axis (a hit's surface normal) or forward (a muzzle)
+//   at about `speed`, fall by `gravity` (negative rises), start at `size` and fade out over
+//   the run. A "Tracer" draws the streak its object flew since the last frame instead.
 
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
+
+/// How an effect's particles look and move.
+enum class ParticleKind {
+    /// Nothing is drawn.
+    None,
+    /// A muzzle flash: a bright burst forward that shrinks fast.
+    Flash,
+    /// Blood: dark red drops sprayed out and falling.
+    Blood,
+    /// Dust: brown puffs that spread and grow.
+    Dust,
+    /// Sparks: small bright points flying fast.
+    Spark,
+    /// An explosion: a glowing fireball that swells and rises, then the smoke it leaves.
+    Fire,
+    /// Smoke: grey puffs that rise and grow slowly.
+    Smoke,
+    /// A bullet's tracer: the streak its object flew since the last frame.
+    Tracer,
+};
 
 /// A particle system as state: playing, time and how often it was started.
 class ParticleEffect : public Component {
     LS_COMPONENT(ParticleEffect, Component)
 public:
+    /// How the particles look.
+    ParticleKind kind = ParticleKind::None;
+    /// Their colour; the alpha is their opacity at the start.
+    Color color = Color::White();
+    /// How many particles one run shows.
+    int count = 8;
+    /// A particle's size at the start in metres (a tracer's width).
+    float size = 0.2f;
+    /// How fast particles leave the origin, in metres per second.
+    float speed = 2.0f;
+    /// Downward acceleration in metres per second squared; negative rises.
+    float gravity = 0.0f;
     /// Length of one run in seconds.
     float duration = 1.0f;
     /// Repeats instead of stopping after `duration`.

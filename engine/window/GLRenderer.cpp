@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -18,6 +18,7 @@
 #include "engine/Collider.h"
 #include "engine/Decal.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/Layers.h"
 #include "engine/LineRenderer.h"
 #include "engine/Mesh.h"
@@ -44,39 +45,216 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// Instanced: each instance brings its model matrix and colour.
+// The light of every battle: a late morning sun.
+const glm::vec3 kSunDir = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
+const glm::vec3 kSunColor(0.78f, 0.74f, 0.64f);
+const glm::vec3 kSkyAmbient(0.42f, 0.47f, 0.56f);
+const glm::vec3 kGroundAmbient(0.3f, 0.27f, 0.22f);
+const glm::vec3 kHorizon(0.78f, 0.84f, 0.9f);
+const glm::vec3 kZenith(0.33f, 0.54f, 0.84f);
+constexpr int kShadowSize = 1024;
+// The shadow map covers this far around the point the camera looks at, in metres.
+constexpr float kShadowReach = 36.0f;
+
+// Instanced: each instance brings its model matrix, colour and surface (x: the surface's
+// number, see SurfaceOf; y: 1 for a shape that glows in its own colour, unlit).
 const char* const kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iSurface;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out vec4 vSurface;
+out vec3 vPattern;
+out vec3 vPatternNormal;
+out vec3 vUnit;
+out vec4 vLight;
 void main() {
     // The inverse transpose of rotation times scale: each axis divided by its squared length.
     mat3 m = mat3(iModel);
     mat3 normalMatrix = mat3(m[0] / max(dot(m[0], m[0]), 1e-12), m[1] / max(dot(m[1], m[1]), 1e-12),
                              m[2] / max(dot(m[2], m[2]), 1e-12));
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
     vNormal = normalMatrix * aNormal;
     vColor = iColor;
-    gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
+    vSurface = iSurface;
+    // Surface patterns in metres on the shape itself, so they move with it.
+    vPattern = aPos * vec3(length(m[0]), length(m[1]), length(m[2]));
+    vPatternNormal = aNormal;
+    vUnit = aPos;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kWorldFragment = R"(#version 330 core
+in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-uniform int uLit;
+in vec4 vSurface;
+in vec3 vPattern;
+in vec3 vPatternNormal;
+in vec3 vUnit;
+in vec4 vLight;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+out vec4 oColor;
+
+// Arithmetic hashing, no sine: the software renderer pays dearly for transcendentals.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+// A smooth wave of period 1, cheaper than a sine.
+float Wave(float x) {
+    float f = abs(fract(x) - 0.5) * 2.0;
+    return f * f * (3.0 - 2.0 * f) * 2.0 - 1.0;
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+}
+
+// The face's own plane: the two axes across its dominant normal.
+vec2 FaceUv() {
+    vec3 n = abs(vPatternNormal);
+    if (n.y >= n.x && n.y >= n.z) return vPattern.xz;
+    if (n.x >= n.z) return vPattern.zy;
+    return vPattern.xy;
+}
+
+vec3 Surface(int kind, vec3 base, out float shine) {
+    shine = 0.0;
+    vec2 uv = FaceUv();
+    if (kind == 1) {  // Brick: staggered rows of 0.4 x 0.2 m, light mortar.
+        float row = floor(uv.y / 0.2);
+        vec2 b = vec2(uv.x / 0.4 + 0.5 * mod(row, 2.0), uv.y / 0.2);
+        vec2 f = fract(b);
+        float mortar = step(f.x, 0.05) + step(f.y, 0.1);
+        vec3 brick = base * (0.82 + 0.3 * Hash(floor(b)));
+        return mix(brick, vec3(0.72, 0.7, 0.66), clamp(mortar, 0.0, 1.0));
+    }
+    if (kind == 2) {  // Concrete: mottled, with seams between 2 m slabs.
+        float seam = step(fract(uv.x / 2.0), 0.01) + step(fract(uv.y / 2.0), 0.01);
+        float mottle = 0.9 + 0.14 * Noise(uv * 3.0) + 0.06 * (Hash(floor(uv * 37.0)) - 0.5);
+        return base * mottle * (1.0 - 0.25 * clamp(seam, 0.0, 1.0));
+    }
+    if (kind == 3) {  // Wood: planks 0.25 m wide with a wavy grain.
+        float plank = floor(uv.y / 0.25);
+        float gap = step(fract(uv.y / 0.25), 0.06);
+        float grain = Wave(uv.x * 1.5 + Noise(vec2(uv.x * 0.8, uv.y * 14.0)) * 3.0);
+        vec3 wood = base * (0.88 + 0.2 * Hash(vec2(plank, 3.0)) + 0.07 * grain);
+        return mix(wood, base * 0.45, gap);
+    }
+    if (kind == 4) {  // Metal: faint brushing and a highlight.
+        shine = 1.0;
+        return base * (0.94 + 0.06 * Hash(vec2(floor(uv.y * 90.0), 1.0)));
+    }
+    if (kind == 5) {  // Foliage: blotches of lighter and darker leaves.
+        float leaf = Noise(uv * 4.0) * 0.6 + Noise(uv * 11.0) * 0.4;
+        return base * (0.65 + 0.6 * leaf) + vec3(0.0, 0.04, 0.0) * leaf;
+    }
+    if (kind == 6) {  // Cloth: a fine weave and soft folds.
+        float weave = Wave(uv.x * 24.0) * Wave(uv.y * 24.0);
+        return base * (0.93 + 0.05 * weave + 0.08 * (Noise(uv * 5.0) - 0.5));
+    }
+    return base;
+}
+
+float Shadow(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uSunDir), 0.0));
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+
+void main() {
+    vec3 base = vColor.rgb;
+    if (vSurface.y > 0.5) {
+        oColor = vColor;
+        // A particle: a soft round spot on its square.
+        if (vSurface.x > 6.5) {
+            oColor.a *= 1.0 - smoothstep(0.15, 0.5, length(vUnit.xz));
+            if (oColor.a < 0.01) discard;
+        }
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    // Both sides of a thin shape face the viewer.
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    if (dot(n, toEye) < 0.0) n = -n;
+    float shine;
+    vec3 albedo = Surface(int(vSurface.x + 0.5), base, shine);
+    float sun = max(dot(n, uSunDir), 0.0) * Shadow(n);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 color = albedo * (ambient + uSunColor * sun);
+    if (shine > 0.0) color += uSunColor * pow(max(dot(n, normalize(uSunDir + toEye)), 0.0), 40.0) * 0.5 * step(0.001, sun);
+    if (uFogDensity > 0.0) {
+        float d = length(vWorld - uCameraPos) * uFogDensity;
+        color = mix(color, uFogColor, 1.0 - exp(-d * d));
+    }
+    oColor = vec4(color, vColor.a);
+}
+)";
+
+// The sky behind the first perspective camera: a gradient from the haze at the horizon to the
+// zenith, with a glow around the sun, from each pixel's view direction.
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+out vec2 vNdc;
+void main() {
+    // On the far plane: drawn after the world, only where nothing else is.
+    vNdc = aPos * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uSunDir;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
 out vec4 oColor;
 void main() {
-    float light = 1.0;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        light = 0.45 + 0.55 * max(dot(n, normalize(vec3(0.35, 0.8, -0.45))), 0.0);
-    }
-    oColor = vec4(vColor.rgb * light, vColor.a);
+    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
+    sky = mix(sky, uHorizon * 0.85, clamp(-dir.y * 4.0, 0.0, 1.0));
+    float glow = max(dot(dir, uSunDir), 0.0);
+    sky += vec3(1.0, 0.9, 0.7) * (pow(glow, 400.0) * 0.9 + pow(glow, 12.0) * 0.12);
+    oColor = vec4(sky, 1.0);
 }
+)";
+
+// The shadow map: depth from the sun only.
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in mat4 iModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kUiVertex = R"(#version 330 core
@@ -224,6 +402,21 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
+// The shader's number of a material surface; 0 (plain) for "" and any other name.
+float SurfaceOf(const std::string& surface) {
+    static const char* const names[] = {"Brick", "Concrete", "Wood", "Metal", "Foliage", "Cloth"};
+    for (int i = 0; i < 6; ++i)
+        if (surface == names[i]) return static_cast<float>(i + 1);
+    return 0.0f;
+}
+
+// An enabled image effect of that kind on the camera's object, or null.
+const ImageEffect* EffectOf(const Camera& camera, const std::string& kind) {
+    for (const ImageEffect* e : camera.GetGameObject()->GetComponents<ImageEffect>())
+        if (e->kind == kind && e->IsEnabled()) return e;
+    return nullptr;
+}
+
 // The six planes of a view volume (left, right, bottom, top, near, far), inside where
 // dot(plane, point) >= 0.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
@@ -265,8 +458,10 @@ GLRenderer::~GLRenderer() {
         if (m->vao != 0) glDeleteVertexArrays(1, &m->vao);
     }
     if (instanceVbo_ != 0) glDeleteBuffers(1, &instanceVbo_);
-    if (worldProgram_ != 0) glDeleteProgram(worldProgram_);
-    if (uiProgram_ != 0) glDeleteProgram(uiProgram_);
+    if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
+    if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
+    for (unsigned int program : {worldProgram_, skyProgram_, shadowProgram_, uiProgram_})
+        if (program != 0) glDeleteProgram(program);
     text_.reset();
 }
 
@@ -313,9 +508,49 @@ bool GLRenderer::Init(std::string& error) {
     if (worldProgram_ == 0) return false;
     uiProgram_ = Link(kUiVertex, kUiFragment, error);
     if (uiProgram_ == 0) return false;
+    skyProgram_ = Link(kSkyVertex, kSkyFragment, error);
+    if (skyProgram_ == 0) return false;
+    shadowProgram_ = Link(kShadowVertex, kShadowFragment, error);
+    if (shadowProgram_ == 0) return false;
     // Uniform locations, looked up once.
     loc_.w_uViewProj = glGetUniformLocation(worldProgram_, "uViewProj");
-    loc_.w_uLit = glGetUniformLocation(worldProgram_, "uLit");
+    loc_.w_uLightViewProj = glGetUniformLocation(worldProgram_, "uLightViewProj");
+    loc_.w_uSunDir = glGetUniformLocation(worldProgram_, "uSunDir");
+    loc_.w_uSunColor = glGetUniformLocation(worldProgram_, "uSunColor");
+    loc_.w_uSkyAmbient = glGetUniformLocation(worldProgram_, "uSkyAmbient");
+    loc_.w_uGroundAmbient = glGetUniformLocation(worldProgram_, "uGroundAmbient");
+    loc_.w_uCameraPos = glGetUniformLocation(worldProgram_, "uCameraPos");
+    loc_.w_uFogColor = glGetUniformLocation(worldProgram_, "uFogColor");
+    loc_.w_uFogDensity = glGetUniformLocation(worldProgram_, "uFogDensity");
+    loc_.w_uShadows = glGetUniformLocation(worldProgram_, "uShadows");
+    loc_.w_uShadowMap = glGetUniformLocation(worldProgram_, "uShadowMap");
+    loc_.s_uInverseViewProj = glGetUniformLocation(skyProgram_, "uInverseViewProj");
+    loc_.s_uSunDir = glGetUniformLocation(skyProgram_, "uSunDir");
+    loc_.s_uHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
+    loc_.s_uZenith = glGetUniformLocation(skyProgram_, "uZenith");
+    loc_.d_uLightViewProj = glGetUniformLocation(shadowProgram_, "uLightViewProj");
+    // The shadow map: a depth texture compared in the lookup.
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool shadowReady = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!shadowReady) {
+        glDeleteFramebuffers(1, &shadowFbo_);
+        shadowFbo_ = 0;
+    }
     loc_.u_uRect = glGetUniformLocation(uiProgram_, "uRect");
     loc_.u_uUv = glGetUniformLocation(uiProgram_, "uUv");
     loc_.u_uColor = glGetUniformLocation(uiProgram_, "uColor");
@@ -342,6 +577,8 @@ bool GLRenderer::Init(std::string& error) {
 
 void GLRenderer::Render(World& world, int width, int height) {
     stats_ = {};
+    ++renders_;
+    std::erase_if(trails_, [&](const auto& entry) { return entry.second.seen < renders_ - 2; });
     viewportWidth_ = width;
     viewportHeight_ = height;
     std::vector<const Camera*> cameras;
@@ -355,6 +592,7 @@ void GLRenderer::Render(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool first = true;
     for (const Camera* camera : cameras) {
+        bool sky = false;
         const ViewportRect& r = camera->rect;
         glViewport(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
                    static_cast<int>(r.width * static_cast<float>(width)), static_cast<int>(r.height * static_cast<float>(height)));
@@ -366,10 +604,11 @@ void GLRenderer::Render(World& world, int width, int height) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glDisable(GL_SCISSOR_TEST);
             first = false;
+            sky = true;
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawWorld(*camera, world);
+        DrawWorld(*camera, world, sky);
         ++stats_.cameras;
     }
     glViewport(0, 0, width, height);
@@ -377,17 +616,16 @@ void GLRenderer::Render(World& world, int width, int height) {
     text_->EndFrame();
 }
 
-void GLRenderer::DrawWorld(const Camera& camera, World& world) {
+void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
     const glm::mat4 viewProj = ViewProjection(camera);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(worldProgram_);
-    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const Transform* view = camera.GetGameObject()->GetTransform();
+    cameraRight_ = G(view->Right());
+    cameraUp_ = G(view->Up());
+    cameraForward_ = G(view->Forward());
     const int ui = Layers::NameToLayer("UI");
     instances_.clear();
     colliders_.clear();
+    lines_.clear();
     // World matrices are built down the tree, each from its parent's.
     std::vector<std::pair<const GameObject*, glm::mat4>> stack;
     for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
@@ -401,49 +639,146 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
             CollectObject(*object, placed);
             if (const auto* lines = object->GetComponent<LineRenderer>();
                 lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
-                std::vector<float> data;
+                LineStrip strip;
                 for (int i = 0; i + 1 < lines->PositionCount(); ++i)
                     for (const int k : {i, i + 1}) {
                         const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
-                        data.insert(data.end(), {p.x, p.y, p.z, 0, 1, 0});
+                        strip.data.insert(strip.data.end(), {p.x, p.y, p.z, 0, 1, 0});
                     }
-                glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
-                Mesh mesh = line_;
-                mesh.count = static_cast<int>(data.size() / 6);
-                DrawLines(mesh, glm::value_ptr(viewProj),
-                          object->GetComponent<Renderer>() != nullptr ? ObjectColor(*object) : Color(1.0f, 0.2f, 0.2f));
+                strip.color = object->GetComponent<Renderer>() != nullptr ? ObjectColor(*object) : Color(1.0f, 0.2f, 0.2f);
+                lines_.push_back(std::move(strip));
             }
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
+
+    const bool shadows = shadowFbo_ != 0 && !camera.orthographic && EffectOf(camera, "Shadows") != nullptr;
+    const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera) : glm::mat4(1.0f);
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(worldProgram_);
+    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(loc_.w_uLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(loc_.w_uSunDir, 1, glm::value_ptr(kSunDir));
+    glUniform3fv(loc_.w_uSunColor, 1, glm::value_ptr(kSunColor));
+    glUniform3fv(loc_.w_uSkyAmbient, 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(loc_.w_uGroundAmbient, 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(loc_.w_uFogColor, 1, glm::value_ptr(kHorizon));
+    const Vec3 eye = camera.GetGameObject()->GetTransform()->GetPosition();
+    glUniform3f(loc_.w_uCameraPos, eye.x, eye.y, eye.z);
+    // Thick enough to hide the far plane: at the drawn distance the haze is all but whole.
+    const ImageEffect* fog = camera.orthographic ? nullptr : EffectOf(camera, "Fog");
+    glUniform1f(loc_.w_uFogDensity, fog != nullptr ? 1.7f * fog->intensity / std::max(camera.farClipPlane, 1.0f) : 0.0f);
+    glUniform1i(loc_.w_uShadows, shadows ? 1 : 0);
+    glUniform1i(loc_.w_uShadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+
     stats_.culled += Cull(instances_, viewProj);
-    DrawInstances(instances_, glm::value_ptr(viewProj), true);
+    // Near shapes first, so that the depth test spares the shading of what they hide.
+    const glm::vec3 eyeAt = G(eye);
+    std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
+        return glm::dot(glm::vec3(a.model[3]) - eyeAt, glm::vec3(a.model[3]) - eyeAt) <
+               glm::dot(glm::vec3(b.model[3]) - eyeAt, glm::vec3(b.model[3]) - eyeAt);
+    });
+    DrawInstances(instances_, false, sky ? &viewProj : nullptr);
+    for (LineStrip& strip : lines_) {
+        glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strip.data.size() * sizeof(float)), strip.data.data(), GL_DYNAMIC_DRAW);
+        Mesh mesh = line_;
+        mesh.count = static_cast<int>(strip.data.size() / 6);
+        DrawLines(mesh, strip.color);
+    }
     if (!colliders_.empty()) {
         // The debug view: every collider as a wire frame over the world.
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        DrawInstances(colliders_, glm::value_ptr(viewProj), false);
+        DrawInstances(colliders_, false);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
-void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color) {
-    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
-    glUniform1i(loc_.w_uLit, 0);
+void GLRenderer::DrawSky(const glm::mat4& viewProj) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(skyProgram_);
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(loc_.s_uInverseViewProj, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(loc_.s_uSunDir, 1, glm::value_ptr(kSunDir));
+    glUniform3fv(loc_.s_uHorizon, 1, glm::value_ptr(kHorizon));
+    glUniform3fv(loc_.s_uZenith, 1, glm::value_ptr(kZenith));
+    glBindVertexArray(quad_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats_.drawCalls;
+    stats_.triangles += 2;
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glUseProgram(worldProgram_);
+}
+
+glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
+    const Transform* t = camera.GetGameObject()->GetTransform();
+    // Centred a little ahead of the camera, on the ground, where the battle is.
+    glm::vec3 ahead = G(t->Forward());
+    ahead.y = 0;
+    if (glm::length(ahead) > 1e-4f) ahead = glm::normalize(ahead);
+    glm::vec3 focus = G(t->GetPosition()) + ahead * (kShadowReach * 0.6f);
+    focus.y = 0;
+    // Whole texels only, so the shadows' edges stay put while the camera moves.
+    const float texel = 2 * kShadowReach / kShadowSize;
+    focus = glm::floor(focus / texel) * texel;
+    const glm::mat4 view = glm::lookAt(focus + kSunDir * 120.0f, focus, glm::vec3(0, 1, 0));
+    const glm::mat4 lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 260.0f) * view;
+
+    std::vector<Instance> casters;
+    casters.reserve(instances_.size());
+    for (const Instance& i : instances_)
+        if (i.color.a >= 0.999f && i.surface.y < 0.5f && KindOfKey(i.mesh) != MeshKind::Plane) casters.push_back(i);
+    Cull(casters, lightViewProj);
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(loc_.d_uLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    DrawInstances(casters, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return lightViewProj;
+}
+
+void GLRenderer::DrawLines(const Mesh& mesh, Color color) {
     glBindVertexArray(mesh.vao);
-    // The instance attributes are off for lines: constant identity placement and the colour.
+    // The instance attributes are off for lines: constant identity placement, the colour, unlit.
     glVertexAttrib4f(2, 1, 0, 0, 0);
     glVertexAttrib4f(3, 0, 1, 0, 0);
     glVertexAttrib4f(4, 0, 0, 1, 0);
     glVertexAttrib4f(5, 0, 0, 0, 1);
     glVertexAttrib4f(6, color.r, color.g, color.b, color.a);
+    glVertexAttrib4f(7, 0, 1, 0, 0);
     glDrawArrays(mesh.mode, 0, mesh.count);
     ++stats_.drawCalls;
 }
 
 // Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
-void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit) {
-    if (instances.empty()) return;
+void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj) {
+    if (instances.empty()) {
+        if (skyViewProj != nullptr) DrawSky(*skyViewProj);
+        return;
+    }
     std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
         return ta != tb ? tb : a.mesh < b.mesh;
@@ -453,15 +788,18 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* vi
     for (const Instance& i : instances) {
         const float* m = glm::value_ptr(i.model);
         data.insert(data.end(), m, m + 16);
-        data.insert(data.end(), {i.color.r, i.color.g, i.color.b, i.color.a, 0, 0, 0, 0});
+        data.insert(data.end(), {i.color.r, i.color.g, i.color.b, i.color.a, i.surface.x, i.surface.y, i.surface.z, i.surface.w});
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
-    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
-    glUniform1i(loc_.w_uLit, lit ? 1 : 0);
+    bool skyDrawn = skyViewProj == nullptr;
     for (std::size_t first = 0; first < instances.size();) {
         std::size_t last = first + 1;
         const bool translucent = instances[first].color.a < 0.999f;
+        if (translucent && !skyDrawn) {
+            DrawSky(*skyViewProj);
+            skyDrawn = true;
+        }
         while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
                (instances[last].color.a < 0.999f) == translucent)
             ++last;
@@ -477,21 +815,23 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* vi
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, count);
         ++stats_.drawCalls;
         stats_.triangles += mesh.count / 3 * count;
-        stats_.shapes += count;
+        if (!shadowPass) stats_.shapes += count;
         first = last;
     }
     glDepthMask(GL_TRUE);
+    if (!skyDrawn) DrawSky(*skyViewProj);
 }
 
 void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
-    auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
+    auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c,
+                  glm::vec4 surface = glm::vec4(0, 1, 0, 0)) {
         // A plane's height does not matter and a flat axis would lose the normals.
         const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
-        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c});
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface});
     };
     if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
         add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
-            ObjectColor(object));
+            ObjectColor(object), glm::vec4(SurfaceOf(renderer->material.surface), 0, 0, 0));
     if (debugView_) {
         const Color color = LayerColor(object);
         for (const auto& component : object.Components()) {
@@ -511,15 +851,112 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
             }
         }
     }
-    const Transform* t = object.GetTransform();
-    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
-    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
-        // A particle stand-in: a small ball that grows over the effect's time.
-        const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
-        add(instances_, MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
+    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsActiveAndEnabled()) {
+        if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, glm::vec3(world[3]));
+        else if (effect->IsPlaying() && effect->kind != ParticleKind::None) CollectParticles(*effect, world);
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
+        // A decal keeps its own size whatever the object's scale.
+        const Transform* t = object.GetTransform();
+        const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
         add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
+}
+
+namespace {
+
+// A fixed random number in [0, 1) for particle `i` of a run (no state: each frame recomputes).
+float Random01(int i, int run, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x9E3779B1u ^ static_cast<std::uint32_t>(run) * 0x85EBCA77u ^
+                      static_cast<std::uint32_t>(salt) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+struct ParticleLook {
+    float spread;  // how far directions scatter around the effect's axis
+    float grow;    // size at the end of the run over the size at its start
+    float fade;    // opacity at the end of the run over its start
+};
+
+ParticleLook LookOf(ParticleKind kind) {
+    switch (kind) {
+        case ParticleKind::Flash: return {0.35f, 0.3f, 0.0f};
+        case ParticleKind::Blood: return {0.8f, 0.6f, 0.0f};
+        case ParticleKind::Dust: return {0.9f, 3.0f, 0.0f};
+        case ParticleKind::Spark: return {1.0f, 0.2f, 0.0f};
+        case ParticleKind::Fire: return {1.3f, 2.2f, 0.0f};
+        case ParticleKind::Smoke: return {1.0f, 4.0f, 0.0f};
+        default: return {1.0f, 1.0f, 0.0f};
+    }
+}
+
+}  // namespace
+
+void GLRenderer::CollectParticles(const ParticleEffect& effect, const glm::mat4& world) {
+    const float duration = std::max(effect.duration, 1e-3f);
+    const float time = effect.Time();
+    const float u = std::clamp(time / duration, 0.0f, 1.0f);
+    const ParticleLook look = LookOf(effect.kind);
+    const glm::vec3 origin(world[3]);
+    auto unit = [](glm::vec3 v, glm::vec3 fallback) { return glm::length(v) > 1e-6f ? glm::normalize(v) : fallback; };
+    // A muzzle flash leaves along the weapon's forward, the rest along the effect's up (a hit's normal).
+    const glm::vec3 axis = effect.kind == ParticleKind::Flash ? unit(glm::vec3(world[2]), glm::vec3(0, 0, 1))
+                                                               : unit(glm::vec3(world[1]), glm::vec3(0, 1, 0));
+    const int count = std::clamp(effect.count, 0, 64);
+    for (int i = 0; i < count; ++i) {
+        const float a = Random01(i, effect.PlayCount(), 1) * 2 * kPi;
+        const float z = Random01(i, effect.PlayCount(), 2) * 2 - 1;
+        const float r = std::sqrt(std::max(0.0f, 1 - z * z));
+        const glm::vec3 scatter(r * std::cos(a), z, r * std::sin(a));
+        const glm::vec3 dir = unit(axis + scatter * look.spread, axis);
+        const float speed = effect.speed * (0.5f + Random01(i, effect.PlayCount(), 3));
+        const glm::vec3 at = origin + dir * speed * time + glm::vec3(0, -0.5f * effect.gravity * time * time, 0);
+        const float size = effect.size * (0.7f + 0.6f * Random01(i, effect.PlayCount(), 4)) * (1 + (look.grow - 1) * u);
+        Color c = effect.color;
+        c.a *= (1 - u) + look.fade * u;
+        if (effect.kind == ParticleKind::Fire) {
+            // A fireball for the first third of the run, then the smoke it leaves, rising and spreading.
+            const float smoke = std::clamp((u - 0.2f) / 0.25f, 0.0f, 1.0f);
+            c = Color(c.r + (0.3f - c.r) * smoke, c.g + (0.29f - c.g) * smoke, c.b + (0.28f - c.b) * smoke,
+                      c.a * (1 - u) * (1 - 0.3f * smoke));
+        }
+        if (c.a <= 0.01f || size <= 1e-4f) continue;
+        glm::mat4 m(1.0f);
+        // The plane mesh faces the camera: x along its right, z along its up.
+        m[0] = glm::vec4(cameraRight_ * size, 0);
+        m[1] = glm::vec4(-cameraForward_, 0);
+        m[2] = glm::vec4(cameraUp_ * size, 0);
+        m[3] = glm::vec4(at, 1);
+        c.a = std::min(c.a, 0.998f);
+        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0)});
+    }
+}
+
+void GLRenderer::CollectTracer(const GameObject& object, const ParticleEffect& effect, glm::vec3 position) {
+    Trail& trail = trails_[&object];
+    if (trail.seen < renders_ - 1) trail = {position, position, renders_};
+    if (glm::length(position - trail.current) > 1e-5f) {
+        trail.previous = trail.current;
+        trail.current = position;
+    }
+    trail.seen = renders_;
+    glm::vec3 streak = trail.current - trail.previous;
+    const float length = std::min(glm::length(streak), 6.0f);
+    if (length < 0.05f) return;
+    streak = glm::normalize(streak);
+    const glm::vec3 side = glm::length(glm::cross(streak, glm::vec3(0, 1, 0))) > 1e-3f ? glm::normalize(glm::cross(streak, glm::vec3(0, 1, 0)))
+                                                                                    : glm::vec3(1, 0, 0);
+    const glm::vec3 up = glm::cross(side, streak);
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(side * effect.size, 0);
+    m[1] = glm::vec4(up * effect.size, 0);
+    m[2] = glm::vec4(streak * length, 0);
+    m[3] = glm::vec4(trail.current - streak * (length * 0.5f), 1);
+    Color c = effect.color;
+    c.a = std::min(c.a, 0.998f);
+    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0)});
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {

@@ -9,10 +9,17 @@
 //   instanced: one draw call per mesh and pass, whatever the number of objects. Shapes whose
 //   bounding ball lies outside the camera's view volume are not drawn; the far clip plane is
 //   the drawn distance.
+// - Light: a sun with ambient light from the sky and the ground, over a sky gradient behind the
+//   first perspective camera. Materials' surfaces ("Brick", "Concrete", "Wood", "Metal",
+//   "Foliage", "Cloth") are drawn by the shader over their colour. A camera's own image
+//   effects choose the detail: an enabled "Shadows" draws the sun's shadows (a shadow map
+//   around the camera), an enabled "Fog" blends the distance into the haze (thicker with its
+//   intensity, full at the far clip plane); without them neither is drawn.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
-//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
-//   particle effects and decals as small shapes.
+//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, decals as
+//   dark plates, playing particle effects by their look (engine/ParticleEffect.h): soft round
+//   spots facing the camera, glowing in their colour, or a tracer's streak.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -36,6 +43,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class ParticleEffect;
 class World;
 namespace ui {
 class Panel;
@@ -95,6 +103,8 @@ private:
         int mesh = 0;
         glm::mat4 model{1.0f};
         Color color;
+        /// x: the material's surface (SurfaceOf), y: 1 for a shape drawn unlit in its colour.
+        glm::vec4 surface{0.0f};
     };
     struct Icon {
         unsigned int texture = 0;
@@ -103,7 +113,21 @@ private:
     };
     struct Locations {
         int w_uViewProj = -1;
-        int w_uLit = -1;
+        int w_uLightViewProj = -1;
+        int w_uSunDir = -1;
+        int w_uSunColor = -1;
+        int w_uSkyAmbient = -1;
+        int w_uGroundAmbient = -1;
+        int w_uCameraPos = -1;
+        int w_uFogColor = -1;
+        int w_uFogDensity = -1;
+        int w_uShadows = -1;
+        int w_uShadowMap = -1;
+        int s_uInverseViewProj = -1;
+        int s_uSunDir = -1;
+        int s_uHorizon = -1;
+        int s_uZenith = -1;
+        int d_uLightViewProj = -1;
         int u_uRect = -1;
         int u_uUv = -1;
         int u_uColor = -1;
@@ -114,12 +138,20 @@ private:
     };
 
 
-    void DrawWorld(const Camera& camera, World& world);
+    void DrawWorld(const Camera& camera, World& world, bool sky);
+    void DrawSky(const glm::mat4& viewProj);
+    /// The sun's view of the opaque shapes around the camera; its view-projection.
+    glm::mat4 DrawShadowMap(const Camera& camera);
     void CollectObject(const GameObject& object, const glm::mat4& world);
-    void DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit);
+    /// A playing effect's particles, as spots facing the camera.
+    void CollectParticles(const ParticleEffect& effect, const glm::mat4& world);
+    /// A tracer: the streak its object flew since the last frame drawn.
+    void CollectTracer(const GameObject& object, const ParticleEffect& effect, glm::vec3 position);
+    /// With `skyViewProj`, the sky is drawn after the opaque shapes and before the translucent ones.
+    void DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj = nullptr);
     /// Drops the instances outside the view volume (the far plane is the drawn distance); how many.
     static int Cull(std::vector<Instance>& instances, const glm::mat4& viewProj);
-    void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
+    void DrawLines(const Mesh& mesh, Color color);
     /// The uploaded mesh of a key (MeshKey), built on first use.
     const Mesh& MeshOf(int key);
     void DrawWidgets(World& world, int width, int height);
@@ -136,6 +168,10 @@ private:
     std::string resourcesDir_;
     std::unique_ptr<TextCache> text_;
     unsigned int worldProgram_ = 0;
+    unsigned int skyProgram_ = 0;
+    unsigned int shadowProgram_ = 0;
+    unsigned int shadowFbo_ = 0;
+    unsigned int shadowTexture_ = 0;
     unsigned int uiProgram_ = 0;
     Locations loc_;
     std::map<int, Mesh> meshes_;
@@ -143,6 +179,22 @@ private:
     unsigned int instanceVbo_ = 0;
     std::vector<Instance> instances_;
     std::vector<Instance> colliders_;
+    struct LineStrip {
+        std::vector<float> data;
+        Color color;
+    };
+    std::vector<LineStrip> lines_;
+    // Where each tracer's object was at the last two positions drawn, and when it was seen.
+    struct Trail {
+        glm::vec3 previous{0.0f};
+        glm::vec3 current{0.0f};
+        long long seen = 0;
+    };
+    std::map<const GameObject*, Trail> trails_;
+    long long renders_ = 0;
+    glm::vec3 cameraRight_{1, 0, 0};
+    glm::vec3 cameraUp_{0, 1, 0};
+    glm::vec3 cameraForward_{0, 0, 1};
     bool debugView_ = false;
     Mesh quad_;
     std::map<std::string, Icon> icons_;

@@ -1,5 +1,8 @@
 #include "src/battle/CameraManager.h"
 
+#include <algorithm>
+
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffect.h"
@@ -42,6 +45,11 @@ namespace {
 
 constexpr const char* kColorGrading = "ColorGrading";
 constexpr const char* kAntialiasing = "Antialiasing";
+// Read by the window's renderer: the sun's shadows and the distance haze.
+constexpr const char* kShadows = "Shadows";
+constexpr const char* kFog = "Fog";
+// How far the battle camera draws at each quality, in metres.
+constexpr float kDrawnDistance[] = {150.0f, 250.0f, 400.0f};
 
 }  // namespace
 
@@ -51,7 +59,10 @@ CameraManager* CameraManager::Instance() {
     return sharedInstance.Get();
 }
 
-void CameraManager::Awake() { core::GameHelper::Instance().OnSettingsChanged.Add(this, &CameraManager::ApplyGraphicsQuality); }
+void CameraManager::Awake() {
+    core::GameHelper::Instance().OnSettingsChanged.Add(this, &CameraManager::ApplyGraphicsQuality);
+    ApplyGraphicsQuality();
+}
 
 void CameraManager::OnDestroy() {
     core::GameHelper::Instance().OnSettingsChanged.Remove(this, &CameraManager::ApplyGraphicsQuality);
@@ -127,7 +138,10 @@ void CameraManager::ApplyGraphicsQuality() {
     for (engine::ImageEffect* effect : view->GetGameObject()->GetComponents<engine::ImageEffect>()) {
         if (effect->kind == kColorGrading) effect->SetEnabled(quality == 1 || quality == 2);
         if (effect->kind == kAntialiasing) effect->SetEnabled(quality == 2);
+        if (effect->kind == kShadows) effect->SetEnabled(quality == 1 || quality == 2);
+        if (effect->kind == kFog) effect->SetEnabled(true);
     }
+    if (auto* camera = view->GetComponent<engine::Camera>()) camera->farClipPlane = kDrawnDistance[std::clamp(quality, 0, 2)];
 }
 
 }  // namespace battle

@@ -90,22 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Cameras, TheGraphicsQualityPicksTheImageEffects) {
     std::vector<engine::ImageEffect*> effects = view_->GetGameObject()->GetComponents<engine::ImageEffect>();
-    ASSERT_EQ(effects.size(), 2u);
+    ASSERT_EQ(effects.size(), 4u);
     auto enabled = [&](const char* kind) {
         for (engine::ImageEffect* e : effects)
             if (e->kind == kind) return e->IsEnabled();
         ADD_FAILURE() << kind;
         return false;
     };
+    const engine::Camera* camera = view_->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
     const struct {
         int quality;
-        bool grading, antialiasing;
-    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {0, false, false}};
+        bool grading, antialiasing, shadows, fog;
+        float drawnDistance;
+    } cases[] = {{0, false, false, false, true, 150},
+                 {1, true, false, true, true, 250},
+                 {2, true, true, true, true, 400},
+                 {0, false, false, false, true, 150}};
     for (const auto& c : cases) {
         Role().GraphQuality = c.quality;
         core::GameHelper::Instance().RaiseSettingsChanged();
         EXPECT_EQ(enabled("ColorGrading"), c.grading) << c.quality;
         EXPECT_EQ(enabled("Antialiasing"), c.antialiasing) << c.quality;
+        EXPECT_EQ(enabled("Shadows"), c.shadows) << c.quality;
+        EXPECT_EQ(enabled("Fog"), c.fog) << c.quality;
+        EXPECT_FLOAT_EQ(camera->farClipPlane, c.drawnDistance) << c.quality;
     }
 }
 

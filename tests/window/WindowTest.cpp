@@ -18,9 +18,11 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
 #include "engine/Layers.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "engine/TemplateReader.h"
 #include "engine/SceneManager.h"
@@ -56,6 +58,8 @@ using engine::window::Image;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
+// The sky behind the first perspective camera is one screen-sized quad.
+constexpr int kSkyTriangles = 2;
 
 // One X server for the whole test program: the window keeps its connection to the display
 // until the program ends.
@@ -267,8 +271,9 @@ TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
     D().Step();
     const Image frame = window_->Capture();
     const engine::window::RenderStats& stats = window_->Stats();
-    EXPECT_EQ(stats.drawCalls, 2) << "twenty boxes in one draw, the ball in another";
-    EXPECT_EQ(stats.triangles, 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
+    EXPECT_EQ(stats.drawCalls, 3) << "the sky, twenty boxes in one draw, the ball in another";
+    EXPECT_EQ(stats.triangles,
+              kSkyTriangles + 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
     EXPECT_EQ(stats.shapes, 21);
     EXPECT_EQ(stats.culled, 2);
     // The ball's middle is lit magenta; the boxes sit below it.
@@ -549,7 +554,7 @@ TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
     engine::GameObject* ball = engine::GameObject::Create("HitOnly");
     ball->GetTransform()->SetPosition({3, 1, 0});
     ball->AddComponent<engine::SphereCollider>();
-    const int renderers = engine::MeshTriangles(engine::MeshKind::Box);
+    const int renderers = kSkyTriangles + engine::MeshTriangles(engine::MeshKind::Box);
     const int colliders = engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere);
     const int expected[] = {renderers, renderers + colliders, renderers};
     for (int press = 0; press < 3; ++press) {
@@ -562,6 +567,93 @@ TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
         window_->Capture();
         EXPECT_EQ(window_->Stats().triangles, expected[press]) << press;
     }
+}
+
+// A camera's "Shadows" and "Fog" effects (set by the graphics quality) choose what is drawn: a
+// box's shadow darkens the ground beneath it, the haze turns the distance to the sky's colour.
+TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 6, -14});
+    eye->GetTransform()->SetEulerAngles({20, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->depth = 100;
+    camera->farClipPlane = 60;
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    auto* plane = ground->AddComponent<engine::Renderer>();
+    plane->mesh = engine::MeshKind::Plane;
+    plane->size = {200, 0, 200};
+    plane->material.SetColor("_Color", engine::Color(0.7f, 0.7f, 0.7f));
+    engine::GameObject* roof = engine::GameObject::Create("Roof");
+    roof->GetTransform()->SetPosition({0, 3, 0});
+    roof->AddComponent<engine::Renderer>()->size = {8, 0.5f, 8};
+    D().Step();
+    const Image plain = window_->Capture();
+    const int plainDraws = window_->Stats().drawCalls;
+
+    auto* shadows = eye->AddComponent<engine::ImageEffect>();
+    shadows->kind = "Shadows";
+    D().Step();
+    const Image shaded = window_->Capture();
+    EXPECT_GT(window_->Stats().drawCalls, plainDraws) << "the shadow map is drawn first";
+    EXPECT_LT(Brightness(shaded), Brightness(plain) - 2) << "the roof's shadow lies on the ground";
+    shadows->SetEnabled(false);
+
+    auto* fog = eye->AddComponent<engine::ImageEffect>();
+    fog->kind = "Fog";
+    D().Step();
+    const Image hazy = window_->Capture();
+    // The far ground, just below the horizon, takes the haze's colour (the sky's at the horizon).
+    const engine::Color haze(0.78f, 0.84f, 0.9f);
+    const float y0 = kHeight * 0.62f, y1 = kHeight * 0.7f;
+    EXPECT_GT(CountNear(hazy, 0, y0, kWidth, y1, haze, 25), CountNear(plain, 0, y0, kWidth, y1, haze, 25) + 500);
+}
+
+// Each effect template shows its look while it plays and nothing after its run; a bullet's
+// tracer is the streak it flew since the last frame.
+TEST_F(WindowTest, EffectsShowTheirLookWhilePlayingAndABulletItsTracer) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -6});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto& resources = D().GetEngine().GetResources();
+    const struct {
+        const char* effect;
+        engine::Color color;  // most of its first particles
+    } rows[] = {{"Weapons/Effects/Muzzle", {1.0f, 0.82f, 0.48f}},
+                {"Weapons/Effects/HitBody", {0.54f, 0.06f, 0.06f}},
+                {"Weapons/Effects/HitBlock", {0.63f, 0.54f, 0.43f}},
+                {"Weapons/Effects/Explosion", {1.0f, 0.69f, 0.25f}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.effect);
+        const auto* effectTemplate = resources.Load<engine::Template>(row.effect);
+        ASSERT_NE(effectTemplate, nullptr);
+        engine::GameObject* effect = engine::Instantiate(*effectTemplate);
+        effect->GetTransform()->SetPosition({0, 1, 0});
+        auto* particles = effect->GetComponent<engine::ParticleEffect>();
+        ASSERT_NE(particles, nullptr);
+        D().Step();
+        ASSERT_TRUE(particles->IsPlaying());
+        const Image frame = window_->Capture();
+        EXPECT_EQ(window_->Stats().shapes, particles->count);
+        EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight, row.color, 60), 10);
+        D().StepSeconds(particles->duration + 0.1f);
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().shapes, 0) << "its run is over";
+        effect->SetActive(false);
+    }
+
+    const auto* bulletTemplate = resources.Load<engine::Template>("Weapons/Effects/Bullet");
+    ASSERT_NE(bulletTemplate, nullptr);
+    engine::GameObject* bullet = engine::Instantiate(*bulletTemplate);
+    bullet->GetTransform()->SetPosition({-3, 1, 2});
+    D().Step();
+    window_->Capture();
+    EXPECT_EQ(window_->Stats().shapes, 0) << "a bullet that has not moved shows no streak";
+    bullet->GetTransform()->SetPosition({0, 1, 2});
+    D().Step();
+    const Image streak = window_->Capture();
+    EXPECT_EQ(window_->Stats().shapes, 1);
+    EXPECT_GT(CountNear(streak, 0, kHeight / 2.0f - 6, kWidth / 2.0f, kHeight / 2.0f + 6, engine::Color(1.0f, 0.9f, 0.66f), 60), 20)
+        << "the streak runs from where it was to where it is";
 }
 
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {

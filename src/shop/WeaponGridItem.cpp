@@ -60,7 +60,7 @@ void SetSprite(const engine::Handle<engine::ui::Sprite>& sprite, const std::stri
 }
 
 std::string NameText(const data::WeaponData& base, int level) {
-    return "【" + base.Name() + "】  Lv." + std::to_string(level);
+    return WeaponQuality::NameText(base, level);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ const std::vector<Page>& Pages() {
     };
     return pages;
 }
+const layouttest::RegisteredTable kRegistered(Pages);
 
 struct Param {
     std::size_t page;
@@ -105,7 +106,8 @@ const std::map<std::string, std::string>& NotOpened() {
 // Every page or dialog template is either opened by a table of the check or named above.
 TEST(FrontEndLayoutCoverage, EveryTemplateIsOpenedOrExcusedByName) {
     std::set<std::string> opened;
-    for (const Page& page : Pages()) opened.insert(page.name);
+    for (layouttest::Table table : layouttest::Tables())
+        for (const Page& page : table()) opened.insert(page.name);
     std::vector<std::string> neither;
     for (const auto& file : std::filesystem::directory_iterator(std::string(LONGSHOT_RESOURCES_DIR) + "/UI")) {
         const std::string name = file.path().filename().string();

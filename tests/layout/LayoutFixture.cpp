@@ -55,6 +55,11 @@ void Settle(testsupport::GameDriver& d) {
 
 }  // namespace
 
+std::vector<Table>& Tables() {
+    static std::vector<Table> tables;
+    return tables;
+}
+
 frontend::EntryUIController* Menu(testsupport::GameDriver& d) {
     engine::GameObject* root = d.Find(kMenu);
     return root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;

@@ -31,6 +31,15 @@ struct Page {
 
 enum class Lang { English, Chinese };
 
+/// A suite's table of pages.
+using Table = const std::vector<Page>& (*)();
+/// Every table registered by a suite, so the coverage test sees the pages of all of them.
+std::vector<Table>& Tables();
+/// Registers a table; a suite keeps one as a static.
+struct RegisteredTable {
+    explicit RegisteredTable(Table table) { Tables().push_back(table); }
+};
+
 /// The window shapes checked: 16:9, 4:3 and 20:9.
 struct Shape {
     int width;

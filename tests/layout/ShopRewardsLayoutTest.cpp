@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/text/Font.h"
+#include "src/rewards/SmartPosterItem.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/GameDriver.h"
 

@@ -11,7 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/text/Font.h"
+#include "src/frontend/EntryUIController.h"
+#include "src/rewards/PanelFreeDiamond.h"
 #include "src/rewards/SmartPosterItem.h"
+#include "src/shop/ConfirmPayDialog.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/GameDriver.h"
 
@@ -27,7 +30,14 @@ const std::string kRoot = "UI Root/Prefab_LoginScene_UI_Root/";
 const std::string kMain = kRoot + "PanelRoot/PanelMain/";
 const std::string kShop = kRoot + "PanelRoot/PanelShop/";
 const std::string kStore = kRoot + "PanelRoot/PanelWarehouse/";
+// The hot deal's rifle, bought and left unequipped, so it can be sold or equipped.
+const std::string kBoughtWeapon = kStore + "WareHouseRoot/Weapons/Scroll/Grid/1100501/";
 const std::string kFirstWeapon = kStore + "WareHouseRoot/Weapons/Scroll/Grid/1100301/";
+
+std::vector<std::string> BuyTheHotDealThen(const std::string& tap) {
+    return {kMain + "BtnShop", kShop + "ShopRoot/HotSell/WeaponItem/BtnBuy", kRoot + "EquipDialog/BtnEquipLater",
+            kShop + "BtnBack", kMain + "BtnWareHouse", tap};
+}
 
 // Opens a page as the menu does, then taps on it.
 layouttest::Opener MenuThenTaps(GameUIType type, std::vector<std::string> paths) {
@@ -49,12 +59,29 @@ const std::vector<Page>& Pages() {
         {"PanelRanking", ByMenu(GameUIType::Leaderboard)},
         {"PanelDungeonSelect", ByMenu(GameUIType::DungeonSelect)},
         {"DialogDaily", ByTaps({kMain + "BtnDaily"})},
-        {"DialogFreeDiamond", ByTaps({kMain + "BtnFreeDiamond"})},
+        // The main page hides its free-diamond button; the dialog is opened as that button would.
+        {"DialogFreeDiamond",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = layouttest::Menu(d);
+             rewards::PanelFreeDiamond* page = menu != nullptr ? menu->panelFreeDiamond.Get() : nullptr;
+             if (page == nullptr) return false;
+             page->EnterShow();
+             return true;
+         }},
         {"WeaponShopDialog", ByTaps({kMain + "BtnShop", kShop + "ShopRoot/HotSell/WeaponItem/BtnDetail"})},
-        {"ConfirmPayDialog", ByTaps({kMain + "BtnShop", kShop + "CategoryBtns/BtnItem", kShop + "ShopRoot/Items/Container/Offer2009/BtnBuy"})},
+        // Nothing in the menu opens it yet: its owner sets the offer and shows it.
+        {"ConfirmPayDialog",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = layouttest::Menu(d);
+             shop::ConfirmPayDialog* dialog = menu != nullptr ? menu->confirmPayDialog.Get() : nullptr;
+             if (dialog == nullptr) return false;
+             dialog->payID = "2001";
+             dialog->GetGameObject()->SetActive(true);
+             return true;
+         }},
         {"DialogGunStatus", ByTaps({kMain + "BtnWareHouse", kFirstWeapon + "BtnEnhance"})},
-        {"SellWeaponDialog", ByTaps({kMain + "BtnWareHouse", kFirstWeapon + "BtnSell"})},
-        {"WeaponEquipHandDialog", ByTaps({kMain + "BtnWareHouse", kFirstWeapon + "BtnEquip"})},
+        {"SellWeaponDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnSell"))},
+        {"WeaponEquipHandDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnEquip"))},
         {"FragmentExhangeDailog", ByTaps({kMain + "BtnWareHouse", kStore + "Tabs/TabFragment"})},
         {"HeroWeaponDialog", ByTaps({kMain + "BtnHeroWeapon"})},
         {"RebateDialog", ByTaps({kMain + "BtnList/BtnRebate"})},

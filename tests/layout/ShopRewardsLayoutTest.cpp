@@ -11,6 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/text/Font.h"
+#include "src/archive/LevelDataArchive.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/core/GameHelper.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/rewards/PanelFreeDiamond.h"
 #include "src/rewards/SmartPosterItem.h"
@@ -35,8 +38,12 @@ const std::string kBoughtWeapon = kStore + "WareHouseRoot/Weapons/Scroll/Grid/11
 const std::string kFirstWeapon = kStore + "WareHouseRoot/Weapons/Scroll/Grid/1100301/";
 
 std::vector<std::string> BuyTheHotDealThen(const std::string& tap) {
-    return {kMain + "BtnShop", kShop + "ShopRoot/HotSell/WeaponItem/BtnBuy", kRoot + "EquipDialog/BtnEquipLater",
-            kShop + "BtnBack", kMain + "BtnWareHouse", tap};
+    return {kMain + "BtnShop",
+            kShop + "ShopRoot/HotSell/WeaponItem/BtnBuy",
+            kRoot + "EquipDialog/BtnEquipLater",
+            kShop + "BtnBack",
+            kMain + "BtnWareHouse",
+            tap};
 }
 
 // Opens a page as the menu does, then taps on it.
@@ -46,6 +53,32 @@ layouttest::Opener MenuThenTaps(GameUIType type, std::vector<std::string> paths)
         d.Step(3);
         return taps(d);
     };
+}
+
+// Opens, then asks that the dialog be on the screen: a tap that opens nothing fails the row.
+layouttest::Opener Showing(std::string path, layouttest::Opener open) {
+    return [path = std::move(path), open = std::move(open)](testsupport::GameDriver& d) {
+        if (!open(d)) return false;
+        d.Step(3);
+        return d.IsShown(path);
+    };
+}
+
+// A poster of the main page's poster button is on the screen.
+bool OpenPoster(testsupport::GameDriver& d) {
+    if (!ByTaps({kMain + "BtnPoster"})(d)) return false;
+    d.Step(3);
+    for (rewards::SmartPosterItem* poster : d.GetWorld().FindAll<rewards::SmartPosterItem>())
+        if (poster->GetGameObject()->ActiveInHierarchy()) return true;
+    return false;
+}
+
+// Sweeps open on a level won with three stars.
+bool OpenSweeps(testsupport::GameDriver& d) {
+    const auto won = d.Facade().PlayerArchive->GetLevelDataArchive("81101", core::OnMiss::Log);
+    if (won == nullptr) return false;
+    won->MaxStar = 3;
+    return ByTaps({kMain + "BtnBattle", kRoot + "PanelRoot/PanelLevelSelect/BtnRake"})(d);
 }
 
 const std::vector<Page>& Pages() {
@@ -58,7 +91,7 @@ const std::vector<Page>& Pages() {
         {"PanelTask", ByMenu(GameUIType::Task)},
         {"PanelRanking", ByMenu(GameUIType::Leaderboard)},
         {"PanelDungeonSelect", ByMenu(GameUIType::DungeonSelect)},
-        {"DialogDaily", ByTaps({kMain + "BtnDaily"})},
+        {"DialogDaily", Showing(kRoot + "PanelRoot/DialogDaily", ByTaps({kMain + "BtnDaily"}))},
         // The main page hides its free-diamond button; the dialog is opened as that button would.
         {"DialogFreeDiamond",
          [](testsupport::GameDriver& d) {
@@ -68,7 +101,8 @@ const std::vector<Page>& Pages() {
              page->EnterShow();
              return true;
          }},
-        {"WeaponShopDialog", ByTaps({kMain + "BtnShop", kShop + "ShopRoot/HotSell/WeaponItem/BtnDetail"})},
+        {"WeaponShopDialog", Showing(kShop + "ShopRoot/HotSell/WeaponDetail",
+                                     ByTaps({kMain + "BtnShop", kShop + "ShopRoot/HotSell/WeaponItem/BtnDetail"}))},
         // Nothing in the menu opens it yet: its owner sets the offer and shows it.
         {"ConfirmPayDialog",
          [](testsupport::GameDriver& d) {
@@ -79,17 +113,27 @@ const std::vector<Page>& Pages() {
              dialog->GetGameObject()->SetActive(true);
              return true;
          }},
-        {"DialogGunStatus", ByTaps({kMain + "BtnWareHouse", kFirstWeapon + "BtnEnhance"})},
-        {"SellWeaponDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnSell"))},
-        {"WeaponEquipHandDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnEquip"))},
-        {"FragmentExhangeDailog", ByTaps({kMain + "BtnWareHouse", kStore + "Tabs/TabFragment"})},
-        {"HeroWeaponDialog", ByTaps({kMain + "BtnHeroWeapon"})},
-        {"RebateDialog", ByTaps({kMain + "BtnList/BtnRebate"})},
-        {"RewardDialog", ByTaps({kMain + "BtnLottery", kRoot + "PanelRoot/PanelLottery/BtnSingle"})},
-        {"LevelRakeDialog", ByTaps({kMain + "BtnBattle", kRoot + "PanelRoot/PanelLevelSelect/BtnRake"})},
-        {"DialogDungeonReward", MenuThenTaps(GameUIType::DungeonSelect, {kRoot + "PanelRoot/PanelDungeonSelect/BtnReward"})},
-        {"DialogRedeem", ByTaps({kMain + "BtnOption", kRoot + "PanelRoot/PanelOption/BtnRedeem"})},
-        {"PosterTemplate", ByTaps({kMain + "BtnPoster"})},
+        {"DialogGunStatus",
+         Showing(kRoot + "PanelRoot/DialogGunStatus", ByTaps({kMain + "BtnWareHouse", kFirstWeapon + "BtnEnhance"}))},
+        {"SellWeaponDialog", Showing(kRoot + "SellWeaponDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnSell")))},
+        {"WeaponEquipHandDialog",
+         Showing(kRoot + "WeaponEquipHandDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnEquip")))},
+        {"FragmentExhangeDailog", Showing(kStore + "WareHouseRoot/Fragments/FragmentResult",
+                                          ByTaps({kMain + "BtnWareHouse", kStore + "Tabs/TabFragment"}))},
+        {"HeroWeaponDialog", Showing(kRoot + "HeroWeaponDialog", ByTaps({kMain + "BtnHeroWeapon"}))},
+        {"RebateDialog", Showing(kRoot + "RebateDialog", ByTaps({kMain + "BtnList/BtnRebate"}))},
+        {"RewardDialog", Showing(kRoot + "PanelRoot/PanelLottery/RewardDialog",
+                                 ByTaps({kMain + "BtnLottery", kRoot + "PanelRoot/PanelLottery/BtnSingle"}))},
+        {"LevelRakeDialog", Showing(kRoot + "PanelRoot/PanelLevelSelect/RakeDialog", OpenSweeps)},
+        {"EquipUpDialog",
+         Showing(kRoot + "PanelRoot/PanelCharInfo/CharInfoRoot/EquipUpDialog",
+                 ByTaps({kMain + "BtnCharInfo", kRoot + "PanelRoot/PanelCharInfo/CharInfoRoot/InfoEquips/Slot1"}))},
+        {"DialogDungeonReward",
+         Showing(kRoot + "PanelRoot/DialogDungeonReward",
+                 MenuThenTaps(GameUIType::DungeonSelect, {kRoot + "PanelRoot/PanelDungeonSelect/BtnReward"}))},
+        {"DialogRedeem", Showing(kRoot + "PanelRoot/DialogRedeem",
+                                 ByTaps({kMain + "BtnOption", kRoot + "PanelRoot/PanelOption/BtnRedeem"}))},
+        {"PosterTemplate", OpenPoster},
     };
     return pages;
 }
@@ -100,7 +144,9 @@ struct Param {
     Lang lang;
 };
 
-void PrintTo(const Param& p, std::ostream* os) { *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese"); }
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese");
+}
 
 std::string ParamName(const testing::TestParamInfo<Param>& info) {
     return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese");

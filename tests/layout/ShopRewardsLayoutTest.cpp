@@ -13,7 +13,9 @@
 #include "engine/text/Font.h"
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/archive/PropDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/data/WeaponFragmentData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/rewards/PanelFreeDiamond.h"
 #include "src/rewards/SmartPosterItem.h"
@@ -64,13 +66,25 @@ layouttest::Opener Showing(std::string path, layouttest::Opener open) {
     };
 }
 
-// A poster of the main page's poster button is on the screen.
+// A poster of the main page's senior pack button is on the screen.
 bool OpenPoster(testsupport::GameDriver& d) {
-    if (!ByTaps({kMain + "BtnPoster"})(d)) return false;
+    if (!ByTaps({kMain + "BtnList/BtnPaySenior"})(d)) return false;
     d.Step(3);
     for (rewards::SmartPosterItem* poster : d.GetWorld().FindAll<rewards::SmartPosterItem>())
         if (poster->GetGameObject()->ActiveInHierarchy()) return true;
     return false;
+}
+
+// A rifle's fragments, enough for the rifle, exchanged for it: the result dialog shows.
+bool OpenFragmentExchange(testsupport::GameDriver& d) {
+    const std::string rifle = "9011005";
+    const auto row = d.Facade().GetWeaponFragmentDataById(rifle, core::OnMiss::Log);
+    if (row == nullptr) return false;
+    archive::PlayerArchive& archive = *d.Facade().PlayerArchive;
+    archive.Add2SavePropData(rifle);
+    archive.PropDatas().FindOrNull(rifle)->SetAmount(row->Amount);
+    return ByTaps({kMain + "BtnWareHouse", kStore + "Tabs/TabFragment",
+                   kStore + "WareHouseRoot/Fragments/Scroll/Grid/" + rifle + "/BtnExchange"})(d);
 }
 
 // Sweeps open on a level won with three stars.
@@ -118,8 +132,7 @@ const std::vector<Page>& Pages() {
         {"SellWeaponDialog", Showing(kRoot + "SellWeaponDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnSell")))},
         {"WeaponEquipHandDialog",
          Showing(kRoot + "WeaponEquipHandDialog", ByTaps(BuyTheHotDealThen(kBoughtWeapon + "BtnEquip")))},
-        {"FragmentExhangeDailog", Showing(kStore + "WareHouseRoot/Fragments/FragmentResult",
-                                          ByTaps({kMain + "BtnWareHouse", kStore + "Tabs/TabFragment"}))},
+        {"FragmentExhangeDailog", Showing(kStore + "WareHouseRoot/Fragments/FragmentResult", OpenFragmentExchange)},
         {"HeroWeaponDialog", Showing(kRoot + "HeroWeaponDialog", ByTaps({kMain + "BtnHeroWeapon"}))},
         {"RebateDialog", Showing(kRoot + "RebateDialog", ByTaps({kMain + "BtnList/BtnRebate"}))},
         {"RewardDialog", Showing(kRoot + "PanelRoot/PanelLottery/RewardDialog",

@@ -87,13 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), 
 const std::map<std::string, std::string>& NotOpened() {
     static const std::map<std::string, std::string> why = [] {
         std::map<std::string, std::string> out;
-        const std::string later = "laid out with the shop, rewards and battle panels";
-        for (const char* name : {"PanelWareHouse", "PanelShop", "PanelBuyDiamond", "ConfirmPayDialog", "EquipUpDialog",
-                                 "FragmentExhangeDailog", "HeroWeaponDialog", "SellWeaponDialog", "WeaponEquipHandDialog",
-                                 "WeaponShopDialog", "DialogGunStatus", "PanelLottery", "PanelVip", "PanelTask",
-                                 "PanelDungeonSelect", "PanelRanking", "DialogFreeDiamond", "DialogDaily", "DialogRedeem",
-                                 "DialogDungeonReward", "LevelRakeDialog", "RebateDialog", "RewardDialog", "PosterTemplate"})
-            out[name] = later;
         out["RankItem"] = "a cell: checked inside the rankings page";
         out["TaskGridItem"] = "a cell: checked inside the tasks page";
         out["PanelStatus"] = "the status bar: checked on every page that shows it";

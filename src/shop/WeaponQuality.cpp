@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Sprite.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/data/WeaponStarUpPriceData.h"
@@ -202,10 +200,6 @@ std::string WeaponQuality::QueryRankName(int rank) {
 }
 
 std::string WeaponQuality::WeaponTypeSprite(data::WeaponTypes type) { return data::WeaponData::WeaponTypeSpriteName(type); }
-
-std::string WeaponQuality::NameText(const data::WeaponData& base, int level) {
-    return engine::Format(core::LocalizationUtility::GetValue4("TIP_WEAPON_NAME_LEVEL"), base.Name(), level);
-}
 
 std::string WeaponQuality::WeaponTypeDsp(data::WeaponTypes type) { return data::WeaponData::GetWeaponTypeDsp(type); }
 

@@ -13,7 +13,6 @@
 #include "src/data/WeaponTypes.h"
 
 namespace data {
-class WeaponData;
 class WeaponStarData;
 }
 namespace engine::ui {
@@ -103,8 +102,6 @@ public:
     static std::string QueryRankName(int rank);
     /// Type icon sprite: "Weapontype02" Snipe, "Weapontype04" Gatling, "Weapontype03" Scatter, else "Weapontype01".
     static std::string WeaponTypeSprite(data::WeaponTypes type);
-    /// A weapon's name and level as the cells and dialogs show them ("TIP_WEAPON_NAME_LEVEL").
-    static std::string NameText(const data::WeaponData& base, int level);
     /// Localized type text ("TIP_WEAPON_RIFLE" .. "TIP_WEAPON_EMPTY"; other types "TIP_UNKNOWN").
     static std::string WeaponTypeDsp(data::WeaponTypes type);
 

@@ -13,7 +13,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/text/Font.h"
+#include "engine/World.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/frontend/NickNameDialog.h"
+#include "src/frontend/PanelEntryLevelUp.h"
+#include "src/frontend/PanelUncharted.h"
+#include "src/shop/EquipConfirmDialog.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/GameDriver.h"
 
@@ -40,6 +45,46 @@ const std::vector<Page>& Pages() {
         {"PanelDailogue", ByMenu(GameUIType::Dailogue)},
         {"PanelLogin", ByMenu(GameUIType::Login)},
         {"ExitDialog", [](testsupport::GameDriver& d) { return static_cast<bool>(d.Back()); }},
+        // Its main-page button stays locked for a new player: opened as the button opens it.
+        {"DialogUncharted",
+         [](testsupport::GameDriver& d) {
+             auto panels = d.GetWorld().FindAll<frontend::PanelUncharted>();
+             if (panels.empty()) return false;
+             panels.front()->EnterShow();
+             return true;
+         }},
+        {"PanelLoading", ByMenu(GameUIType::Loading)},
+        {"UI_Prefab_Panel_OpenStory", ByMenu(GameUIType::OpenStory)},
+        {"MiniLoading",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowMiniLoading();
+             return true;
+         }},
+        {"EquipDialog",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowEquipDialog("New weapon", "Equip the M4 Assault Rifle now?", shop::EquipConfirmDialog::EquipItemType::EquipWeapon,
+                                   "", "");
+             return true;
+         }},
+        {"UI_Prefab_Panel_InputName",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             frontend::NickNameDialog* dialog = menu != nullptr ? menu->GetNickNameDialog() : nullptr;
+             if (dialog == nullptr) return false;
+             dialog->EnterShow();
+             return true;
+         }},
+        {"PanelLevelUp",
+         [](testsupport::GameDriver& d) {
+             auto levelUps = d.GetWorld().FindAll<frontend::PanelEntryLevelUp>();
+             if (levelUps.empty()) return false;
+             levelUps.front()->OnRoleLevelUp(1, 2);
+             return true;
+         }},
         {"ConfirmDialog",
          [](testsupport::GameDriver& d) {
              frontend::EntryUIController* menu = Menu(d);
@@ -87,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), 
 const std::map<std::string, std::string>& NotOpened() {
     static const std::map<std::string, std::string> why = [] {
         std::map<std::string, std::string> out;
+        out["MercDetailDialog"] =
+            "opened from the shop's mercenary cells: laid out with the shop, rewards and battle panels";
+        out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
+        out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
+        out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";
+        out["CanvasVerified"] = "shown only with the setting \"antiaddictionEnable\": not opened by the check yet";
         out["RankItem"] = "a cell: checked inside the rankings page";
         out["TaskGridItem"] = "a cell: checked inside the tasks page";
         out["PanelStatus"] = "the status bar: checked on every page that shows it";

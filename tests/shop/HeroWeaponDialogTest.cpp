@@ -17,7 +17,6 @@
 #include "src/platform/CloudTriggerData.h"
 #include "src/shop/HeroWeaponDialog.h"
 #include "tests/support/GameDriver.h"
-#include "tests/support/WeaponNames.h"
 
 namespace {
 
@@ -102,8 +101,7 @@ TEST_F(HeroWeaponDialogTest, BothOffersBoughtThenTheDraw) {
     EXPECT_TRUE(Role().IsHeroWeaponDraw);
     EXPECT_TRUE(d_.IsShown(Path("RewardDialog/ItemGun")));
     const auto star = d_.Facade().GetWeaponStarData(dialog_->rewardHeroWeaponID, core::OnMiss::Log);
-    EXPECT_EQ(d_.LabelText(Path("RewardDialog/ItemGun/Name")),
-              testsupport::NameAndLevel(star->WeaponBaseData->Name(), 1));
+    EXPECT_EQ(d_.LabelText(Path("RewardDialog/ItemGun/Name")), star->WeaponBaseData->Name() + "  Lv.1");
     EXPECT_FALSE(d_.IsShown(Path("BtnDraw")));
     EXPECT_TRUE(d_.IsShown(Path("BtnDrawn")));
     // Drawn once: the dialog shows it so again.

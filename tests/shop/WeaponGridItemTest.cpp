@@ -16,7 +16,6 @@
 #include "src/data/WeaponStarData.h"
 #include "src/shop/WeaponGridItem.h"
 #include "tests/shop/ShopFixture.h"
-#include "tests/support/WeaponNames.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ TEST_F(WeaponGridItemTest, TheWarehouseNamesWhereAnEquippedWeaponSits) {
             EXPECT_EQ(LabelOf(cell->hasEquipLabel), LocalizationUtility::GetValue4(c.key));
         }
         const auto& base = *cell->weaponStarData->WeaponBaseData;
-        EXPECT_EQ(LabelOf(cell->gunNameLabel), testsupport::NameAndLevel(base.Name(), c.weapon->Level));
+        EXPECT_EQ(LabelOf(cell->gunNameLabel), base.Name() + "  Lv." + std::to_string(c.weapon->Level));
     }
 }
 
@@ -151,7 +150,7 @@ TEST_F(WeaponGridItemTest, ShopAndHotSalePrices) {
                 EXPECT_TRUE(ShownObj(cell->buyBtn));
                 EXPECT_FALSE(ShownObj(cell->goHasBuy));
                 EXPECT_EQ(cell->priceSprite.Get()->spriteName, "63002");
-                EXPECT_EQ(LabelOf(cell->gunNameLabel), testsupport::NameAndLevel(record->WeaponBaseData->Name(), 1));
+                EXPECT_EQ(LabelOf(cell->gunNameLabel), record->WeaponBaseData->Name() + "  Lv.1");
                 if (c.discount != 0) {
                     EXPECT_EQ(LabelOf(cell->fullPriceLabel), " x" + std::to_string(c.price));
                 }

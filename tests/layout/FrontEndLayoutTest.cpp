@@ -132,8 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), 
 const std::map<std::string, std::string>& NotOpened() {
     static const std::map<std::string, std::string> why = [] {
         std::map<std::string, std::string> out;
-        out["MercDetailDialog"] =
-            "opened from the shop's mercenary cells: laid out with the shop, rewards and battle panels";
         out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
         out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
         out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";

@@ -100,12 +100,17 @@ const layouttest::RegisteredTable kRegistered(Pages);
 struct Param {
     std::size_t page;
     Lang lang;
+    layouttest::State state;
 };
 
-void PrintTo(const Param& p, std::ostream* os) { *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese"); }
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese")
+        << (p.state == layouttest::State::New ? " for a new player" : " for a full archive");
+}
 
 std::string ParamName(const testing::TestParamInfo<Param>& info) {
-    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese");
+    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese") +
+           (info.param.state == layouttest::State::New ? "_New" : "_Full");
 }
 
 class FrontEndLayout : public testing::TestWithParam<Param> {};
@@ -115,14 +120,15 @@ TEST_P(FrontEndLayout, FitsAtEveryWindowShape) {
     ASSERT_NE(engine::text::Font::Shared().Path().find("wqy-microhei"), std::string::npos)
         << "the layout check needs fonts-wqy-microhei, found " << engine::text::Font::Shared().Path();
     const Page& page = Pages()[GetParam().page];
-    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang);
+    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang, GetParam().state);
     EXPECT_EQ(result.offences, 0) << page.name << ":\n" << result.report;
 }
 
 std::vector<Param> AllParams() {
     std::vector<Param> out;
     for (std::size_t i = 0; i < Pages().size(); ++i)
-        for (Lang lang : {Lang::English, Lang::Chinese}) out.push_back({i, lang});
+        for (Lang lang : {Lang::English, Lang::Chinese})
+            for (layouttest::State state : {layouttest::State::New, layouttest::State::Full}) out.push_back({i, lang, state});
     return out;
 }
 

@@ -13,6 +13,9 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/data/MercData.h"
+#include "src/data/PropData.h"
+#include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/rewards/SmartPosterItem.h"
 #include "tests/support/GameDriver.h"
@@ -53,6 +56,23 @@ void Settle(testsupport::GameDriver& d) {
         128);
 }
 
+// The widest values the counters show, the longest name (16 characters), and many items.
+void FillArchive(testsupport::GameDriver& d, Lang lang) {
+    archive::PlayerArchive& archive = *d.Facade().PlayerArchive;
+    archive::RoleDataArchive& role = *archive.RoleData();
+    role.NickName = lang == Lang::English ? "WWWWWWWWWWWWWWWW" : "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫";
+    archive.AddCoin(9999999 - archive.Coin());
+    archive.AddDiamond(9999999 - archive.Diamond());
+    archive.AddHotDiamond(99999 - archive.HotDiamond());
+    archive.AddEnergy(999 - archive.Energy());
+    core::GameHelper& facade = d.Facade();
+    for (const auto& [id, merc] : facade.MercDic) archive.AddMerc(id, 1, 1);
+    int weapons = 0;
+    for (const auto& [id, star] : facade.WeaponStarDataDic)
+        if (weapons < 24 && star->Star == 1 && archive.AddWeapon(id, 1, 1).size() > 0) ++weapons;
+    for (const auto& [id, prop] : facade.PropDataDic) archive.AddPropCount(id, 99);
+}
+
 }  // namespace
 
 std::vector<Table>& Tables() {
@@ -84,13 +104,14 @@ Opener ByTaps(std::vector<std::string> paths) {
     };
 }
 
-Result CheckPage(const Page& page, Lang lang) {
+Result CheckPage(const Page& page, Lang lang, State state) {
     ::setenv("LC_ALL", lang == Lang::English ? "en_US.UTF-8" : "zh_CN.UTF-8", 1);
     Result result;
     std::ostringstream report;
     testsupport::GameDriver d;
     if (!d.StartGame()) return {1, "the game did not start\n"};
     d.Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    if (state == State::Full) FillArchive(d, lang);
     core::GameHelper::gameUIType = frontend::GameUIType::Main;
     if (!d.StartGame()) return {1, "the game did not start again\n"};
     d.Step(10);

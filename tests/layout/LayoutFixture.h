@@ -40,6 +40,10 @@ struct RegisteredTable {
     explicit RegisteredTable(Table table) { Tables().push_back(table); }
 };
 
+/// The player the page is opened for: as a new player first meets it, or with a full archive
+/// (every mercenary, many weapons, stocks of every prop, the widest counters and the longest name).
+enum class State { New, Full };
+
 /// The window shapes checked: 16:9, 4:3 and 20:9.
 struct Shape {
     int width;
@@ -61,8 +65,9 @@ struct Result {
     std::string report;
 };
 
-/// Boots a fresh game in that language, opens the page and checks it at every shape; also
-/// counts each "No text for key" warning logged while it was open. Prints the shapes opened.
-Result CheckPage(const Page& page, Lang lang);
+/// Boots a fresh game in that language for that player, opens the page and checks it at every
+/// shape; also counts each "No text for key" warning logged while it was open. Prints the shapes
+/// opened.
+Result CheckPage(const Page& page, Lang lang, State state);
 
 }  // namespace layouttest

@@ -142,7 +142,7 @@ void DailyGiftDialog::Refresh() {
         key.Day = item->Day();
         item->dailyData = core::GameHelper::Instance().GetDailyData(key);
         const auto record = item->dailyData && player != nullptr ? player->GetDailyDataArchive(key) : nullptr;
-        item->Refresh(record.get());
+        item->Refresh(record.get(), row->dataKey.Day);
     }
     if (grid != nullptr) {
         grid->sorting = engine::ui::Grid::Sorting::Custom;

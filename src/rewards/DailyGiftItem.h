@@ -32,14 +32,20 @@ public:
     engine::Handle<engine::GameObject> goDrawMask;
     engine::Handle<engine::GameObject> goVip;
     engine::Handle<engine::ui::Label> vipTip;
+    /// Shown on the day that can be claimed now, and on the days still to come.
+    engine::Handle<engine::GameObject> goToday;
+    engine::Handle<engine::GameObject> goLocked;
+    /// "Day N".
+    engine::Handle<engine::ui::Label> dayLabel;
     /// The row shown; none hides the cell.
     std::shared_ptr<data::DailyData> dailyData;
 
     /// The day this cell stands for.
     int Day() const { return day_; }
     void SetDay(int day) { day_ = day; }
-    /// Draws the row with its record (null: not claimed).
-    void Refresh(const archive::DailyDataArchive* record);
+    /// Draws the row with its record (null: not claimed); `today` is the day of the week the
+    /// calendar stands on.
+    void Refresh(const archive::DailyDataArchive* record, int today);
 
 private:
     int day_ = 0;

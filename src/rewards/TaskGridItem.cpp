@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "src/archive/MonthCardDataArchive.h"
 #include "src/archive/PlayerArchive.h"
@@ -34,6 +35,8 @@ LS_REGISTER_COMPONENT(TaskGridItem, "rewards.TaskGridItem") {
     t.Field("goUncompleted", &TaskGridItem::goUncompleted);
     t.Field("goDrawBtn", &TaskGridItem::goDrawBtn);
     t.Field("goGoToBtn", &TaskGridItem::goGoToBtn);
+    t.Field("progressBar", &TaskGridItem::progressBar);
+    t.Field("progressLabel", &TaskGridItem::progressLabel);
 }
 
 void TaskGridItem::Start() {
@@ -97,6 +100,17 @@ void TaskGridItem::Refresh() {
     if (engine::ui::Label* l = dscLabel.Get()) l->text = row->Dsc();
 
     const bool completed = archiveData->IsCompeleted;
+    // A month-card or VIP gift has no target to count toward.
+    const bool counted = row->Ar > 0 && !row->IsComp2() && !row->IsComp3();
+    const int done = completed ? row->Ar : std::clamp(archiveData->Amount, 0, row->Ar);
+    if (engine::ui::ProgressBar* bar = progressBar.Get()) {
+        bar->GetGameObject()->SetActive(counted);
+        if (counted) bar->SetValue(static_cast<float>(done) / static_cast<float>(row->Ar));
+    }
+    if (engine::ui::Label* l = progressLabel.Get()) {
+        l->GetGameObject()->SetActive(counted);
+        if (counted) l->text = std::to_string(done) + "/" + std::to_string(row->Ar);
+    }
     frontend::SetShown(goGoToBtn, !completed && row->IsComp4());
     frontend::SetShown(goUncompleted, !completed && !row->IsComp4());
     frontend::SetShown(goDrawDone, completed);

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Label;
+class ProgressBar;
 class Sprite;
 }  // namespace ui
 }  // namespace engine
@@ -45,6 +46,9 @@ public:
     engine::Handle<engine::GameObject> goUncompleted;
     engine::Handle<engine::GameObject> goDrawBtn;
     engine::Handle<engine::GameObject> goGoToBtn;
+    /// Progress toward the target, and its "done/target" text; hidden for tasks without a count.
+    engine::Handle<engine::ui::ProgressBar> progressBar;
+    engine::Handle<engine::ui::Label> progressLabel;
 
     /// The record the row shows.
     std::shared_ptr<archive::TaskDataArchive> archiveData;

@@ -31,6 +31,12 @@ void ConfirmPayDialog::Start() {
         });
 }
 
+void ConfirmPayDialog::OnEnable() {
+    const auto pay = payID.empty() ? nullptr : core::GameHelper::Instance().GetPayData(payID);
+    if (engine::ui::Label* l = titleLabel.Get()) l->text = pay ? pay->Name() : std::string();
+    if (engine::ui::Label* l = contentLabel.Get()) l->text = pay ? pay->Desc() + "\n" + pay->PriceDisplay() : std::string();
+}
+
 std::string ConfirmPayDialog::PayName(const std::string& payId) const {
     const auto pay = core::GameHelper::Instance().GetPayData(payId);
     return pay ? pay->Name() : std::string();

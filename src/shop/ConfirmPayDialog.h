@@ -39,6 +39,8 @@ public:
 
 protected:
     void Start() override;
+    /// Names the offer, what it holds and its price each time the dialog opens.
+    void OnEnable() override;
 
 private:
     void OnPayStateChanged(const std::string& payId, platform::PayResType result);

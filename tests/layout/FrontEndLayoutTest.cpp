@@ -95,6 +95,7 @@ const std::vector<Page>& Pages() {
     };
     return pages;
 }
+const layouttest::RegisteredTable kRegistered(Pages);
 
 struct Param {
     std::size_t page;
@@ -137,14 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), 
 const std::map<std::string, std::string>& NotOpened() {
     static const std::map<std::string, std::string> why = [] {
         std::map<std::string, std::string> out;
-        const std::string later = "laid out with the shop, rewards and battle panels";
-        for (const char* name : {"PanelWareHouse", "PanelShop", "PanelBuyDiamond", "ConfirmPayDialog", "EquipUpDialog",
-                                 "FragmentExhangeDailog", "HeroWeaponDialog", "SellWeaponDialog", "WeaponEquipHandDialog",
-                                 "WeaponShopDialog", "DialogGunStatus", "PanelLottery", "PanelVip", "PanelTask",
-                                 "PanelDungeonSelect", "PanelRanking", "DialogFreeDiamond", "DialogDaily", "DialogRedeem",
-                                 "DialogDungeonReward", "LevelRakeDialog", "RebateDialog", "RewardDialog", "PosterTemplate"})
-            out[name] = later;
-        out["MercDetailDialog"] = "opened from the shop's mercenary cells: " + later;
         out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
         out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
         out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";
@@ -161,7 +154,8 @@ const std::map<std::string, std::string>& NotOpened() {
 // Every page or dialog template is either opened by a table of the check or named above.
 TEST(FrontEndLayoutCoverage, EveryTemplateIsOpenedOrExcusedByName) {
     std::set<std::string> opened;
-    for (const Page& page : Pages()) opened.insert(page.name);
+    for (layouttest::Table table : layouttest::Tables())
+        for (const Page& page : table()) opened.insert(page.name);
     std::vector<std::string> neither;
     for (const auto& file : std::filesystem::directory_iterator(std::string(LONGSHOT_RESOURCES_DIR) + "/UI")) {
         const std::string name = file.path().filename().string();

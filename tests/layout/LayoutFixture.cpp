@@ -75,6 +75,11 @@ void FillArchive(testsupport::GameDriver& d, Lang lang) {
 
 }  // namespace
 
+std::vector<Table>& Tables() {
+    static std::vector<Table> tables;
+    return tables;
+}
+
 frontend::EntryUIController* Menu(testsupport::GameDriver& d) {
     engine::GameObject* root = d.Find(kMenu);
     return root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;

@@ -31,6 +31,15 @@ struct Page {
 
 enum class Lang { English, Chinese };
 
+/// A suite's table of pages.
+using Table = const std::vector<Page>& (*)();
+/// Every table registered by a suite, so the coverage test sees the pages of all of them.
+std::vector<Table>& Tables();
+/// Registers a table; a suite keeps one as a static.
+struct RegisteredTable {
+    explicit RegisteredTable(Table table) { Tables().push_back(table); }
+};
+
 /// The player the page is opened for: as a new player first meets it, or with a full archive
 /// (every mercenary, many weapons, stocks of every prop, the widest counters and the longest name).
 enum class State { New, Full };

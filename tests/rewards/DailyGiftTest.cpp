@@ -140,6 +140,32 @@ TEST_F(DailyGiftTest, TheVipMultiplierAndBadge) {
     EXPECT_NE(D().Facade().GetDailyData(vip3)->VipTip().find('3'), std::string::npos);
 }
 
+TEST_F(DailyGiftTest, TheCalendarMarksTakenTodaysAndLockedDays) {
+    ClaimBefore(1, 3);
+    NextDays(1);
+    ASSERT_TRUE(D().Click(PathOf("PanelRoot/PanelMain/BtnDaily")));
+    D().Step(2);
+    struct Stage {
+        const char* name;
+        int takenUpTo;  // days 1..takenUpTo are taken
+        int today;      // 0: none left to claim today
+    };
+    for (const Stage& stage : {Stage{"before the claim", 2, 3}, Stage{"after the claim", 3, 0}}) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_EQ(Dialog().giftItems.size(), 7u);
+        for (const auto& handle : Dialog().giftItems) {
+            const rewards::DailyGiftItem* cell = handle.Get();
+            const int day = cell->Day();
+            SCOPED_TRACE("day " + std::to_string(day));
+            EXPECT_EQ(cell->goDrawMask.Get()->ActiveSelf(), day <= stage.takenUpTo);
+            EXPECT_EQ(cell->goToday.Get()->ActiveSelf(), day == stage.today);
+            EXPECT_EQ(cell->goLocked.Get()->ActiveSelf(), day > 3);
+            EXPECT_NE(cell->dayLabel.Get()->text.find(std::to_string(day)), std::string::npos);
+        }
+        if (stage.today != 0) Claim();
+    }
+}
+
 TEST_F(DailyGiftTest, AWeaponGiftOfTwoGivesTwoWeapons) {
     ClaimBefore(2, 4);
     const int before = Weapons("1100301");

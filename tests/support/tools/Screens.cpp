@@ -1,6 +1,8 @@
 // screens: pictures of the front end's main pages for the README. Boots the game in a fresh data
 // folder with the opening story already seen, opens each page as the menu does and writes what
-// the window shows as OUTDIR/<page>.png. Needs a display (scripts/screenshots.sh starts Xvfb).
+// the window shows as OUTDIR/<page>.png. With object paths after the size it taps them in turn
+// from the main page instead and writes OUTDIR/taps.png (a dialog, a cell's page). Needs a
+// display (scripts/screenshots.sh starts Xvfb).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: screens OUTDIR [WIDTHxHEIGHT]\n";
+constexpr const char* kUsage = "usage: screens OUTDIR [WIDTHxHEIGHT [PATH...]]\n";
 constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
 
 frontend::EntryUIController* Menu(testsupport::GameDriver& d) {
@@ -52,10 +54,10 @@ void ClosePosters(testsupport::GameDriver& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return std::cerr << kUsage, 2;
+    if (argc < 2) return std::cerr << kUsage, 2;
     const std::filesystem::path out = argv[1];
     int width = 1280, height = 720;
-    if (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return std::cerr << kUsage, 2;
+    if (argc >= 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return std::cerr << kUsage, 2;
     std::filesystem::create_directories(out);
 
     testsupport::GameDriver d;
@@ -75,6 +77,18 @@ int main(int argc, char** argv) {
     d.Step(30);
     ClosePosters(d);
 
+    if (argc > 3) {
+        for (int i = 3; i < argc; ++i) {
+            if (!d.Click(argv[i])) std::cerr << "screens: could not tap " << argv[i] << "\n";
+            d.Step(3);
+        }
+        d.Step(20);
+        const std::filesystem::path file = out / "taps.png";
+        const bool written = engine::window::WritePng(file.string(), window.Capture());
+        window.Detach();
+        if (written) std::cout << file.string() << "\n";
+        return written ? 0 : 1;
+    }
     const std::vector<std::pair<frontend::GameUIType, const char*>> pages = {
         {frontend::GameUIType::Main, "main"},          {frontend::GameUIType::LevelSelect, "levels"},
         {frontend::GameUIType::Shop, "shop"},          {frontend::GameUIType::CharInfo, "characters"},
@@ -82,7 +96,10 @@ int main(int argc, char** argv) {
         {frontend::GameUIType::Option, "options"},
         {frontend::GameUIType::PreBattleNormal, "prebattle"}, {frontend::GameUIType::MercSelect, "mercs"},
         {frontend::GameUIType::MercUp, "mercup"}, {frontend::GameUIType::Contact, "contact"},
-        {frontend::GameUIType::Dailogue, "dialogue"}, {frontend::GameUIType::Login, "login"}};
+        {frontend::GameUIType::Dailogue, "dialogue"}, {frontend::GameUIType::Login, "login"},
+        {frontend::GameUIType::Vip, "vip"}, {frontend::GameUIType::Lottery, "lottery"},
+        {frontend::GameUIType::BuyDiamond, "diamonds"}, {frontend::GameUIType::Leaderboard, "rankings"},
+        {frontend::GameUIType::DungeonSelect, "dungeons"}};
     int written = 0;
     for (const auto& [type, name] : pages) {
         frontend::EntryUIController* menu = Menu(d);

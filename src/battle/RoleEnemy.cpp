@@ -42,6 +42,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/WeaponData.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -524,7 +525,21 @@ void RoleEnemy::Update() {
     UpdateHudFollow(dt);
     const State state = machine.currentState;
     if (state == State::Idle || state == State::AttackIdle || state == State::Attack) FacePlayer(dt);
+    UpdateFootsteps(state, dt);
     UpdateEnemyState(dt);
+}
+
+void RoleEnemy::UpdateFootsteps(State state, float deltaTime) {
+    if (state != State::Run) {
+        footstepElapsed = 0.0f;
+        return;
+    }
+    // A walk steps slower than a run.
+    const float interval = GetWalkRunValue() > 0.5f ? 0.35f : 0.55f;
+    footstepElapsed += deltaTime;
+    if (footstepElapsed < interval) return;
+    footstepElapsed = 0.0f;
+    core::sounds::PlayAt(core::sounds::kFootstep, GetTransform()->GetPosition());
 }
 
 void RoleEnemy::UpdateEnemyState(float deltaTime) {

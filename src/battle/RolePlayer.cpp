@@ -37,6 +37,7 @@
 #include "src/data/PlayerSkinData.h"
 #include "src/data/PropData.h"
 #include "src/data/WeaponData.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -320,7 +321,11 @@ bool RolePlayer::ShootOnce() {
     WeaponControlPlayer* weapons = weaponControl.Get();
     if (weapons == nullptr || !weapons->WeaponShot()) return false;
     const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
-    if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) rounds->RoundAlarmRaised = true;
+    if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) {
+        // The first shot of a round alarms the patrols.
+        if (!rounds->RoundAlarmRaised) core::sounds::Play(core::sounds::kAlarm);
+        rounds->RoundAlarmRaised = true;
+    }
     // Under converge fire the enemy the player last shot becomes the mercenaries' mark.
     if (core::GameHelper::Instance().IsConvergeFire)
         if (battle_ui::PanelBattleControl* panel = ControlPanel())
@@ -372,8 +377,12 @@ void RolePlayer::UpdatePlayerState() {
             return;
         case S::AttackIdle1:
         case S::AttackIdle2:
-            if (!weapons->HasBullet())
+            if (!weapons->HasBullet()) {
+                // The empty gun clicks, then reloads.
+                if (const WeaponArmPlayer* weapon = weapons->CurWeapon.Get())
+                    core::sounds::PlayAt(core::sounds::kEmpty, weapon->GetTransform()->GetPosition());
                 RequestState(S::CrouchChangeMag);
+            }
             else if (firePressed && !reloadPending)  // a trigger held while the gun came up fires
                 RequestState(currentState == S::AttackIdle1 ? S::Attack1 : S::Attack2);
             return;

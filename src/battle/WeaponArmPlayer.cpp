@@ -31,6 +31,7 @@
 #include "src/data/RoleData.h"
 #include "src/data/RoleSkinData.h"
 #include "src/data/WeaponData.h"
+#include "src/core/Sounds.h"
 
 namespace battle {
 
@@ -206,6 +207,7 @@ std::shared_ptr<WeaponArmPlayerData> WeaponArmPlayer::BulletDamage(engine::GameO
         if (weaponData->EquipP2Critical() >= static_cast<float>(Rng().RangeInt(0, 100))) kind = DamageType::DamageCritical;
     }
     if (hp == nullptr) {
+        core::sounds::PlayAt(core::sounds::kHitCover, point);
         PlayHitEffect(goHitBlockPrefab, point, normal);
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "src/data/WeaponStarData.h"
 #include "src/rewards/RewardItem.h"
 #include "src/shop/WeaponQuality.h"
+#include "src/core/Sounds.h"
 
 namespace rewards {
 
@@ -111,9 +112,11 @@ void RewardDialog::ShowRewardInfo() {
     if (gunDropIndex < static_cast<int>(gunDrops.size())) {
         const auto reward = gunDrops[static_cast<std::size_t>(gunDropIndex)];
         ++gunDropIndex;
+        core::sounds::Play(core::sounds::kReward);
         ShowGunPage(*reward);
     } else if (!otherDropsShown && !otherDrops.empty()) {
         otherDropsShown = true;
+        core::sounds::Play(core::sounds::kReward);
         ShowOtherPage();
     } else {
         ResetDrops();

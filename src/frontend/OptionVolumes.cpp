@@ -11,10 +11,10 @@ LS_REGISTER_COMPONENT(OptionVolumes, "frontend.OptionVolumes") {
     t.Field("effectsSlider", &OptionVolumes::effectsSlider);
 }
 
-void OptionVolumes::Start() {
+// Bound as the page wakes, so a slider moved before the first frame is kept too.
+void OptionVolumes::Awake() {
     if (engine::ui::Slider* s = musicSlider.Get()) s->onChange.Add(this, &OptionVolumes::OnMusicChanged);
     if (engine::ui::Slider* s = effectsSlider.Get()) s->onChange.Add(this, &OptionVolumes::OnEffectsChanged);
-    Refresh();
 }
 
 void OptionVolumes::OnEnable() { Refresh(); }

@@ -24,7 +24,7 @@ public:
     void OnEffectsChanged(float volume);
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnEnable() override;
 
 private:

@@ -370,7 +370,8 @@ void RolePlayer::UpdatePlayerState() {
                 if (battle_ui::PanelBattleControl* panel = ControlPanel()) panel->ChangeMagStart();
                 return;
             }
-            if (IsMagChanging()) return;
+            // Once: the frame's later fixed steps would reload (and be heard) again.
+            if (IsMagChanging() || pendingState == S::CrouchIdle) return;
             reloadPending = false;
             weapons->ChangeMag();
             RequestState(S::CrouchIdle);
@@ -378,8 +379,9 @@ void RolePlayer::UpdatePlayerState() {
         case S::AttackIdle1:
         case S::AttackIdle2:
             if (!weapons->HasBullet()) {
-                // The empty gun clicks, then reloads.
-                if (const WeaponArmPlayer* weapon = weapons->CurWeapon.Get())
+                // The empty gun clicks once, then reloads; the state changes after the frame's
+                // fixed steps, which all come here.
+                if (const WeaponArmPlayer* weapon = weapons->CurWeapon.Get(); weapon != nullptr && pendingState != S::CrouchChangeMag)
                     core::sounds::PlayAt(core::sounds::kEmpty, weapon->GetTransform()->GetPosition());
                 RequestState(S::CrouchChangeMag);
             }

@@ -145,7 +145,7 @@ TEST_F(FireBehaviour, EachKindOfHitSoundsItsOwn) {
         // The struck part is a child, as a head is; a body's hit points sit on what it strikes.
         engine::GameObject* part = row.hurts && std::string(row.tag) == "Untagged" ? owner : engine::GameObject::Create("Part", owner);
         part->SetTag(row.tag);
-        part->GetTransform()->SetLocalPosition(engine::Vec3::Zero());
+        if (part != owner) part->GetTransform()->SetLocalPosition(engine::Vec3::Zero());
         part->AddComponent<engine::BoxCollider>()->size = engine::Vec3(2, 2, 2);
         WeaponArmPlayer* weapon = MakeWeapon<battle::PlayerGunFireMode>({}, player_->WeaponControl());
         weapon->CurAccuracy = weapon->WeaponData()->EquipP6Acc();
@@ -154,7 +154,9 @@ TEST_F(FireBehaviour, EachKindOfHitSoundsItsOwn) {
         for (const std::string& clip : row.heard) EXPECT_EQ(Sounds(clip), 1) << clip;
         for (const std::string& clip : row.silent) EXPECT_EQ(Sounds(clip), 0) << clip;
         for (const auto& r : engine::AudioManager::Instance()->Records())
-            if (r.name == "Sfx_Hit_Cover") EXPECT_NEAR(r.position.z, -1.0f, 1e-3f) << "heard where the ray struck";
+            if (r.name == "Sfx_Hit_Cover") {
+                EXPECT_NEAR(r.position.z, -1.0f, 1e-3f) << "heard where the ray struck";
+            }
         owner->GetWorld()->Destroy(owner);
         weapon->GetGameObject()->GetWorld()->Destroy(weapon->GetGameObject());
         Step(1);

@@ -37,6 +37,7 @@
 #include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
+#include "src/battle/RoundController.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
@@ -290,21 +291,26 @@ TEST_F(BattleControls, TheFirstShotAlarmsTheEmptyGunClicksAndThePauseHoldsTheWor
     };
     ASSERT_GT(loudness(), 0.0) << "the battle music plays";
 
-    // Two rounds left: the trigger held spends them, then the gun clicks and reloads.
+    // A round still sneaking, and two rounds left: the trigger held spends them, the first
+    // raises the alarm, then the gun clicks and reloads.
     ASSERT_NE(weapons.CurWeapon.Get(), nullptr);
     weapons.CurWeapon->PlayerArchiveId = 2;
+    UI()->GetRoundController()->RoundAlarmRaised = false;
+    audio.Clear();
+    // As a held key does: the tap raises the gun, the press holds the trigger.
+    Click("PanelBattleControl/FireBtn");
     battletest::Press(At("PanelBattleControl/FireBtn"), "FireBtn", true);
     for (int i = 0; i < 240 && count("Sfx_Reload") == 0; ++i) Step(1);
     battletest::Press(At("PanelBattleControl/FireBtn"), "FireBtn", false);
     EXPECT_EQ(count("Sfx_Alarm"), 1) << "one alarm for the round, not one per shot";
-    EXPECT_EQ(count("Sfx_Empty"), 1);
-    EXPECT_EQ(count("Sfx_Reload"), 1);
+    EXPECT_EQ(count("Sfx_Empty"), 1) << "one click, not one per fixed step";
+    EXPECT_EQ(count("Sfx_Reload"), 1) << "one reload, not one per fixed step";
     const auto& records = audio.Records();
     const auto at = [&](const char* clip) {
         return std::find_if(records.begin(), records.end(), [&](const engine::AudioRecord& r) { return r.name == clip; });
     };
     EXPECT_LT(at("Sfx_Empty"), at("Sfx_Reload")) << "the click comes before the reload";
-    for (int i = 0; i < 200 && mixer.VoiceCount() > 1; ++i) loudness();  // the shots fade, the music goes on
+    for (int i = 0; i < 40; ++i) loudness();  // the shots and the reload fade, the music goes on
 
     struct Row {
         const char* what;
@@ -325,7 +331,7 @@ TEST_F(BattleControls, TheFirstShotAlarmsTheEmptyGunClicksAndThePauseHoldsTheWor
         EXPECT_EQ(audio.IsWorldPaused(), row.worldPaused);
         EXPECT_FALSE(engine::AudioOutput::Paused()) << "the pause is not the sound switch";
         EXPECT_EQ(loudness() > 0.0, row.heard);
-        for (int i = 0; i < 200 && mixer.VoiceCount() > 1; ++i) loudness();
+        for (int i = 0; i < 4; ++i) loudness();  // the click fades
     }
 }
 

@@ -26,7 +26,6 @@ constexpr const char* kMarkName = "UIFocusMark";
 constexpr float kSliderStep = 0.1f;
 // Above every page and dialog.
 constexpr int kMarkDepth = 100000;
-const Color kMarkColor(1.0f, 0.85f, 0.2f, 0.9f);
 
 Vec2 PointOf(const GameObject* object) { return UIEventSystem::ScreenPointOf(object).value_or(Vec2()); }
 
@@ -187,14 +186,14 @@ void UIFocus::PlaceMark() {
         mark->AddComponent<Panel>()->depth = kMarkDepth;
         for (const char* edge : {"Top", "Bottom", "Left", "Right"}) {
             auto* t = GameObject::Create(edge, mark)->AddComponent<Texture>();
-            t->color = kMarkColor;
+            t->color = UIFocus::kMarkColor;
         }
         mark_ = mark;
     }
     mark->SetLayerRecursively(object->GetLayer());
     const Rect r = widget->WorldRect();
     const float z = object->GetTransform()->GetPosition().z;
-    const float edge = std::max(std::min(r.width, r.height) * 0.08f, 1e-4f);
+    const float edge = std::max(std::min(r.width, r.height) * 0.12f, 1e-4f);
     mark->GetTransform()->SetPosition({r.Center().x, r.Center().y, z});
     // Top, bottom, left, right: each edge straddles the rectangle's border.
     const std::array<Vec3, 4> at = {Vec3(0, r.height / 2, 0), Vec3(0, -r.height / 2, 0), Vec3(-r.width / 2, 0, 0),

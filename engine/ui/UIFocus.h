@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,8 @@ namespace engine::ui {
 class UIFocus {
 public:
     enum class Direction { Up, Down, Left, Right };
+    /// The mark's colour.
+    static inline const Color kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
 
     /// The candidates now, in the world's search order.
     static std::vector<GameObject*> Candidates();

@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Pictures.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
@@ -258,44 +259,9 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
-// A button's caption from its object's name: "BtnMoreWonderful" → "More Wonderful",
-// "FireBtn" → "Fire".
-std::string Caption(const std::string& name) {
-    std::string base = name;
-    for (const char* affix : {"Btn", "btn", "Button"}) {
-        const std::size_t n = std::strlen(affix);
-        if (base.size() > n && base.starts_with(affix)) base = base.substr(n);
-        if (base.size() > n && base.ends_with(affix)) base = base.substr(0, base.size() - n);
-    }
-    std::string out;
-    for (std::size_t i = 0; i < base.size(); ++i) {
-        const char c = base[i];
-        if (c == '_') {
-            out += ' ';
-            continue;
-        }
-        if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(base[i - 1]))) out += ' ';
-        out += c;
-    }
-    return out;
-}
-
-// The sprite's name without its group prefix ("Icon_Coin" → "Coin").
-std::string ShortName(const std::string& sprite) {
-    const auto cut = sprite.find_last_of("_/");
-    return cut == std::string::npos || cut + 1 >= sprite.size() ? sprite : sprite.substr(cut + 1);
-}
-
 }  // namespace
 
-struct GLRenderer::WidgetItem {
-    const ui::Widget* widget = nullptr;
-    const Camera* camera = nullptr;
-    int panelDepth = 0;
-    int order = 0;
-};
-
-GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()) {}
+GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()), pictures_(resourcesDir_) {}
 
 GLRenderer::~GLRenderer() {
     for (auto& [name, icon] : icons_)
@@ -499,31 +465,7 @@ void GLRenderer::DrawObject(const GameObject& object, const Camera& camera, cons
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {
-    std::vector<WidgetItem> items;
-    int order = 0;
-    std::vector<const GameObject*> stack;
-    const auto roots = world.AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        const GameObject* object = stack.back();
-        stack.pop_back();
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->Components()) {
-            const auto* widget = dynamic_cast<const ui::Widget*>(component.get());
-            if (widget == nullptr || widget->IsPendingDestroy() || !widget->IsEnabled()) continue;
-            const Camera* camera = Camera::ForLayer(object->GetLayer());
-            if (camera == nullptr) continue;
-            const ui::Panel* panel = widget->GetPanel();
-            items.push_back({widget, camera, panel != nullptr ? panel->depth : 0, order++});
-        }
-        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
-    }
-    std::stable_sort(items.begin(), items.end(), [](const WidgetItem& a, const WidgetItem& b) {
-        if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
-        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
-        return a.order < b.order;
-    });
+    const ui::DrawList list = ui::CollectDrawList(world, width, height, pictures_);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -532,42 +474,8 @@ void GLRenderer::DrawWidgets(World& world, int width, int height) {
     glUniform1i(loc_.u_uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quad_.vao);
-    const std::vector<Backdrop> backdrops = ModalBackdrops(world);
-    std::size_t nextBackdrop = 0;
-    for (const WidgetItem& item : items) {
-        nextBackdrop = DrawModalBackdrops(backdrops, nextBackdrop, &item, width, height);
-        DrawWidget(item, width, height);
-    }
-    DrawModalBackdrops(backdrops, nextBackdrop, nullptr, width, height);
+    for (const ui::DrawnWidget& entry : list.entries) DrawWidget(entry);
     glDisable(GL_SCISSOR_TEST);
-}
-
-std::vector<GLRenderer::Backdrop> GLRenderer::ModalBackdrops(World& world) {
-    std::vector<Backdrop> out;
-    for (const ui::Panel* panel : world.FindAll<ui::Panel>()) {
-        if (!panel->IsShownModal()) continue;
-        const Camera* camera = Camera::ForLayer(panel->GetGameObject()->GetLayer());
-        if (camera != nullptr) out.push_back({panel, camera->depth});
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Backdrop& a, const Backdrop& b) {
-        return a.cameraDepth != b.cameraDepth ? a.cameraDepth < b.cameraDepth : a.panel->depth < b.panel->depth;
-    });
-    return out;
-}
-
-// A modal panel's dimmed backdrop goes over the whole screen, beneath the first widget of its
-// depth: every backdrop ordered before `item` (all that are left when it is null) is drawn.
-std::size_t GLRenderer::DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item,
-                                           int width, int height) {
-    for (; next < backdrops.size(); ++next) {
-        const Backdrop& b = backdrops[next];
-        if (item != nullptr && (b.cameraDepth > item->camera->depth ||
-                                (b.cameraDepth == item->camera->depth && b.panel->depth > item->panelDepth)))
-            break;
-        glDisable(GL_SCISSOR_TEST);
-        DrawRect(0, 0, static_cast<float>(width), static_cast<float>(height), Color(0.0f, 0.0f, 0.0f, 0.6f * b.panel->FinalAlpha()), 0, 0);
-    }
-    return next;
 }
 
 void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture, Vec2 uv0, Vec2 uv1) {
@@ -593,12 +501,7 @@ int SvgStep(float pixels) {
 
 }  // namespace
 
-const GLRenderer::Icon* GLRenderer::IconOf(const std::string& atlas, const std::string& sprite, float width, float height) {
-    const std::string name = atlas + "/" + sprite;
-    auto found = pictureFiles_.find(name);
-    if (found == pictureFiles_.end())
-        found = pictureFiles_.emplace(name, ui::PictureFile(resourcesDir_, atlas, sprite)).first;
-    const std::string& file = found->second;
+const GLRenderer::Icon* GLRenderer::IconOf(const std::string& file, float width, float height) {
     if (file.empty()) return nullptr;
     if (!ui::IsSvgPicture(file)) {
         if (auto it = icons_.find(file); it != icons_.end()) return it->second.texture != 0 ? &it->second : nullptr;
@@ -655,96 +558,67 @@ void GLRenderer::DrawText(const ui::TextLayout& layout, float x, float y, float 
     }
 }
 
-void GLRenderer::DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha) {
-    DrawText(ui::LayoutText(text, ui::TextStyle{}, w, h, 1, text::Font::Shared()), x, y, h, base, alpha);
-}
-
-void GLRenderer::DrawWidget(const WidgetItem& item, int width, int height) {
-    const ui::Widget& widget = *item.widget;
-    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
-    const auto* label = dynamic_cast<const ui::Label*>(&widget);
-    const auto* texture = dynamic_cast<const ui::Texture*>(&widget);
-    // Buttons without a picture are drawn as plates with their name: the sample screens give
-    // most buttons no picture.
-    // A widget or sprite without a picture shows nothing unless it takes clicks: then it is a
-    // button plate, or, when larger than a third of the screen, a touch surface left unseen.
-    const bool bare = (sprite == nullptr && label == nullptr && texture == nullptr) || (sprite != nullptr && sprite->spriteName.empty());
-    const bool plate = bare && widget.HasClickArea();
-    const float alpha = widget.FinalAlpha();
-    if (alpha <= 0.003f) return;
-    const ui::Rect world = widget.WorldRect();
-    const float z = widget.GetGameObject()->GetTransform()->GetPosition().z;
-    const Vec3 a = item.camera->WorldToScreenPoint({world.x, world.y, z});
-    const Vec3 b = item.camera->WorldToScreenPoint({world.XMax(), world.YMax(), z});
-    if (!item.camera->orthographic && (a.z <= 0 || b.z <= 0)) return;
-    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-    const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
-    if (x > static_cast<float>(width) || y > static_cast<float>(height) || x + w < 0 || y + h < 0) return;
-    if (bare && (!plate || w > static_cast<float>(width) / 3 || h > static_cast<float>(height) / 3)) return;
-
-    // Clipping panels, the nearest and every enclosing one.
-    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width), cy1 = static_cast<float>(height);
-    bool clipped = false;
-    for (const ui::Panel* panel = widget.GetPanel(); panel != nullptr; panel = panel->ParentPanel()) {
-        if (!panel->clipping) continue;
-        const ui::Rect r = panel->ClipRect();
-        const Vec3 p = item.camera->WorldToScreenPoint({r.x, r.y, z});
-        const Vec3 q = item.camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
-        cx0 = std::max(cx0, std::min(p.x, q.x));
-        cy0 = std::max(cy0, std::min(p.y, q.y));
-        cx1 = std::min(cx1, std::max(p.x, q.x));
-        cy1 = std::min(cy1, std::max(p.y, q.y));
-        clipped = true;
-    }
-    if (clipped) {
-        if (cx1 <= cx0 || cy1 <= cy0) return;
+void GLRenderer::DrawWidget(const ui::DrawnWidget& entry) {
+    const float x = entry.rect.x, y = entry.rect.y, w = entry.rect.width, h = entry.rect.height;
+    if (entry.clipped) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(cx0), static_cast<int>(cy0), static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0));
+        glScissor(static_cast<int>(entry.clip.x), static_cast<int>(entry.clip.y), static_cast<int>(entry.clip.width),
+                  static_cast<int>(entry.clip.height));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    if (entry.as == ui::DrawnAs::Nothing) return;
+    if (entry.as == ui::DrawnAs::Backdrop) {
+        DrawRect(x, y, w, h, Color(0.0f, 0.0f, 0.0f, 0.6f * entry.panel->FinalAlpha()), 0, 0);
+        return;
+    }
+    const ui::Widget& widget = *entry.widget;
+    const float alpha = widget.FinalAlpha();
     ++stats_.widgets;
     Color tint = widget.color;
     tint.a *= alpha;
-    if (label != nullptr) {
-        DrawText(ui::LayoutLabel(*label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
-        return;
-    }
-    if (plate) {
-        const Color c = widget.color;
-        const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
-        DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
-        // A button with a text of its own shows that text instead of its name.
-        const GameObject* object = widget.GetGameObject();
-        for (std::size_t i = 0; i < object->ChildCount(); ++i)
-            if (object->GetChild(i)->ActiveInHierarchy() && object->GetChild(i)->GetComponent<ui::Label>() != nullptr) return;
-        DrawCaption(Caption(object->GetName()), x + w * 0.08f, y + h * 0.2f, w * 0.84f, std::min(h * 0.6f, 30.0f / 0.8f),
-                 Color(1, 1, 1), alpha);
-        return;
-    }
-    if (sprite != nullptr) {
-        const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
-        if (const Icon* icon = IconOf(sprite->atlas, sprite->spriteName, w, h)) {
-            if (sprite->type == ui::Sprite::Type::Sliced) {
-                // The border keeps its size in the sprite's units at any size or scale.
-                const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
-                for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
-                    DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
-                return;
-            }
-            DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
+    switch (entry.as) {
+        case ui::DrawnAs::Text: {
+            const auto& label = static_cast<const ui::Label&>(widget);
+            DrawText(ui::LayoutLabel(label, w, h, ui::PixelsPerUnit(widget, h), text::Font::Shared()), x, y, h, widget.color, alpha);
             return;
         }
-        DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
-        const std::string name = ShortName(sprite->spriteName);
-        if (!name.empty() && w >= 24 && h >= 14 && fill >= 1.0f) {
-            const float lum = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
-            const Color ink = lum > 0.55f ? Color(0.1f, 0.1f, 0.1f) : Color(1, 1, 1);
-            DrawCaption(name, x + w * 0.1f, y + h * 0.25f, w * 0.8f, std::min(h * 0.5f, 22.0f / 0.8f), ink, alpha * 0.55f);
+        case ui::DrawnAs::Plate: {
+            const Color c = widget.color;
+            const Color face(0.18f * c.r + 0.05f, 0.4f * c.g + 0.05f, 0.62f * c.b + 0.05f, 0.92f * tint.a);
+            DrawRect(x, y, w, h, face, std::min(std::min(w, h) * 0.25f, 16.0f), 0);
+            return;
         }
+        case ui::DrawnAs::StandIn:
+            DrawRect(x, y, w, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
+            return;
+        case ui::DrawnAs::Rect:
+            DrawRect(x, y, w, h, tint, 0, 0);
+            return;
+        case ui::DrawnAs::Picture:
+        case ui::DrawnAs::Backdrop:
+        case ui::DrawnAs::Nothing:
+            break;
+    }
+    if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
+        const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
+        const Icon* icon = IconOf(entry.picture, w, h);
+        if (icon == nullptr) {
+            DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
+            return;
+        }
+        if (sprite->type == ui::Sprite::Type::Sliced) {
+            // The border keeps its size in the sprite's units at any size or scale.
+            const Vec2 picture(static_cast<float>(icon->width), static_cast<float>(icon->height));
+            for (const ui::SlicePiece& piece : ui::NineSlice({x, y, w, h}, picture, sprite->Border(), ui::PixelsPerUnit(widget, h)))
+                DrawRect(piece.rect.x, piece.rect.y, piece.rect.width, piece.rect.height, tint, 0, icon->texture, piece.uv0, piece.uv1);
+            return;
+        }
+        DrawRect(x, y, w * fill, h, tint, 0, icon->texture, {0, 1}, {fill, 0});
         return;
     }
-    if (const Picture* picture = texture->GetPicture()) {
+    const auto& texture = static_cast<const ui::Texture&>(widget);
+    if (const Picture* picture = texture.GetPicture()) {
         if (const Icon* icon = PictureOf(picture->Path())) {
             DrawRect(x, y, w, h, tint, 0, icon->texture, {0, 1}, {1, 0});
             return;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 class Camera;
@@ -76,11 +77,6 @@ private:
         int width = 0;
         int height = 0;
     };
-    struct WidgetItem;
-    struct Backdrop {
-        const ui::Panel* panel = nullptr;
-        float cameraDepth = 0;
-    };
     struct Locations {
         int w_uViewProj = -1;
         int w_uModel = -1;
@@ -100,17 +96,12 @@ private:
     void DrawObject(const GameObject& object, const Camera& camera, const float* viewProj);
     void DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color);
     void DrawWidgets(World& world, int width, int height);
-    void DrawWidget(const WidgetItem& item, int width, int height);
-    std::vector<Backdrop> ModalBackdrops(World& world);
-    std::size_t DrawModalBackdrops(const std::vector<Backdrop>& backdrops, std::size_t next, const WidgetItem* item, int width,
-                                   int height);
+    void DrawWidget(const ui::DrawnWidget& entry);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
                   Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void DrawText(const ui::TextLayout& layout, float x, float y, float h, Color base, float alpha);
-    /// A caption in the default text style (name plates).
-    void DrawCaption(const std::string& text, float x, float y, float w, float h, Color base, float alpha);
     /// The sprite's picture (engine/ui/Pictures.h), an SVG rasterised for `width` x `height` pixels.
-    const Icon* IconOf(const std::string& atlas, const std::string& sprite, float width, float height);
+    const Icon* IconOf(const std::string& file, float width, float height);
     const Icon* PictureOf(const std::string& path);
     const Icon* Upload(Icon& icon, const Image& image);
     Mesh MakeMesh(const std::vector<float>& data, unsigned int mode);
@@ -126,8 +117,7 @@ private:
     Mesh line_;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
-    // "<atlas>/<sprite>" -> its picture file ("" when none), looked up once.
-    std::map<std::string, std::string> pictureFiles_;
+    ui::PictureFinder pictures_;
     int viewportWidth_ = 0;
     int viewportHeight_ = 0;
     RenderStats stats_;

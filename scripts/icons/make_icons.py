@@ -206,6 +206,10 @@ def close():
                path('M32 32 L64 64 M64 32 L32 64', 'none', 7, WHITE))
 
 
+def arrow_right():
+    return svg(poly([(14, 36), (54, 36), (54, 16), (86, 48), (54, 80), (54, 60), (14, 60)], GOLD))
+
+
 def plus():
     return svg(rect(8, 8, 80, 80, GREEN, 18) + path('M48 24 V72 M24 48 H72', 'none', 14) +
                path('M48 24 V72 M24 48 H72', 'none', 8, WHITE))
@@ -583,7 +587,7 @@ def pictures():
         'Lock': padlock, 'Lock01': lambda: padlock(PANEL_L),
         'Star': lambda: star(GOLD), 'Star01': lambda: star(GOLD), 'Star04': lambda: star(GOLD),
         'Star02': lambda: star(STEEL_D, PANEL_D), 'StarEmpty': lambda: star(STEEL_D, PANEL_D),
-        'Moon01': moon, 'Check': check, 'Close': close, 'Hand': hand,
+        'Moon01': moon, 'Check': check, 'Close': close, 'Arrow_Right': arrow_right, 'Hand': hand,
         'HasBuy': has_buy, 'HasEquip': has_equip, 'Selected': selected, 'Circle_Select': circle_select,
         'VIP_Medal': vip_medal,
         'RankD': lambda: rank_badge('D', *QUALITY[1]), 'RankC': lambda: rank_badge('C', *QUALITY[2]),

@@ -271,6 +271,10 @@ void WeaponData::AddEquipProp(const EquipData* equipData) {
 
 std::string WeaponData::Name() const { return core::Localize(DBName); }
 
+std::string WeaponData::NameWithLevel(int level) const {
+    return engine::Format(core::Localize("TIP_WEAPON_NAME_LEVEL"), Name(), level);
+}
+
 std::string WeaponData::Dsc() const { return core::Localize(DBDsc); }
 
 std::string WeaponData::GetWeaponTypeDsp(WeaponTypes type) {

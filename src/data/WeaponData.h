@@ -244,6 +244,8 @@ public:
     // --- names and texts ---
     /// Localized name.
     std::string Name() const;
+    /// The name with a level, as cells and dialogs show it ("AK47  Lv.3").
+    std::string NameWithLevel(int level) const;
     /// Localized description.
     std::string Dsc() const;
     /// Localized text of this weapon's kind ("TIP_UNKNOWN" outside Rifle..Empty).

@@ -170,7 +170,7 @@ void PanelPreBattle::ShowWeaponItem(shop::WeaponGridItem& item) const {
     if (auto* l = item.powerLabel.Get())
         l->text = core::LocalizationUtility::GetValue4("TIP_POWER") + engine::ToText(base.GetP0Power(level));
     if (auto* l = item.gunNameLabel.Get()) {
-        l->text = "【" + base.Name() + "】  Lv." + std::to_string(level);
+        l->text = base.NameWithLevel(level);
         l->color = shop::WeaponQuality::GetGunNameColor(star);
     }
     if (auto* s = item.bannerSprite.Get()) s->color = shop::WeaponQuality::GetBannerColor(star);

@@ -39,6 +39,7 @@ void PlayTutorial::Awake() {
 }
 
 void PlayTutorial::HideTutorial() {
+    clickPoint_ = {};
     SetActive(goPortait, false);
     SetActive(goClick, false);
     SetActive(goDrag, false);
@@ -55,8 +56,8 @@ void PlayTutorial::ShowTutorial() {
         case TutorialTypes::ScreenDrag: SetActive(goDrag, true); break;
         case TutorialTypes::BtnClick:
             SetActive(goClick, true);
-            if (engine::GameObject* point = hook->clickPoint.Get(); point && goClick.Get())
-                goClick->GetTransform()->SetPosition(point->GetTransform()->GetPosition());
+            clickPoint_ = hook->clickPoint;
+            LateUpdate();
             break;
         case TutorialTypes::PortraitClick:
             SetActive(goPortait, true);
@@ -68,6 +69,13 @@ void PlayTutorial::ShowTutorial() {
             break;
     }
     if (row->PauseGame) engine::Time::SetTimeScale(0.0f);
+}
+
+void PlayTutorial::LateUpdate() {
+    engine::GameObject* point = clickPoint_.Get();
+    engine::GameObject* hand = goClick.Get();
+    if (point != nullptr && hand != nullptr && hand->ActiveInHierarchy())
+        hand->GetTransform()->SetPosition(point->GetTransform()->GetPosition());
 }
 
 void PlayTutorial::OnTutorialClick(engine::GameObject* /*sender*/) {

@@ -36,6 +36,11 @@ public:
 protected:
     // Bound at once: the panel may be tapped in the frame after it appears.
     void Awake() override;
+    // The hand stays on its button while the button follows the screen's edges.
+    void LateUpdate() override;
+
+private:
+    engine::Handle<engine::GameObject> clickPoint_;
 };
 
 }  // namespace frontend

@@ -134,7 +134,7 @@ void RewardDialog::ShowGunPage(const data::RewardData& reward) {
         if (engine::ui::Label* l = gunTypeLabel.Get()) l->text = base->GetWeaponTypeDsp();
         if (engine::ui::Sprite* s = gunSprite.Get()) s->SetSpriteName(base->Sprite);
         // Every weapon is presented at its first level.
-        if (engine::ui::Label* l = gunNameLabel.Get()) l->text = "【" + base->Name() + "】  Lv.1";
+        if (engine::ui::Label* l = gunNameLabel.Get()) l->text = base->NameWithLevel(1);
         std::vector<engine::ui::Sprite*> stars;
         for (const auto& handle : goStars)
             if (engine::ui::Sprite* s = handle.Get()) stars.push_back(s);

@@ -39,7 +39,7 @@ void FragmentExhangeDailog::EnterShow() {
         const data::WeaponData& base = *star->WeaponBaseData;
         if (engine::ui::Label* l = gunNameLabel.Get()) {
             l->color = WeaponQuality::GetGunNameColor(star->Star);
-            l->text = "【" + base.Name() + "】  Lv.1";
+            l->text = base.NameWithLevel(1);
         }
         if (engine::ui::Sprite* s = gunSprite.Get()) s->spriteName = base.Sprite;
         if (engine::ui::Sprite* s = bgSprite.Get()) s->color = WeaponQuality::GetBgColor(star->Star);

@@ -59,10 +59,6 @@ void SetSprite(const engine::Handle<engine::ui::Sprite>& sprite, const std::stri
     if (engine::ui::Sprite* s = sprite.Get()) s->spriteName = name;
 }
 
-std::string NameText(const data::WeaponData& base, int level) {
-    return "【" + base.Name() + "】  Lv." + std::to_string(level);
-}
-
 }  // namespace
 
 int WeaponGridItem::HotSellPrice(int price, float discount) {
@@ -94,7 +90,7 @@ bool WeaponGridItem::TakeOwnedRecord() {
 void WeaponGridItem::ShowOwnedLabels() {
     const data::WeaponData& base = *weaponStarData->WeaponBaseData;
     SetText(powerLabel, Text("TIP_POWER") + engine::Format("{0:G7}", base.GetP0Power(dataArchive->Level)));
-    SetText(gunNameLabel, NameText(base, dataArchive->Level));
+    SetText(gunNameLabel, base.NameWithLevel(dataArchive->Level));
 }
 
 void WeaponGridItem::ShowSaleLabels(const data::ShopWeaponData* row, int price, bool withName) {
@@ -102,7 +98,7 @@ void WeaponGridItem::ShowSaleLabels(const data::ShopWeaponData* row, int price, 
     SetShown(buyBtn, true);
     SetShown(goHasBuy, false);
     SetText(powerLabel, Text("TIP_POWER") + engine::Format("{0:G7}", base.P0Power));
-    if (withName) SetText(gunNameLabel, NameText(base, 1));
+    if (withName) SetText(gunNameLabel, base.NameWithLevel(1));
     if (!row) return;
     SetSprite(priceSprite, row->PriceType);
     SetText(priceLabel, " x" + std::to_string(price));

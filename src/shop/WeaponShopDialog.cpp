@@ -114,7 +114,7 @@ void WeaponShopDialog::RefreshDialog() {
     if (engine::ui::Sprite* s = bgSprite.Get()) s->color = WeaponQuality::GetBgColor(star);
     SetText(dspLabel, b.Dsc());
     SetText(powerLabel, core::LocalizationUtility::GetValue4("TIP_POWER") + engine::Format("{0:G7}", b.P0Power));
-    SetText(gunNameLabel, "【" + b.Name() + "】  Lv.1");
+    SetText(gunNameLabel, b.NameWithLevel(1));
     SetText(level1Label, "Lv.1");
     SetText(levelMaxLabel, "Lv." + std::to_string(level));
 

@@ -85,7 +85,7 @@ bool WeaponPictureView::ShowWeapon(const archive::WeaponDataArchive& weapon) con
     const data::WeaponData& base = *record->WeaponBaseData;
     const int star = record->Star;
     if (engine::ui::Label* l = nameLabel.Get()) {
-        l->text = "【" + base.Name() + "】  Lv." + std::to_string(weapon.Level);
+        l->text = base.NameWithLevel(weapon.Level);
         l->color = WeaponQuality::GetGunNameColor(star);
     }
     if (engine::ui::Sprite* s = weaponSprite.Get()) s->SetSpriteName(base.Sprite);

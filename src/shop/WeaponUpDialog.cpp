@@ -218,7 +218,7 @@ void WeaponUpDialog::RefreshWeaponInfo() {
     SetText(typeLabel, base.GetWeaponTypeDsp());
     if (engine::ui::Sprite* s = weaponSprite.Get()) s->SetSpriteName(base.Sprite);
     if (engine::ui::Label* l = gunNameLabel.Get()) {
-        l->text = "【" + base.Name() + "】  Lv." + std::to_string(level);
+        l->text = base.NameWithLevel(level);
         l->color = WeaponQuality::GetGunNameColor(star);
     }
     if (engine::ui::Sprite* s = bannerSprite.Get()) s->SetTint(WeaponQuality::GetBannerColor(star));

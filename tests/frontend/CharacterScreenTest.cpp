@@ -151,7 +151,7 @@ TEST_F(CharacterScreenTest, ARoundTripOfOneTeamSlot) {
     const std::string given = std::string(kInfoMerc) + "HasWeapon/Weapon";
     for (const std::string& card : {given, offered}) {
         SCOPED_TRACE(card);
-        EXPECT_EQ(Label(card + "/Name"), "【" + rifleBase->Name() + "】  Lv.1");
+        EXPECT_EQ(Label(card + "/Name"), rifleBase->Name() + "  Lv.1");
         EXPECT_EQ(Label(card + "/Power"), core::LocalizationUtility::GetValue4("TIP_POWER") +
                                               engine::Format("{0:G7}", rifleBase->GetP0Power(1)));
         EXPECT_EQ(UI(card + "/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, rifleBase->Sprite);

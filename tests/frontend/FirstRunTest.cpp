@@ -62,6 +62,8 @@ TEST_F(FirstRunTest, TheStoryLeadsThroughTheLoginAndTheWholeTutorialToAFieldedMe
     ASSERT_TRUE(Shown("PanelRoot/PanelLevelSelect"));
     EXPECT_TRUE(Archive().IsTutorialHandling());
     ASSERT_TRUE(D().IsShown(std::string(kPanel) + "/Hand"));
+    // The hand follows its button, which takes its place at the screen's edge as the page opens.
+    D().Step();
     EXPECT_EQ(D().Find(std::string(kPanel) + "/Hand")->GetTransform()->GetPosition(),
               UI("PanelRoot/PanelLevelSelect/BtnStart")->GetTransform()->GetPosition());
 
@@ -72,6 +74,7 @@ TEST_F(FirstRunTest, TheStoryLeadsThroughTheLoginAndTheWholeTutorialToAFieldedMe
     EXPECT_EQ(Archive().CurrentTutorialKey().Step, 3);
     EXPECT_TRUE(Archive().IsTutorialHandling());
     ASSERT_TRUE(D().IsShown(std::string(kPanel) + "/Hand"));
+    D().Step();
     EXPECT_EQ(D().Find(std::string(kPanel) + "/Hand")->GetTransform()->GetPosition(),
               UI("PanelRoot/PanelPreBattle/BtnStart")->GetTransform()->GetPosition());
 

@@ -104,7 +104,7 @@ TEST_F(RewardDialogTest, PagesWeaponByWeaponThenTheOtherGoods) {
             ASSERT_TRUE(Active(kDialog));
             EXPECT_TRUE(Active(Path("ItemGun")));
             EXPECT_FALSE(Active(Path("ItemOther")));
-            EXPECT_EQ(d_.LabelText(Path("ItemGun/Name")), "【" + WeaponName(c.weaponPages[page]) + "】  Lv.1");
+            EXPECT_EQ(d_.LabelText(Path("ItemGun/Name")), WeaponName(c.weaponPages[page]) + "  Lv.1");
             EXPECT_EQ(EffectCopies(), copiesBefore + static_cast<int>(page) + 1);
             ASSERT_TRUE(d_.Click(Path("BtnOk")));
             d_.Step(1, 0.02f);

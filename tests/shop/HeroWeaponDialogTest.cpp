@@ -101,7 +101,7 @@ TEST_F(HeroWeaponDialogTest, BothOffersBoughtThenTheDraw) {
     EXPECT_TRUE(Role().IsHeroWeaponDraw);
     EXPECT_TRUE(d_.IsShown(Path("RewardDialog/ItemGun")));
     const auto star = d_.Facade().GetWeaponStarData(dialog_->rewardHeroWeaponID, core::OnMiss::Log);
-    EXPECT_EQ(d_.LabelText(Path("RewardDialog/ItemGun/Name")), "【" + star->WeaponBaseData->Name() + "】  Lv.1");
+    EXPECT_EQ(d_.LabelText(Path("RewardDialog/ItemGun/Name")), star->WeaponBaseData->Name() + "  Lv.1");
     EXPECT_FALSE(d_.IsShown(Path("BtnDraw")));
     EXPECT_TRUE(d_.IsShown(Path("BtnDrawn")));
     // Drawn once: the dialog shows it so again.

@@ -192,7 +192,7 @@ TEST_F(ShopWeaponTest, TheDetailComparesLevelOneWithTheHighestLevel) {
         EXPECT_FLOAT_EQ(UI(kDetail + "/Attk/Slider1")->GetComponent<engine::ui::Slider>()->Value(), 1.0f);
         EXPECT_EQ(Text(kDetail + "/Level1"), "Lv.1");
         EXPECT_EQ(Text(kDetail + "/LevelMax"), "Lv.60");
-        EXPECT_EQ(Text(kDetail + "/Name"), "【" + base->Name() + "】  Lv.1");
+        EXPECT_EQ(Text(kDetail + "/Name"), base->Name() + "  Lv.1");
         Click(kDetail + "/BtnClose");
         EXPECT_FALSE(Shown(kDetail));
     }

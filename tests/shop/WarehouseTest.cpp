@@ -486,7 +486,7 @@ TEST_F(WarehouseTest, ExchangingFragments) {
         EXPECT_EQ(Shown(cell + "/BtnExchange"), c.offeredAfter);
         ASSERT_TRUE(Shown(kResult));
         const auto base = Helper().GetWeaponStarData("1100501", core::OnMiss::Log)->WeaponBaseData;
-        EXPECT_EQ(Text(kResult + "/Name"), "【" + base->Name() + "】  Lv.1");
+        EXPECT_EQ(Text(kResult + "/Name"), base->Name() + "  Lv.1");
         EXPECT_EQ(Shown(kBadge), c.offeredAfter);
         Click(kResult + "/BtnDismiss");
         EXPECT_FALSE(Shown(kResult));

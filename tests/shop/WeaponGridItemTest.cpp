@@ -97,7 +97,7 @@ TEST_F(WeaponGridItemTest, TheWarehouseNamesWhereAnEquippedWeaponSits) {
             EXPECT_EQ(LabelOf(cell->hasEquipLabel), LocalizationUtility::GetValue4(c.key));
         }
         const auto& base = *cell->weaponStarData->WeaponBaseData;
-        EXPECT_EQ(LabelOf(cell->gunNameLabel), "【" + base.Name() + "】  Lv." + std::to_string(c.weapon->Level));
+        EXPECT_EQ(LabelOf(cell->gunNameLabel), base.Name() + "  Lv." + std::to_string(c.weapon->Level));
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(WeaponGridItemTest, ShopAndHotSalePrices) {
                 EXPECT_TRUE(ShownObj(cell->buyBtn));
                 EXPECT_FALSE(ShownObj(cell->goHasBuy));
                 EXPECT_EQ(cell->priceSprite.Get()->spriteName, "63002");
-                EXPECT_EQ(LabelOf(cell->gunNameLabel), "【" + record->WeaponBaseData->Name() + "】  Lv.1");
+                EXPECT_EQ(LabelOf(cell->gunNameLabel), record->WeaponBaseData->Name() + "  Lv.1");
                 if (c.discount != 0) {
                     EXPECT_EQ(LabelOf(cell->fullPriceLabel), " x" + std::to_string(c.price));
                 }

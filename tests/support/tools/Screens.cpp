@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
         {frontend::GameUIType::Main, "main"},          {frontend::GameUIType::LevelSelect, "levels"},
         {frontend::GameUIType::Shop, "shop"},          {frontend::GameUIType::CharInfo, "characters"},
         {frontend::GameUIType::Warehouse, "warehouse"}, {frontend::GameUIType::Task, "tasks"},
-        {frontend::GameUIType::Option, "options"}};
+        {frontend::GameUIType::Option, "options"},
+        {frontend::GameUIType::PreBattleNormal, "prebattle"}, {frontend::GameUIType::MercSelect, "mercs"},
+        {frontend::GameUIType::MercUp, "mercup"}, {frontend::GameUIType::Contact, "contact"},
+        {frontend::GameUIType::Dailogue, "dialogue"}, {frontend::GameUIType::Login, "login"}};
     int written = 0;
     for (const auto& [type, name] : pages) {
         frontend::EntryUIController* menu = Menu(d);
@@ -94,6 +97,15 @@ int main(int argc, char** argv) {
         std::cout << file.string() << "\n";
         ++written;
     }
+    // The quit question over the main page.
+    if (frontend::EntryUIController* menu = Menu(d)) menu->ShowNextPanel(frontend::GameUIType::Main);
+    d.Step(20);
+    ClosePosters(d);
+    d.Back();
+    d.Step(20);
+    const std::filesystem::path exitFile = out / "exit.png";
+    const bool exitWritten = engine::window::WritePng(exitFile.string(), window.Capture());
+    if (exitWritten) std::cout << exitFile.string() << "\n";
     window.Detach();
-    return written == static_cast<int>(pages.size()) ? 0 : 1;
+    return written == static_cast<int>(pages.size()) && exitWritten ? 0 : 1;
 }

@@ -1,0 +1,180 @@
+// The layout check over the front end's pages and dialogs: each opened as the menu opens it,
+// at three window shapes, in English and in Chinese. A failure lists every offender by its
+// object's path and the rule it breaks (tests/support/LayoutCheck.h).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/World.h"
+#include "src/frontend/EntryUIController.h"
+#include "src/frontend/NickNameDialog.h"
+#include "src/frontend/PanelEntryLevelUp.h"
+#include "src/frontend/PanelUncharted.h"
+#include "src/shop/EquipConfirmDialog.h"
+#include "tests/layout/LayoutFixture.h"
+#include "tests/support/GameDriver.h"
+
+namespace {
+
+using frontend::GameUIType;
+using layouttest::ByMenu;
+using layouttest::ByTaps;
+using layouttest::Lang;
+using layouttest::Menu;
+using layouttest::Page;
+
+const std::vector<Page>& Pages() {
+    static const std::vector<Page> pages = {
+        {"PanelMain", ByMenu(GameUIType::Main)},
+        {"PanelLevelSelect", ByMenu(GameUIType::LevelSelect)},
+        {"PanelPreBattle", ByMenu(GameUIType::PreBattleNormal)},
+        {"PanelPreBattleDungeon", ByMenu(GameUIType::PreBattleDungeon)},
+        {"PanelCharInfo", ByMenu(GameUIType::CharInfo)},
+        {"PanelMercSelect", ByMenu(GameUIType::MercSelect)},
+        {"PanelMercUp", ByMenu(GameUIType::MercUp)},
+        {"PanelOption", ByMenu(GameUIType::Option)},
+        {"PanelContact", ByMenu(GameUIType::Contact)},
+        {"PanelDailogue", ByMenu(GameUIType::Dailogue)},
+        {"PanelLogin", ByMenu(GameUIType::Login)},
+        {"ExitDialog", [](testsupport::GameDriver& d) { return static_cast<bool>(d.Back()); }},
+        // Its main-page button stays locked for a new player: opened as the button opens it.
+        {"DialogUncharted",
+         [](testsupport::GameDriver& d) {
+             auto panels = d.GetWorld().FindAll<frontend::PanelUncharted>();
+             if (panels.empty()) return false;
+             panels.front()->EnterShow();
+             return true;
+         }},
+        {"PanelLoading", ByMenu(GameUIType::Loading)},
+        {"UI_Prefab_Panel_OpenStory", ByMenu(GameUIType::OpenStory)},
+        {"MiniLoading",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowMiniLoading();
+             return true;
+         }},
+        {"EquipDialog",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowEquipDialog("New weapon", "Equip the M4 Assault Rifle now?", shop::EquipConfirmDialog::EquipItemType::EquipWeapon,
+                                   "", "");
+             return true;
+         }},
+        {"UI_Prefab_Panel_InputName",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             frontend::NickNameDialog* dialog = menu != nullptr ? menu->GetNickNameDialog() : nullptr;
+             if (dialog == nullptr) return false;
+             dialog->EnterShow();
+             return true;
+         }},
+        {"PanelLevelUp",
+         [](testsupport::GameDriver& d) {
+             auto levelUps = d.GetWorld().FindAll<frontend::PanelEntryLevelUp>();
+             if (levelUps.empty()) return false;
+             levelUps.front()->OnRoleLevelUp(1, 2);
+             return true;
+         }},
+        {"ConfirmDialog",
+         [](testsupport::GameDriver& d) {
+             frontend::EntryUIController* menu = Menu(d);
+             if (menu == nullptr) return false;
+             menu->ShowConfirmDialog("Not enough coins.");
+             return true;
+         }},
+    };
+    return pages;
+}
+
+struct Param {
+    std::size_t page;
+    Lang lang;
+    layouttest::State state;
+};
+
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese")
+        << (p.state == layouttest::State::New ? " for a new player" : " for a full archive");
+}
+
+std::string ParamName(const testing::TestParamInfo<Param>& info) {
+    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese") +
+           (info.param.state == layouttest::State::New ? "_New" : "_Full");
+}
+
+class FrontEndLayout : public testing::TestWithParam<Param> {};
+
+TEST_P(FrontEndLayout, FitsAtEveryWindowShape) {
+    // Measured with the font players see: another font's widths would prove nothing.
+    ASSERT_NE(engine::text::Font::Shared().Path().find("wqy-microhei"), std::string::npos)
+        << "the layout check needs fonts-wqy-microhei, found " << engine::text::Font::Shared().Path();
+    const Page& page = Pages()[GetParam().page];
+    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang, GetParam().state);
+    EXPECT_EQ(result.offences, 0) << page.name << ":\n" << result.report;
+}
+
+std::vector<Param> AllParams() {
+    std::vector<Param> out;
+    for (std::size_t i = 0; i < Pages().size(); ++i)
+        for (Lang lang : {Lang::English, Lang::Chinese})
+            for (layouttest::State state : {layouttest::State::New, layouttest::State::Full}) out.push_back({i, lang, state});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), ParamName);
+
+// Templates under resources/UI that no table of the check opens on their own, and why.
+const std::map<std::string, std::string>& NotOpened() {
+    static const std::map<std::string, std::string> why = [] {
+        std::map<std::string, std::string> out;
+        const std::string later = "laid out with the shop, rewards and battle panels";
+        for (const char* name : {"PanelWareHouse", "PanelShop", "PanelBuyDiamond", "ConfirmPayDialog", "EquipUpDialog",
+                                 "FragmentExhangeDailog", "HeroWeaponDialog", "SellWeaponDialog", "WeaponEquipHandDialog",
+                                 "WeaponShopDialog", "DialogGunStatus", "PanelLottery", "PanelVip", "PanelTask",
+                                 "PanelDungeonSelect", "PanelRanking", "DialogFreeDiamond", "DialogDaily", "DialogRedeem",
+                                 "DialogDungeonReward", "LevelRakeDialog", "RebateDialog", "RewardDialog", "PosterTemplate"})
+            out[name] = later;
+        out["MercDetailDialog"] = "opened from the shop's mercenary cells: " + later;
+        out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
+        out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
+        out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";
+        out["CanvasVerified"] = "shown only with the setting \"antiaddictionEnable\": not opened by the check yet";
+        out["RankItem"] = "a cell: checked inside the rankings page";
+        out["TaskGridItem"] = "a cell: checked inside the tasks page";
+        out["PanelStatus"] = "the status bar: checked on every page that shows it";
+        out["Prefab_LoginScene_UI_Root"] = "the menu's root: its pages are opened one by one";
+        return out;
+    }();
+    return why;
+}
+
+// Every page or dialog template is either opened by a table of the check or named above.
+TEST(FrontEndLayoutCoverage, EveryTemplateIsOpenedOrExcusedByName) {
+    std::set<std::string> opened;
+    for (const Page& page : Pages()) opened.insert(page.name);
+    std::vector<std::string> neither;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(LONGSHOT_RESOURCES_DIR) + "/UI")) {
+        const std::string name = file.path().filename().string();
+        const std::string suffix = ".prefab.json";
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        const std::string base = name.substr(0, name.size() - suffix.size());
+        if (opened.count(base) == 0 && NotOpened().count(base) == 0) neither.push_back(base);
+    }
+    EXPECT_TRUE(neither.empty()) << "neither opened nor excused: " << testing::PrintToString(neither);
+    for (const auto& [name, reason] : NotOpened()) {
+        EXPECT_EQ(opened.count(name), 0u) << name << " is opened, yet excused: " << reason;
+        std::cout << "not opened: " << name << " (" << reason << ")\n";
+    }
+}
+
+}  // namespace

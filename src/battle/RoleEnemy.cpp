@@ -36,13 +36,13 @@
 #include "src/battle_ui/PanelBattleHp.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/core/LocalizationUtility.h"
+#include "src/core/Sounds.h"
 #include "src/data/MercData.h"
 #include "src/data/MercSkinData.h"
 #include "src/frontend/WidgetPopupList.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/WeaponData.h"
-#include "src/core/Sounds.h"
 
 namespace battle {
 

@@ -34,10 +34,10 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/data/PropData.h"
 #include "src/data/WeaponData.h"
-#include "src/core/Sounds.h"
 
 namespace battle {
 

@@ -27,11 +27,11 @@
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelSkillMerc.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/core/TriggerTimer.h"
 #include "src/data/RoleData.h"
 #include "src/data/RoleSkinData.h"
 #include "src/data/WeaponData.h"
-#include "src/core/Sounds.h"
 
 namespace battle {
 

@@ -9,6 +9,7 @@
 #include "src/core/GameHelperGrant.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/SaturatingCount.h"
+#include "src/core/Sounds.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
 #include "src/data/PayData.h"
@@ -19,7 +20,6 @@
 #include "src/data/WeaponFragmentData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/platform/AnalyseUtil.h"
-#include "src/core/Sounds.h"
 
 namespace core {
 namespace {

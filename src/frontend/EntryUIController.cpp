@@ -12,6 +12,7 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/NickNameDialog.h"
 #include "src/frontend/PanelCharInfo.h"
@@ -50,7 +51,6 @@
 #include "src/shop/SellWeaponDialog.h"
 #include "src/shop/WareHouseSkin.h"
 #include "src/shop/WareHouseWeapon.h"
-#include "src/core/Sounds.h"
 
 namespace frontend {
 

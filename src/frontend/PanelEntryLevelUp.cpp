@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
 #include "src/core/GameHelper.h"
-#include "src/frontend/PanelLevelUp.h"
 #include "src/core/Sounds.h"
+#include "src/frontend/PanelLevelUp.h"
 
 namespace frontend {
 

@@ -11,12 +11,12 @@
 #include "engine/ui/Sprite.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GridItemList.h"
+#include "src/core/Sounds.h"
 #include "src/data/RedeemData.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/rewards/RewardItem.h"
 #include "src/shop/WeaponQuality.h"
-#include "src/core/Sounds.h"
 
 namespace rewards {
 

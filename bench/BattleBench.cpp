@@ -13,73 +13,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/BenchEngine.h"
+#include "bench/BenchBattle.h"
 #include "bench/Summary.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/TemplateReader.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "src/battle/HpDamage.h"
-#include "src/battle/RoleBase.h"
-#include "src/battle/RoleEnemy.h"
-#include "src/core/GameHelper.h"
-#include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
 
 namespace bench {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kLevelId = "81101";
+constexpr float kFrame = BenchBattle::kFrame;
 constexpr int kLiveRoles = 30;
 
-// The facade over a fresh archive with the first level chosen, as the menu leaves it.
-struct Battle {
-    BenchEngine eng;
-    std::shared_ptr<data::LevelData> level;
-
-    Battle() {
-        core::GameHelper::ResetForTests();
-        eng.Get().GetResources().Scan();
-        core::GameHelper& helper = core::GameHelper::Instance();
-        helper.LoadGameArchive();
-        level = helper.GetLevelDataById(kLevelId);
-        if (level != nullptr) helper.SelectNormalLevel(*level);
-    }
-    ~Battle() { core::GameHelper::ResetForTests(); }
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
-
-    bool Enter() {
-        if (level == nullptr || !eng.Get().GetScenes().LoadNow(level->ChapterPrefab)) return false;
-        for (int i = 0; i < 30; ++i) eng.Get().Step(kFrame);  // loading panel, births, the first walks
-        return true;
-    }
-    int LiveRoles() {
-        int n = 0;
-        for (battle::RoleBase* r : eng.GetWorld().FindAll<battle::RoleBase>())
-            n += r->HpDamage() != nullptr && !r->HpDamage()->IsDead();
-        return n;
-    }
-    // Riflemen of the level's own kind beside the level's roles, up to `count` live roles.
-    void FillTo(int count) {
-        const auto* rifle = eng.Get().GetResources().Load<engine::Template>("Roles/EnemyRifle01");
-        core::GameHelper& helper = core::GameHelper::Instance();
-        if (rifle == nullptr || helper.EnemySkinDataDic.Empty()) return;
-        const auto skin = helper.EnemySkinDataDic.begin()->second;
-        for (int i = LiveRoles(), k = 0; i < count; ++i, ++k) {
-            engine::GameObject* o = engine::Instantiate(*rifle);
-            o->GetTransform()->SetPosition({static_cast<float>(k % 6) * 2.0f - 5.0f, 0.0f, 25.0f + static_cast<float>(k / 6) * 2.0f});
-            auto* role = o->GetComponent<battle::RoleBase>();
-            if (role == nullptr) continue;
-            role->SetRoleSkinData(skin);
-            role->HpDamage()->Birth();
-        }
-    }
-};
+using Battle = BenchBattle;
 
 std::string ReadFile(const std::string& relative) {
     std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/" + relative, std::ios::binary);

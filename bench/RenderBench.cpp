@@ -1,84 +1,40 @@
-// One drawn frame of a battle-sized scene in the desktop window at 1280x720: 30 roles (body and
-// head), the ground and cover, and a heads-up layer of 40 sprites and 20 labels. Without a
-// display the benchmark starts its own virtual one (Xvfb, Mesa's software renderer).
+// One drawn battle frame in the desktop window at 1280x720: the first level (81101) from its
+// real templates, its chapter scene and thirty live roles, with the battle's own interface, at
+// each graphics quality (the benchmark's argument, as the options set it). Without a display
+// the benchmark starts its own virtual one (Xvfb, Mesa's software renderer).
+//
+// Counters: the world's `draw_calls` and `triangles` and the interface's `ui_draw_calls` and
+// `ui_triangles` of the measured frames, and `median_ms` of a whole frame. The world-only run
+// switches the interface's cameras off, so the interface costs the difference of the medians.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
-#include "bench/BenchEngine.h"
+#include "bench/BenchBattle.h"
 #include "bench/Summary.h"
 #include "engine/Camera.h"
-#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
-#include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "engine/window/DesktopWindow.h"
+#include "engine/window/GLRenderer.h"
 #include "engine/window/VirtualDisplay.h"
+#include "src/archive/PlayerArchive.h"
+#include "src/archive/RoleDataArchive.h"
+#include "src/core/GameHelper.h"
 
 namespace bench {
 
 namespace {
 
-void BuildBattle(engine::World& world) {
-    const int enemy = engine::Layers::NameToLayer("Enemy");
-    const int ui = engine::Layers::NameToLayer("UI");
-    engine::GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->GetTransform()->SetLocalPosition({0, 2, -12});
-    camera->AddComponent<engine::Camera>();
-    engine::GameObject* ground = world.CreateObject("Ground");
-    auto* floor = ground->AddComponent<engine::BoxCollider>();
-    floor->size = {80, 0.2f, 80};
-    for (int i = 0; i < 6; ++i) {
-        engine::GameObject* cover = world.CreateObject("Cover" + std::to_string(i));
-        cover->GetTransform()->SetLocalPosition({static_cast<float>(i * 3 - 8), 0.5f, 4});
-        cover->AddComponent<engine::BoxCollider>()->size = {2, 1, 0.5f};
-    }
-    for (int i = 0; i < 30; ++i) {
-        engine::GameObject* role = world.CreateObject("Role" + std::to_string(i));
-        role->SetLayer(enemy);
-        role->GetTransform()->SetLocalPosition({static_cast<float>(i % 10) * 2 - 9, 1, static_cast<float>(i / 10) * 4 + 6});
-        role->AddComponent<engine::CapsuleCollider>();
-        engine::GameObject* head = world.CreateObject("Head", role);
-        head->SetLayer(enemy);
-        head->SetTag("RoleHead");
-        head->GetTransform()->SetLocalPosition({0, 1.2f, 0});
-        head->AddComponent<engine::SphereCollider>()->radius = 0.25f;
-    }
-    engine::GameObject* hud = world.CreateObject("HUD");
-    hud->SetLayer(ui);
-    auto* uiCamera = hud->AddComponent<engine::Camera>();
-    uiCamera->orthographic = true;
-    uiCamera->orthographicSize = 360;
-    uiCamera->depth = 1;
-    uiCamera->cullingMask = engine::LayerMask::Of(ui);
-    hud->GetTransform()->SetLocalPosition({0, 0, -100});
-    for (int i = 0; i < 60; ++i) {
-        engine::GameObject* item = world.CreateObject("Item" + std::to_string(i), hud);
-        item->SetLayer(ui);
-        item->GetTransform()->SetLocalPosition({static_cast<float>(i % 10) * 120 - 540, static_cast<float>(i / 10) * 100 - 300, 0});
-        if (i < 40) {
-            auto* sprite = item->AddComponent<engine::ui::Sprite>();
-            sprite->spriteName = "Btn_" + std::to_string(i);
-            sprite->width = 90;
-            sprite->height = 60;
-            sprite->color = {0.3f, 0.5f, 0.7f, 0.9f};
-        } else {
-            auto* label = item->AddComponent<engine::ui::Label>();
-            label->text = i % 2 == 0 ? "[FFD040]3000[-] 金币" : "30/30";
-            label->width = 110;
-            label->height = 30;
-        }
-    }
-}
+constexpr int kLiveRoles = 30;
 
-void BM_RenderBattleFrame(benchmark::State& state) {
+void RenderBattle(benchmark::State& state, bool withInterface) {
     // One display for the whole run: the window library stays connected to it until exit.
     static engine::window::VirtualDisplay display;
     engine::window::WindowOptions options;
@@ -89,17 +45,52 @@ void BM_RenderBattleFrame(benchmark::State& state) {
         state.SkipWithError(("no window: " + why).c_str());
         return;
     }
-    BenchEngine eng;
-    BuildBattle(eng.GetWorld());
-    window.Attach(eng.Get());
-    eng.Get().Step(1.0f / 60);
-    for (auto _ : state) window.Present();
+    BenchBattle b;
+    window.Attach(b.eng.Get());
+    if (!b.Enter()) {
+        state.SkipWithError("the chapter scene did not load");
+        return;
+    }
+    b.FillTo(kLiveRoles);
+    core::GameHelper& helper = core::GameHelper::Instance();
+    if (helper.PlayerArchive == nullptr || helper.PlayerArchive->RoleData() == nullptr) {
+        state.SkipWithError("no player archive");
+        return;
+    }
+    helper.PlayerArchive->RoleData()->GraphQuality = static_cast<int>(state.range(0));
+    helper.RaiseSettingsChanged();
+    if (!withInterface) {
+        const int ui = engine::Layers::NameToLayer("UI");
+        for (engine::Camera* camera : b.eng.GetWorld().FindAll<engine::Camera>())
+            if (camera->cullingMask == engine::LayerMask::Of(ui)) camera->SetEnabled(false);
+    }
+    b.eng.Get().Step(BenchBattle::kFrame);
+    state.counters["live_roles"] = b.LiveRoles();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Present();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const engine::window::RenderStats& stats = window.Stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["ui_draw_calls"] = stats.uiDrawCalls;
+    state.counters["ui_triangles"] = stats.uiTriangles;
+    if (!times.empty()) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+    }
     window.Detach();
 }
 
+void BM_RenderBattleFrame(benchmark::State& state) { RenderBattle(state, true); }
+void BM_RenderBattleWorld(benchmark::State& state) { RenderBattle(state, false); }
+
 }  // namespace
 
-BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-LS_BENCH_FIGURE("render frame 1280x720, 30 roles", BM_RenderBattleFrame);
+BENCHMARK(BM_RenderBattleFrame)->DenseRange(0, 2)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBattleWorld)->DenseRange(0, 2)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
+LS_BENCH_FIGURE("render 81101 frame 1280x720, 30 roles (the last quality run)", BM_RenderBattleFrame);
 
 }  // namespace bench

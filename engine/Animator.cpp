@@ -74,6 +74,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::SetController(const AnimatorController* controller) {
+    if (controller != controller_) ReleaseParts();
     controller_ = controller;
     warnedNames_.clear();
     Reset();
@@ -107,6 +108,7 @@ void Animator::Reset() {
         values_.push_back(v);
     }
     current_ = Playhead{controller_->DefaultState(), 0};
+    ApplyPose();
 }
 
 int Animator::Param(std::string_view name, AnimParamType type, bool triggerAsBool) const {
@@ -189,6 +191,7 @@ void Animator::DoPlay(int state, float normalizedTime) {
     next_ = Playhead{};
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
     current_ = Playhead{state, normalizedTime * controller_->States()[static_cast<std::size_t>(state)].length};
+    ApplyPose();
 }
 
 AnimStateInfo Animator::InfoOf(const Playhead& head) const {
@@ -300,6 +303,88 @@ void Animator::EvaluateTransitions() {
 
 void Animator::Step(float dt) {
     if (!controller_ || !(dt > 0) || current_.state < 0) return;
+    StepStates(dt);
+    if (controller_ && IsActiveAndEnabled()) ApplyPose();
+}
+
+int Animator::CurrentClip() const {
+    if (!controller_ || current_.state < 0) return -1;
+    const AnimState& s = controller_->States()[static_cast<std::size_t>(current_.state)];
+    for (const AnimClipVariant& v : s.variants) {
+        const Value& value = values_[static_cast<std::size_t>(v.parameter)];
+        const bool isInt = controller_->Parameters()[static_cast<std::size_t>(v.parameter)].type == AnimParamType::Int;
+        const float x = isInt ? static_cast<float>(value.i) : value.f;
+        if ((!v.above || x > *v.above) && (!v.below || x < *v.below)) return v.clip;
+    }
+    return s.clip;
+}
+
+void Animator::BindParts() {
+    partsBound_ = true;
+    parts_.clear();
+    clipTracks_.clear();
+    const Transform* self = GetTransform();
+    for (const AnimClip& clip : controller_->Clips()) {
+        std::vector<BoundTrack>& bound = clipTracks_.emplace_back();
+        for (const AnimTrack& track : clip.tracks) {
+            Transform* target = self ? self->Find(track.path) : nullptr;
+            if (!target || target == self) continue;
+            int part = -1;
+            for (std::size_t i = 0; i < parts_.size() && part < 0; ++i)
+                if (parts_[i].transform.Get() == target) part = static_cast<int>(i);
+            if (part < 0) {
+                part = static_cast<int>(parts_.size());
+                parts_.push_back({Handle<Transform>(target), target->GetLocalPosition(), target->GetLocalRotation()});
+            }
+            bound.push_back({part, &track});
+        }
+    }
+}
+
+void Animator::ReleaseParts() {
+    // Back to the rest pose, so another controller finds the figure as it was built.
+    for (const PosedPart& p : parts_) {
+        if (Transform* t = p.transform.Get()) {
+            t->SetLocalPosition(p.restPosition);
+            t->SetLocalRotation(p.restRotation);
+        }
+    }
+    parts_.clear();
+    clipTracks_.clear();
+    partsBound_ = false;
+}
+
+void Animator::ApplyPose() {
+    if (!controller_ || controller_->Clips().empty() || !GetGameObject()) return;
+    if (!partsBound_) BindParts();
+    const int clip = CurrentClip();
+    if (clip < 0) return;
+    const AnimState& s = controller_->States()[static_cast<std::size_t>(current_.state)];
+    float t = current_.time / s.length;
+    t = s.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+    std::vector<Vec3>& positions = posePositions_;
+    std::vector<Quat>& rotations = poseRotations_;
+    positions.clear();
+    rotations.clear();
+    for (const PosedPart& p : parts_) {
+        positions.push_back(p.restPosition);
+        rotations.push_back(p.restRotation);
+    }
+    for (const BoundTrack& b : clipTracks_[static_cast<std::size_t>(clip)]) {
+        const auto i = static_cast<std::size_t>(b.part);
+        if (!b.track->position.empty()) positions[i] = SampleKeys(b.track->position, t);
+        if (!b.track->rotation.empty()) rotations[i] = Quat::Euler(SampleKeys(b.track->rotation, t));
+    }
+    // Written only where it changed: every transform write counts as a move for the physics.
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        Transform* tr = parts_[i].transform.Get();
+        if (!tr) continue;
+        if (!(tr->GetLocalPosition() == positions[i])) tr->SetLocalPosition(positions[i]);
+        if (!(tr->GetLocalRotation() == rotations[i])) tr->SetLocalRotation(rotations[i]);
+    }
+}
+
+void Animator::StepStates(float dt) {
     std::vector<PendingEvent> events;
     Advance(current_, dt, events);
     if (inTransition_) {

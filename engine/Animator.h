@@ -27,6 +27,14 @@
 // - Without a controller every call is silent and every info empty. With one, an unknown
 //   parameter name (or one of another type) warns once per name and reads 0 / false.
 // - Only layer 0 exists: another layer warns (once per animator) and gives empty info.
+// - Poses: when the controller has clips, after every step, jump and reset the animator writes
+//   the current state's clip (its first variant that holds by the parameters now, else its own
+//   clip) at the state's normalized time: the fractional part when looping, held at 1 after
+//   the end otherwise (a death clip's last pose stays). While a transition runs the source
+//   state's clip plays. Each object a clip of the controller moves first returns to the local
+//   pose it had when the animator first posed it, so a clip leaves alone what it does not key.
+//   Tracks find their objects at the first pose after a controller is set; a track whose path
+//   names no object below the animator's object then is skipped.
 
 #include <set>
 #include <string>
@@ -35,6 +43,8 @@
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -95,6 +105,8 @@ public:
     AnimStateInfo GetNextStateInfo(int layer) const;
     /// True while a transition with a duration runs.
     bool IsInTransition(int layer) const;
+    /// Index of the clip the current state plays by the parameters now, or -1.
+    int CurrentClip() const;
 
     /// Advances by `dt` scaled seconds (the animation system calls it each frame).
     void Step(float dt);
@@ -119,8 +131,23 @@ private:
         std::string name;
     };
 
+    // An object a clip moves, with the pose it had before any clip moved it.
+    struct PosedPart {
+        Handle<Transform> transform;
+        Vec3 restPosition;
+        Quat restRotation;
+    };
+    struct BoundTrack {
+        int part;  // index into parts_
+        const AnimTrack* track;
+    };
+
     void Reset();
+    void StepStates(float dt);
     void DoPlay(int state, float normalizedTime);
+    void BindParts();
+    void ReleaseParts();
+    void ApplyPose();
     void Advance(Playhead& head, float dt, std::vector<PendingEvent>& out) const;
     bool Holds(const AnimTransition& t) const;
     void EvaluateTransitions();
@@ -137,6 +164,11 @@ private:
     float transitionElapsed_ = 0;
     float transitionDuration_ = 0;
     unsigned epoch_ = 0;  // bumped by every jump, so an event handler's Play ends the step
+    bool partsBound_ = false;
+    std::vector<PosedPart> parts_;
+    std::vector<std::vector<BoundTrack>> clipTracks_;  // per clip of the controller
+    std::vector<Vec3> posePositions_;  // the pose being built, kept to spare a per-frame allocation
+    std::vector<Quat> poseRotations_;
     mutable std::set<std::string, std::less<>> warnedNames_;
     mutable bool warnedLayer_ = false;
 };

@@ -138,7 +138,73 @@ private:
 
 const std::vector<int> kNoTransitions;
 
+// Keys [time, x, y, z] with rising normalized times; false with `error` set.
+bool ReadKeys(ControllerReader& r, const json& track, const char* key, std::vector<AnimKey>& out,
+              const std::string& where) {
+    const json* list = nullptr;
+    if (!r.Array(track, key, list, where)) return false;
+    if (!list) return true;
+    const std::string keysWhere = where + " " + key;
+    if (list->empty()) return r.Fail(keysWhere, "must list at least one key");
+    for (const json& k : *list) {
+        bool numbers = k.is_array() && k.size() == 4;
+        for (std::size_t i = 0; numbers && i < 4; ++i)
+            numbers = k[i].is_number() && std::isfinite(k[i].get<double>());
+        if (!numbers) return r.Fail(keysWhere, "each key must be [time, x, y, z]");
+        AnimKey animKey;
+        animKey.time = k[0].get<float>();
+        animKey.value = Vec3(k[1].get<float>(), k[2].get<float>(), k[3].get<float>());
+        if (animKey.time < 0 || animKey.time > 1) return r.Fail(keysWhere, "key times must lie in [0, 1]");
+        if (!out.empty() && !(animKey.time > out.back().time)) return r.Fail(keysWhere, "key times must rise");
+        out.push_back(animKey);
+    }
+    return true;
+}
+
+bool ReadClip(ControllerReader& r, const json& c, AnimClip& clip, const std::string& at) {
+    std::string where = at;
+    if (!c.is_object()) return r.Fail(where, "must be an object");
+    if (!r.String(c, "name", clip.name, where)) return false;
+    where += " '" + clip.name + "'";
+    r.WarnUnknownKeys(c, {"name", "tracks"}, where);
+    const json* tracks = nullptr;
+    if (!r.Array(c, "tracks", tracks, where)) return false;
+    if (!tracks) return r.Fail(where, "'tracks' must be a list");
+    for (std::size_t i = 0; i < tracks->size(); ++i) {
+        const json& t = (*tracks)[i];
+        std::string trackWhere = where + " track " + std::to_string(i);
+        if (!t.is_object()) return r.Fail(trackWhere, "must be an object");
+        AnimTrack track;
+        // The animator's own object is the role's to move: a clip poses only what hangs below it.
+        if (!r.String(t, "path", track.path, trackWhere)) return false;
+        trackWhere += " '" + track.path + "'";
+        r.WarnUnknownKeys(t, {"path", "position", "rotation"}, trackWhere);
+        if (!ReadKeys(r, t, "position", track.position, trackWhere) ||
+            !ReadKeys(r, t, "rotation", track.rotation, trackWhere))
+            return false;
+        if (track.position.empty() && track.rotation.empty())
+            return r.Fail(trackWhere, "needs 'position' or 'rotation' keys");
+        for (const AnimTrack& other : clip.tracks)
+            if (other.path == track.path) return r.Fail(trackWhere, "is given twice");
+        clip.tracks.push_back(std::move(track));
+    }
+    return true;
+}
+
 }  // namespace
+
+Vec3 SampleKeys(const std::vector<AnimKey>& keys, float t) {
+    if (keys.empty()) return Vec3();
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const AnimKey& a = keys[i - 1];
+            const AnimKey& b = keys[i];
+            return Vec3::LerpUnclamped(a.value, b.value, (t - a.time) / (b.time - a.time));
+        }
+    }
+    return keys.back().value;
+}
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const json& doc, std::string& error) {
     error.clear();
@@ -147,7 +213,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
     c->name_ = std::move(name);
 
     if (!doc.is_object()) return r.Fail("controller", "must be a JSON object"), nullptr;
-    r.WarnUnknownKeys(doc, {"defaultState", "parameters", "states", "transitions"}, "controller");
+    r.WarnUnknownKeys(doc, {"defaultState", "parameters", "states", "transitions", "clips"}, "controller");
 
     // --- parameters ---
     const json* params = nullptr;
@@ -187,6 +253,19 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         }
     }
 
+    // --- clips ---
+    const json* clips = nullptr;
+    if (!r.Array(doc, "clips", clips, "controller")) return nullptr;
+    if (clips) {
+        if (clips->empty()) return r.Fail("controller", "'clips' must list at least one clip"), nullptr;
+        for (std::size_t i = 0; i < clips->size(); ++i) {
+            AnimClip clip;
+            if (!ReadClip(r, (*clips)[i], clip, "clip " + std::to_string(i))) return nullptr;
+            if (c->FindClip(clip.name) >= 0) return r.Fail("clip '" + clip.name + "'", "declared twice"), nullptr;
+            c->clips_.push_back(std::move(clip));
+        }
+    }
+
     // --- states ---
     const json* states = nullptr;
     if (!r.Array(doc, "states", states, "controller")) return nullptr;
@@ -198,7 +277,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         AnimState state;
         if (!r.String(s, "name", state.name, where)) return nullptr;
         where += " '" + state.name + "'";
-        r.WarnUnknownKeys(s, {"name", "length", "loop", "speed", "events"}, where);
+        r.WarnUnknownKeys(s, {"name", "length", "loop", "speed", "events", "clip", "variants"}, where);
         bool hasLength = false;
         if (!r.Number(s, "length", state.length, where, &hasLength)) return nullptr;
         if (!hasLength || !(state.length > 0)) return r.Fail(where, "'length' must be a number of seconds > 0"), nullptr;
@@ -226,6 +305,42 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
                     return r.Fail(evWhere, "'time' must be a normalized time in [0, 1]"), nullptr;
                 if (!r.String(ev, "name", event.name, evWhere)) return nullptr;
                 state.events.push_back(std::move(event));
+            }
+        }
+        if (!c->clips_.empty() || s.contains("clip") || s.contains("variants")) {
+            std::string clipName;
+            if (!s.contains("clip")) return r.Fail(where, "has no clip"), nullptr;
+            if (!r.String(s, "clip", clipName, where)) return nullptr;
+            state.clip = c->FindClip(clipName);
+            if (state.clip < 0) return r.Fail(where, "clip '" + clipName + "' is not in 'clips'"), nullptr;
+        }
+        const json* variants = nullptr;
+        if (!r.Array(s, "variants", variants, where)) return nullptr;
+        if (variants) {
+            for (std::size_t v = 0; v < variants->size(); ++v) {
+                const json& vj = (*variants)[v];
+                const std::string vWhere = where + " variant " + std::to_string(v);
+                if (!vj.is_object()) return r.Fail(vWhere, "must be an object"), nullptr;
+                r.WarnUnknownKeys(vj, {"param", "above", "below", "clip"}, vWhere);
+                AnimClipVariant variant;
+                std::string paramName;
+                std::string clipName;
+                if (!r.String(vj, "param", paramName, vWhere) || !r.String(vj, "clip", clipName, vWhere)) return nullptr;
+                variant.parameter = c->FindParameter(paramName);
+                if (variant.parameter < 0) return r.Fail(vWhere, "'" + paramName + "' is not a parameter"), nullptr;
+                const AnimParamType type = c->parameters_[static_cast<std::size_t>(variant.parameter)].type;
+                if (type != AnimParamType::Float && type != AnimParamType::Int)
+                    return r.Fail(vWhere, "'" + paramName + "' must be a float or int parameter"), nullptr;
+                variant.clip = c->FindClip(clipName);
+                if (variant.clip < 0) return r.Fail(vWhere, "clip '" + clipName + "' is not in 'clips'"), nullptr;
+                float bound = 0;
+                bool has = false;
+                if (!r.Number(vj, "above", bound, vWhere, &has)) return nullptr;
+                if (has) variant.above = bound;
+                if (!r.Number(vj, "below", bound, vWhere, &has)) return nullptr;
+                if (has) variant.below = bound;
+                if (!variant.above && !variant.below) return r.Fail(vWhere, "needs 'above' or 'below'"), nullptr;
+                state.variants.push_back(variant);
             }
         }
         c->states_.push_back(std::move(state));
@@ -356,6 +471,12 @@ int AnimatorController::FindState(std::string_view name) const {
 int AnimatorController::FindStateByHash(int hash) const {
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].hash == hash) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorController::FindClip(std::string_view name) const {
+    for (std::size_t i = 0; i < clips_.size(); ++i)
+        if (clips_[i].name == name) return static_cast<int>(i);
     return -1;
 }
 

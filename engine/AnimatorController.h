@@ -13,8 +13,18 @@
 //      "length": 1.5,                              // clip length in seconds, > 0
 //      "loop": true,                               // optional, default false
 //      "speed": 1.0,                               // optional, default 1, >= 0
-//      "events": [{"time": 0.5, "name": "Step"}]}  // optional; time normalized in [0, 1]
-//   ],
+//      "events": [{"time": 0.5, "name": "Step"}],  // optional; time normalized in [0, 1]
+//      "clip": "StandIdle",                       // the pose clip; required once "clips" is given
+//      "variants": [                              // optional: the first that holds plays instead
+//        {"param": "standCrouch", "above": 0.5, "below": 1.5, "clip": "CrouchIdle"}]}
+//   ],                                             //   (float or int parameter; bounds exclusive)
+//   "clips": [                                     // optional: rigid-part poses for the states
+//     {"name": "StandIdle",                        // unique
+//      "tracks": [                                 // each moves one object below the animator
+//        {"path": "Figure/Hips",                   // relative to the animator's object, not ""
+//         "position": [[0, 0, 0.95, 0], [1, 0, 0.9, 0]],   // optional keys [time, x, y, z]
+//         "rotation": [[0, 0, 0, 0], [0.5, 10, 0, 0]]}]}   // optional keys [time, Euler x, y, z]
+//   ],                                             // key times normalized, rising, in [0, 1]
 //   "transitions": [                               // optional; file order is evaluation order
 //     {"from": "Idle",                             // a state name, or "any"
 //      "to": "Walk",
@@ -27,7 +37,12 @@
 // Condition ops by parameter type: trigger "trigger"; int "==", "!=", "<", ">" (integer value);
 // float "<", ">" (number value); bool "true", "false" (no value).
 //
-// Anything else (a missing or mistyped key, an unknown state or parameter, an op that does not
+// Clips are sampled on the state's normalized time (its fractional part when looping, held at
+// the end otherwise), so state lengths stay the timing the game reads. A key's value is the
+// object's local position or Euler rotation; between keys the values are interpolated linearly.
+//
+// Anything else (a missing or mistyped key, a state without a clip in a controller with clips,
+// a clip name that is not in "clips", an unknown state or parameter, an op that does not
 // suit its parameter, two state names with the same AnimHash) refuses the whole controller: the
 // load logs one error and gives null.
 
@@ -39,6 +54,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -82,6 +99,47 @@ struct AnimEvent {
     std::string name;
 };
 
+/// One key of a clip track: a value at a normalized time.
+struct AnimKey {
+    /// Normalized time in [0, 1].
+    float time = 0;
+    /// Local position, or local Euler angles in degrees.
+    Vec3 value;
+};
+
+/// What a clip does to one object.
+struct AnimTrack {
+    /// The object, relative to the animator's object.
+    std::string path;
+    /// Local position keys in time order (empty: the position is left alone).
+    std::vector<AnimKey> position;
+    /// Local Euler rotation keys in time order (empty: the rotation is left alone).
+    std::vector<AnimKey> rotation;
+};
+
+/// A rigid-part pose clip.
+struct AnimClip {
+    /// Its name in the controller.
+    std::string name;
+    /// Tracks in file order.
+    std::vector<AnimTrack> tracks;
+};
+
+/// A state's other clip, played while its parameter lies between the bounds.
+struct AnimClipVariant {
+    /// Index into the controller's parameters (a float or an int).
+    int parameter = 0;
+    /// Exclusive lower bound, when given.
+    std::optional<float> above;
+    /// Exclusive upper bound, when given.
+    std::optional<float> below;
+    /// Index into the controller's clips.
+    int clip = -1;
+};
+
+/// The value keys give at normalized time `t` (held before the first and after the last).
+Vec3 SampleKeys(const std::vector<AnimKey>& keys, float t);
+
 /// One state: a clip stand-in with a length.
 struct AnimState {
     /// The state's name.
@@ -96,6 +154,10 @@ struct AnimState {
     float speed = 1;
     /// Events in file order.
     std::vector<AnimEvent> events;
+    /// Index of the clip it plays, or -1 (a controller without clips).
+    int clip = -1;
+    /// Clips chosen by parameters instead, first holding wins.
+    std::vector<AnimClipVariant> variants;
 };
 
 /// What a condition compares.
@@ -155,6 +217,10 @@ public:
     const std::vector<int>& TransitionsFrom(int state) const;
     /// Index of the state entered on reset.
     int DefaultState() const { return defaultState_; }
+    /// Pose clips in file order (empty: the controller moves nothing).
+    const std::vector<AnimClip>& Clips() const { return clips_; }
+    /// The clip of that name, or -1.
+    int FindClip(std::string_view name) const;
 
     /// The state of that name, or -1.
     int FindState(std::string_view name) const;
@@ -172,6 +238,7 @@ private:
     std::vector<AnimTransition> transitions_;
     std::vector<int> anyTransitions_;
     std::vector<std::vector<int>> stateTransitions_;
+    std::vector<AnimClip> clips_;
     int defaultState_ = 0;
 };
 

@@ -206,6 +206,7 @@ void DesktopWindow::Pump() {
             case SDL_MOUSEWHEEL: Input::SetAxis("Mouse ScrollWheel", static_cast<float>(e.wheel.y)); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F3) ToggleDebugView();
                 if (e.key.repeat == 0) OnKey(FromSdl(e.key.keysym.sym), true);
                 break;
             case SDL_KEYUP: OnKey(FromSdl(e.key.keysym.sym), false); break;
@@ -227,6 +228,12 @@ void DesktopWindow::ToggleFullscreen() {
 bool DesktopWindow::IsFullscreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
+
+void DesktopWindow::ToggleDebugView() {
+    if (renderer_ != nullptr) renderer_->SetDebugView(!renderer_->DebugView());
+}
+
+bool DesktopWindow::IsDebugView() const { return renderer_ != nullptr && renderer_->DebugView(); }
 
 void DesktopWindow::Present() {
     if (engine_ == nullptr || renderer_ == nullptr) return;

@@ -15,6 +15,8 @@
 //   focus sends the application pause, gaining it the resume.
 // - A resize sets the engine's screen size to the new client size. F11 switches between the
 //   window and fullscreen (at the desktop's resolution); the key still reaches the input.
+// - F3 switches the debug view on and off: the colliders drawn as wire frames over the world
+//   (GLRenderer::SetDebugView). The window handles it itself; it is no key binding.
 // - The window opens the audio device beside it (AudioDevice.h) and attaches it with the engine;
 //   a machine without sound gets one warning and a silent game.
 
@@ -91,6 +93,10 @@ public:
     void ToggleFullscreen();
     /// True while the window is fullscreen.
     bool IsFullscreen() const;
+    /// Switches the colliders' debug view (F3).
+    void ToggleDebugView();
+    /// True while the debug view is on.
+    bool IsDebugView() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<KeyBinding>& Bindings() const { return bindings_; }

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/LineRenderer.h"
+#include "engine/Mesh.h"
 #include "engine/ParticleEffect.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
@@ -41,21 +44,29 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Instanced: each instance brings its model matrix and colour.
 const char* const kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
-    vNormal = mat3(uModel) * aNormal;
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    // The inverse transpose of rotation times scale: each axis divided by its squared length.
+    mat3 m = mat3(iModel);
+    mat3 normalMatrix = mat3(m[0] / max(dot(m[0], m[0]), 1e-12), m[1] / max(dot(m[1], m[1]), 1e-12),
+                             m[2] / max(dot(m[2], m[2]), 1e-12));
+    vNormal = normalMatrix * aNormal;
+    vColor = iColor;
+    gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
 }
 )";
 
 const char* const kWorldFragment = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform int uLit;
 out vec4 oColor;
 void main() {
@@ -64,7 +75,7 @@ void main() {
         vec3 n = normalize(vNormal);
         light = 0.45 + 0.55 * max(dot(n, normalize(vec3(0.35, 0.8, -0.45))), 0.0);
     }
-    oColor = vec4(uColor.rgb * light, uColor.a);
+    oColor = vec4(vColor.rgb * light, vColor.a);
 }
 )";
 
@@ -147,62 +158,16 @@ unsigned int Link(const char* vertex, const char* fragment, std::string& error) 
     return program;
 }
 
-void Push(std::vector<float>& out, glm::vec3 p, glm::vec3 n) {
-    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+// Mesh keys: the kind, and for a capsule its ratio (engine/Mesh.h) as well.
+int MeshKey(MeshKind kind, Vec3 size) {
+    return kind == MeshKind::Capsule ? 1000 + CapsuleRatio(size) : static_cast<int>(kind);
 }
 
-// A unit cube around the origin, edges 1.
-std::vector<float> CubeData() {
-    std::vector<float> out;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const glm::vec3& n : normals) {
-        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-        const glm::vec3 v = glm::cross(n, u);
-        const glm::vec3 c = n * 0.5f;
-        const glm::vec3 a = c - u * 0.5f - v * 0.5f, b = c + u * 0.5f - v * 0.5f;
-        const glm::vec3 d = c - u * 0.5f + v * 0.5f, e = c + u * 0.5f + v * 0.5f;
-        for (const glm::vec3& p : {a, b, e, a, e, d}) Push(out, p, n);
-    }
-    return out;
-}
+MeshKind KindOfKey(int key) { return key >= 1000 ? MeshKind::Capsule : static_cast<MeshKind>(key); }
 
-// A unit sphere (radius 1).
-std::vector<float> SphereData() {
-    std::vector<float> out;
-    constexpr int kRings = 10;
-    constexpr int kSegments = 16;
-    auto at = [](int ring, int seg) {
-        const float theta = kPi * static_cast<float>(ring) / kRings;
-        const float phi = 2 * kPi * static_cast<float>(seg) / kSegments;
-        return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-    };
-    for (int r = 0; r < kRings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
-            const glm::vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
-            for (const glm::vec3& p : {a, b, c, a, c, d}) Push(out, p, p);
-        }
-    return out;
-}
-
-// An open cylinder along Y, radius 1, from y = -0.5 to 0.5.
-std::vector<float> CylinderData() {
-    std::vector<float> out;
-    constexpr int kSegments = 16;
-    for (int s = 0; s < kSegments; ++s) {
-        const float a0 = 2 * kPi * static_cast<float>(s) / kSegments;
-        const float a1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
-        const glm::vec3 n0(std::cos(a0), 0, std::sin(a0)), n1(std::cos(a1), 0, std::sin(a1));
-        const glm::vec3 p0 = n0 + glm::vec3(0, -0.5f, 0), p1 = n1 + glm::vec3(0, -0.5f, 0);
-        const glm::vec3 q0 = n0 + glm::vec3(0, 0.5f, 0), q1 = n1 + glm::vec3(0, 0.5f, 0);
-        Push(out, p0, n0);
-        Push(out, p1, n1);
-        Push(out, q1, n1);
-        Push(out, p0, n0);
-        Push(out, q1, n1);
-        Push(out, q0, n0);
-    }
-    return out;
-}
+// Per instance: the model matrix, the colour, and the surface parameters.
+constexpr int kInstanceFloats = 24;
+constexpr unsigned int kInstanceVectors = 6;
 
 glm::vec3 G(Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -259,17 +224,47 @@ Color ObjectColor(const GameObject& object) {
     return LayerColor(object);
 }
 
+// The six planes of a view volume (left, right, bottom, top, near, far), inside where
+// dot(plane, point) >= 0.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+    return planes;
+}
+
+// The ball around a unit mesh placed by `model`.
+bool InView(const std::array<glm::vec4, 6>& planes, const glm::mat4& model) {
+    const glm::vec3 center(model[3]);
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                          glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                          glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
 }  // namespace
+
+int GLRenderer::Cull(std::vector<Instance>& instances, const glm::mat4& viewProj) {
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    const std::size_t before = instances.size();
+    std::erase_if(instances, [&](const Instance& i) { return !InView(planes, i.model); });
+    return static_cast<int>(before - instances.size());
+}
 
 GLRenderer::GLRenderer(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)), text_(std::make_unique<TextCache>()), pictures_(resourcesDir_) {}
 
 GLRenderer::~GLRenderer() {
     for (auto& [name, icon] : icons_)
         if (icon.texture != 0) glDeleteTextures(1, &icon.texture);
-    for (Mesh* m : {&cube_, &sphere_, &cylinder_, &line_, &quad_}) {
+    std::vector<Mesh*> meshes = {&line_, &quad_};
+    for (auto& [key, mesh] : meshes_) meshes.push_back(&mesh);
+    for (Mesh* m : meshes) {
         if (m->vbo != 0) glDeleteBuffers(1, &m->vbo);
         if (m->vao != 0) glDeleteVertexArrays(1, &m->vao);
     }
+    if (instanceVbo_ != 0) glDeleteBuffers(1, &instanceVbo_);
     if (worldProgram_ != 0) glDeleteProgram(worldProgram_);
     if (uiProgram_ != 0) glDeleteProgram(uiProgram_);
     text_.reset();
@@ -289,8 +284,28 @@ GLRenderer::Mesh GLRenderer::MakeMesh(const std::vector<float>& data, unsigned i
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    if (mode == GL_TRIANGLES) {
+        // The per-instance rows (engine/window/GLRenderer.h, Instance), from the shared instance buffer.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        for (unsigned int i = 0; i < kInstanceVectors; ++i) {
+            glEnableVertexAttribArray(2 + i);
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                                  reinterpret_cast<void*>(static_cast<std::size_t>(i) * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + i, 1);
+        }
+    }
     glBindVertexArray(0);
     return m;
+}
+
+const GLRenderer::Mesh& GLRenderer::MeshOf(int key) {
+    if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
+    const MeshData data = BuildMesh(KindOfKey(key), key >= 1000 ? key - 1000 : 20);
+    std::vector<float> flat;
+    flat.reserve(data.vertices.size() * 6);
+    for (const MeshVertex& v : data.vertices)
+        flat.insert(flat.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
+    return meshes_.emplace(key, MakeMesh(flat, GL_TRIANGLES)).first->second;
 }
 
 bool GLRenderer::Init(std::string& error) {
@@ -300,8 +315,6 @@ bool GLRenderer::Init(std::string& error) {
     if (uiProgram_ == 0) return false;
     // Uniform locations, looked up once.
     loc_.w_uViewProj = glGetUniformLocation(worldProgram_, "uViewProj");
-    loc_.w_uModel = glGetUniformLocation(worldProgram_, "uModel");
-    loc_.w_uColor = glGetUniformLocation(worldProgram_, "uColor");
     loc_.w_uLit = glGetUniformLocation(worldProgram_, "uLit");
     loc_.u_uRect = glGetUniformLocation(uiProgram_, "uRect");
     loc_.u_uUv = glGetUniformLocation(uiProgram_, "uUv");
@@ -310,9 +323,7 @@ bool GLRenderer::Init(std::string& error) {
     loc_.u_uTextured = glGetUniformLocation(uiProgram_, "uTextured");
     loc_.u_uScreen = glGetUniformLocation(uiProgram_, "uScreen");
     loc_.u_uTex = glGetUniformLocation(uiProgram_, "uTex");
-    cube_ = MakeMesh(CubeData(), GL_TRIANGLES);
-    sphere_ = MakeMesh(SphereData(), GL_TRIANGLES);
-    cylinder_ = MakeMesh(CylinderData(), GL_TRIANGLES);
+    glGenBuffers(1, &instanceVbo_);
     line_ = MakeMesh(std::vector<float>(12, 0.0f), GL_LINES);
     // The interface quad: two triangles over (0, 0)-(1, 1), positions only.
     const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
@@ -373,94 +384,141 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(worldProgram_);
+    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     const int ui = Layers::NameToLayer("UI");
-    std::vector<const GameObject*> stack;
-    for (const GameObject* root : world.AllRoots()) stack.push_back(root);
+    instances_.clear();
+    colliders_.clear();
+    // World matrices are built down the tree, each from its parent's.
+    std::vector<std::pair<const GameObject*, glm::mat4>> stack;
+    for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
     while (!stack.empty()) {
-        const GameObject* object = stack.back();
+        const auto [object, parent] = stack.back();
         stack.pop_back();
         if (!object->ActiveInHierarchy()) continue;
-        if (object->GetLayer() != ui && camera.cullingMask.Contains(object->GetLayer()))
-            DrawObject(*object, camera, glm::value_ptr(viewProj));
-        for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
+        const Transform* t = object->GetTransform();
+        const glm::mat4 placed = parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale()).m;
+        if (object->GetLayer() != ui && camera.cullingMask.Contains(object->GetLayer())) {
+            CollectObject(*object, placed);
+            if (const auto* lines = object->GetComponent<LineRenderer>();
+                lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
+                std::vector<float> data;
+                for (int i = 0; i + 1 < lines->PositionCount(); ++i)
+                    for (const int k : {i, i + 1}) {
+                        const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
+                        data.insert(data.end(), {p.x, p.y, p.z, 0, 1, 0});
+                    }
+                glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+                Mesh mesh = line_;
+                mesh.count = static_cast<int>(data.size() / 6);
+                DrawLines(mesh, glm::value_ptr(viewProj),
+                          object->GetComponent<Renderer>() != nullptr ? ObjectColor(*object) : Color(1.0f, 0.2f, 0.2f));
+            }
+        }
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
+    }
+    stats_.culled += Cull(instances_, viewProj);
+    DrawInstances(instances_, glm::value_ptr(viewProj), true);
+    if (!colliders_.empty()) {
+        // The debug view: every collider as a wire frame over the world.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        DrawInstances(colliders_, glm::value_ptr(viewProj), false);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
 }
 
-void GLRenderer::DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color) {
+void GLRenderer::DrawLines(const Mesh& mesh, const float* viewProj, Color color) {
     glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
-    glUniformMatrix4fv(loc_.w_uModel, 1, GL_FALSE, model);
-    glUniform4f(loc_.w_uColor, color.r, color.g, color.b, color.a);
-    glUniform1i(loc_.w_uLit, mesh.mode == GL_LINES ? 0 : 1);
+    glUniform1i(loc_.w_uLit, 0);
     glBindVertexArray(mesh.vao);
+    // The instance attributes are off for lines: constant identity placement and the colour.
+    glVertexAttrib4f(2, 1, 0, 0, 0);
+    glVertexAttrib4f(3, 0, 1, 0, 0);
+    glVertexAttrib4f(4, 0, 0, 1, 0);
+    glVertexAttrib4f(5, 0, 0, 0, 1);
+    glVertexAttrib4f(6, color.r, color.g, color.b, color.a);
     glDrawArrays(mesh.mode, 0, mesh.count);
-    ++stats_.shapes;
+    ++stats_.drawCalls;
 }
 
-void GLRenderer::DrawObject(const GameObject& object, const Camera& camera, const float* viewProj) {
-    (void)camera;
-    const Color color = ObjectColor(object);
-    const Transform* t = object.GetTransform();
-    bool drawn = false;
-    for (const auto& component : object.Components()) {
-        const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
-        const ColliderShape s = collider->GetWorldShape();
-        drawn = true;
-        switch (s.kind) {
-            case ColliderShape::Kind::Box: {
-                const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation) *
-                                    glm::scale(glm::mat4(1.0f), G(s.halfExtents) * 2.0f);
-                DrawMesh(cube_, viewProj, glm::value_ptr(m), color);
-                break;
-            }
-            case ColliderShape::Kind::Sphere: {
-                const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(s.center)) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius));
-                DrawMesh(sphere_, viewProj, glm::value_ptr(m), color);
-                break;
-            }
-            case ColliderShape::Kind::Capsule: {
-                for (const Vec3& end : {s.segmentA, s.segmentB}) {
-                    const glm::mat4 m = glm::translate(glm::mat4(1.0f), G(end)) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius));
-                    DrawMesh(sphere_, viewProj, glm::value_ptr(m), color);
+// Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
+void GLRenderer::DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit) {
+    if (instances.empty()) return;
+    std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
+        const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
+        return ta != tb ? tb : a.mesh < b.mesh;
+    });
+    std::vector<float> data;
+    data.reserve(instances.size() * kInstanceFloats);
+    for (const Instance& i : instances) {
+        const float* m = glm::value_ptr(i.model);
+        data.insert(data.end(), m, m + 16);
+        data.insert(data.end(), {i.color.r, i.color.g, i.color.b, i.color.a, 0, 0, 0, 0});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, viewProj);
+    glUniform1i(loc_.w_uLit, lit ? 1 : 0);
+    for (std::size_t first = 0; first < instances.size();) {
+        std::size_t last = first + 1;
+        const bool translucent = instances[first].color.a < 0.999f;
+        while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
+               (instances[last].color.a < 0.999f) == translucent)
+            ++last;
+        const Mesh& mesh = MeshOf(instances[first].mesh);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        // GL 3.3 has no base instance: the instance attributes point at this group's rows.
+        for (unsigned int k = 0; k < kInstanceVectors; ++k)
+            glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                                  reinterpret_cast<void*>((first * kInstanceFloats + k * 4) * sizeof(float)));
+        glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+        const int count = static_cast<int>(last - first);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, count);
+        ++stats_.drawCalls;
+        stats_.triangles += mesh.count / 3 * count;
+        stats_.shapes += count;
+        first = last;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
+    auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c) {
+        // A plane's height does not matter and a flat axis would lose the normals.
+        const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c});
+    };
+    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
+        add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
+            ObjectColor(object));
+    if (debugView_) {
+        const Color color = LayerColor(object);
+        for (const auto& component : object.Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider == nullptr || component->IsPendingDestroy() || !collider->IsActiveAndEnabled()) continue;
+            const ColliderShape s = collider->GetWorldShape();
+            const glm::mat4 at = glm::translate(glm::mat4(1.0f), G(s.center)) * Basis(s.rotation);
+            switch (s.kind) {
+                case ColliderShape::Kind::Box: add(colliders_, MeshKind::Box, s.halfExtents * 2.0f, at, color); break;
+                case ColliderShape::Kind::Sphere: add(colliders_, MeshKind::Sphere, Vec3::One() * (2 * s.radius), at, color); break;
+                case ColliderShape::Kind::Capsule: {
+                    const float length = Vec3::Distance(s.segmentA, s.segmentB);
+                    const glm::mat4 mid = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) * Basis(s.rotation);
+                    add(colliders_, MeshKind::Capsule, Vec3(2 * s.radius, length + 2 * s.radius, 2 * s.radius), mid, color);
+                    break;
                 }
-                const float length = glm::length(G(s.segmentB) - G(s.segmentA));
-                if (length > 1e-4f) {
-                    const glm::mat4 m = glm::translate(glm::mat4(1.0f), (G(s.segmentA) + G(s.segmentB)) * 0.5f) *
-                                        Basis(s.rotation) * glm::scale(glm::mat4(1.0f), glm::vec3(s.radius, length, s.radius));
-                    DrawMesh(cylinder_, viewProj, glm::value_ptr(m), color);
-                }
-                break;
             }
         }
     }
-    if (const auto* lines = object.GetComponent<LineRenderer>(); lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
-        std::vector<float> data;
-        for (int i = 0; i + 1 < lines->PositionCount(); ++i)
-            for (const int k : {i, i + 1}) {
-                const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
-                data.insert(data.end(), {p.x, p.y, p.z, 0, 1, 0});
-            }
-        glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
-        Mesh mesh = line_;
-        mesh.count = static_cast<int>(data.size() / 6);
-        const glm::mat4 identity(1.0f);
-        const Color lineColor = object.GetComponent<Renderer>() != nullptr ? color : Color(1.0f, 0.2f, 0.2f);
-        DrawMesh(mesh, viewProj, glm::value_ptr(identity), lineColor);
-    }
-    if (drawn) return;
+    const Transform* t = object.GetTransform();
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
     if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsPlaying()) {
         // A particle stand-in: a small ball that grows over the effect's time.
         const float grow = effect->duration > 0 ? std::min(effect->Time() / effect->duration, 1.0f) : 1.0f;
-        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(t->GetLossyScale()) * (0.15f + 0.35f * grow));
-        DrawMesh(sphere_, viewProj, glm::value_ptr(m), Color(1.0f, 0.75f, 0.3f, 0.8f));
+        add(instances_, MeshKind::Sphere, t->GetLossyScale() * (2 * (0.15f + 0.35f * grow)), placed, Color(1.0f, 0.75f, 0.3f, 0.8f));
     } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
-        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(decal->size) * glm::vec3(1, 1, 0.02f));
-        DrawMesh(cube_, viewProj, glm::value_ptr(m), Color(0.15f, 0.12f, 0.1f));
-    } else if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled()) {
-        const glm::mat4 m = placed * glm::scale(glm::mat4(1.0f), G(t->GetLossyScale()));
-        DrawMesh(cube_, viewProj, glm::value_ptr(m), color);
+        add(instances_, MeshKind::Box, Vec3::Scale(decal->size, Vec3(1, 1, 0.02f)), placed, Color(0.15f, 0.12f, 0.1f));
     }
 }
 
@@ -487,6 +545,8 @@ void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float
     glUniform1i(loc_.u_uTextured, texture != 0 ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats_.uiDrawCalls;
+    stats_.uiTriangles += 2;
 }
 
 namespace {

@@ -4,10 +4,15 @@
 // Rules:
 // - Cameras draw in depth order into their part of the screen: the first clears colour and
 //   depth, later ones depth only. Hidden objects and inactive subtrees are not drawn.
-// - The world is drawn as lit primitives: every enabled collider by its world shape, a renderer
-//   without a collider as a box of its lossy scale, line renderers as lines, playing particle
-//   effects and decals as small shapes. The colour is the material's "_Color" when it has one,
-//   else a colour per layer (heads, tagged "RoleHead", a skin tone).
+// - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
+//   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
+//   instanced: one draw call per mesh and pass, whatever the number of objects. Shapes whose
+//   bounding ball lies outside the camera's view volume are not drawn; the far clip plane is
+//   the drawn distance.
+// - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
+//   every enabled collider shows as a wire frame of its world shape, coloured per layer
+//   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, playing
+//   particle effects and decals as small shapes.
 // - Widgets are drawn by the camera that sees their layer (Camera::ForLayer), after the world,
 //   ordered as the event system picks: panel depth, widget depth, tree order. A sprite shows
 //   its picture (engine/ui/Pictures.h: a PNG, or an SVG rasterised at the drawn size) when one exists, otherwise a
@@ -22,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
@@ -42,12 +49,20 @@ namespace engine::window {
 class TextCache;
 struct Image;
 
-/// What the last frame drew.
+/// What the last frame drew. Draw calls and triangles are counted where they are issued, for
+/// the world (every camera's meshes, lines and particles) and the interface apart.
 struct RenderStats {
     int cameras = 0;
+    /// World shapes drawn (mesh instances).
     int shapes = 0;
     int widgets = 0;
     int texts = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int uiDrawCalls = 0;
+    int uiTriangles = 0;
+    /// World shapes left out because they lay outside the view.
+    int culled = 0;
 };
 
 class GLRenderer {
@@ -64,6 +79,9 @@ public:
     /// The last frame's pixels, rows from the top.
     Image ReadPixels(int width, int height) const;
     const RenderStats& Stats() const { return stats_; }
+    /// The debug view draws every enabled collider as a wire frame over the world.
+    void SetDebugView(bool on) { debugView_ = on; }
+    bool DebugView() const { return debugView_; }
 
 private:
     struct Mesh {
@@ -72,6 +90,12 @@ private:
         int count = 0;
         unsigned int mode = 0;
     };
+    // One mesh instance to draw this frame.
+    struct Instance {
+        int mesh = 0;
+        glm::mat4 model{1.0f};
+        Color color;
+    };
     struct Icon {
         unsigned int texture = 0;
         int width = 0;
@@ -79,8 +103,6 @@ private:
     };
     struct Locations {
         int w_uViewProj = -1;
-        int w_uModel = -1;
-        int w_uColor = -1;
         int w_uLit = -1;
         int u_uRect = -1;
         int u_uUv = -1;
@@ -93,8 +115,13 @@ private:
 
 
     void DrawWorld(const Camera& camera, World& world);
-    void DrawObject(const GameObject& object, const Camera& camera, const float* viewProj);
-    void DrawMesh(const Mesh& mesh, const float* viewProj, const float* model, Color color);
+    void CollectObject(const GameObject& object, const glm::mat4& world);
+    void DrawInstances(std::vector<Instance>& instances, const float* viewProj, bool lit);
+    /// Drops the instances outside the view volume (the far plane is the drawn distance); how many.
+    static int Cull(std::vector<Instance>& instances, const glm::mat4& viewProj);
+    void DrawLines(const Mesh& mesh, const float* viewProj, Color color);
+    /// The uploaded mesh of a key (MeshKey), built on first use.
+    const Mesh& MeshOf(int key);
     void DrawWidgets(World& world, int width, int height);
     void DrawWidget(const ui::DrawnWidget& entry);
     void DrawRect(float x, float y, float w, float h, Color color, float radius, unsigned int texture,
@@ -111,10 +138,12 @@ private:
     unsigned int worldProgram_ = 0;
     unsigned int uiProgram_ = 0;
     Locations loc_;
-    Mesh cube_;
-    Mesh sphere_;
-    Mesh cylinder_;
+    std::map<int, Mesh> meshes_;
     Mesh line_;
+    unsigned int instanceVbo_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<Instance> colliders_;
+    bool debugView_ = false;
     Mesh quad_;
     std::map<std::string, Icon> icons_;
     ui::PictureFinder pictures_;

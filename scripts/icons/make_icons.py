@@ -567,6 +567,61 @@ def flag(code):
                text(48, 33, code, 26, WHITE, INK, 4), w, h)
 
 
+# ---- battle sights: crosshairs, scope, hit markers ------------------------------------------
+# White with a dark rim: the battle interface tints them (white, red over a live target).
+
+def sight_stroke(d, width):
+    # A light stroke on a dark one, readable on sky and on walls alike.
+    return path(d, 'none', width + 4, INK) + path(d, 'none', width, WHITE)
+
+
+def crosshair_aim():
+    # Four ticks around an open centre; the interface widens it in both directions, so it never stretches.
+    return svg(sight_stroke('M48 6 V32 M48 64 V90 M6 48 H32 M64 48 H90', 10))
+
+
+def crosshair_point():
+    return svg(circle(48, 48, 38, WHITE, 12))
+
+
+def crosshair_crouch():
+    return svg(circle(48, 48, 30, 'none', 14, INK) + circle(48, 48, 30, 'none', 8, WHITE) +
+               sight_stroke('M48 4 V14 M48 82 V92 M4 48 H14 M82 48 H92', 7) + circle(48, 48, 6, WHITE, 3))
+
+
+def sniper_mask(w=1920, h=1080):
+    # A dark surround with a round view: the hole is cut by the even-odd rule.
+    cx, cy, r = w / 2, h / 2, h * 0.46
+    hole = f'M0 0 H{w} V{h} H0 Z M{cx - r} {cy} A{r} {r} 0 1 0 {cx + r} {cy} A{r} {r} 0 1 0 {cx - r} {cy} Z'
+    body = f'<path d="{hole}" fill="#050607" fill-rule="evenodd"/>'
+    body += circle(cx, cy, r - 6, 'none', 14, '#050607') + circle(cx, cy, r - 20, 'none', 3, '#303844')
+    # The reticle: thick posts from the rim, a fine cross through the centre, mil dots.
+    post, gap = 12, r * 0.35
+    body += rect(cx - r, cy - post / 2, r - gap, post, '#050607', 0, 0) + rect(cx + gap, cy - post / 2, r - gap, post, '#050607', 0, 0)
+    body += rect(cx - post / 2, cy + gap, post, r - gap, '#050607', 0, 0)
+    body += path(f'M{cx - gap} {cy} H{cx + gap} M{cx} {cy - r} V{cy + gap}', 'none', 2, '#050607')
+    for k in range(1, 5):
+        step = gap * k / 5
+        for x, y in ((cx - step, cy), (cx + step, cy), (cx, cy - step), (cx, cy + step)):
+            body += circle(x, y, 4, '#050607', 0)
+    return svg(body, w, h, stretch=True)
+
+
+def hit_marker(head=False):
+    # Four strokes aimed at the centre; a head shot is red, longer and heavier.
+    if head:
+        return svg(path('M10 10 L36 36 M86 10 L60 36 M10 86 L36 60 M86 86 L60 60', 'none', 14, INK) +
+                   path('M10 10 L36 36 M86 10 L60 36 M10 86 L36 60 M86 86 L60 60', 'none', 9, RED))
+    return svg(sight_stroke('M18 18 L36 36 M78 18 L60 36 M18 78 L36 60 M78 78 L60 60', 6))
+
+
+def battle_sights():
+    return {
+        'CrossHairAim': crosshair_aim, 'CrossHairPoint': crosshair_point, 'CrossHairCrouch': crosshair_crouch,
+        'SniperMask': sniper_mask, 'HitMarker': hit_marker, 'HitMarkerHead': lambda: hit_marker(True),
+    }
+
+
 def pictures():
     out = {
         # Currencies and props.
@@ -609,6 +664,7 @@ def pictures():
     out.update(WEAPONS)
     out.update(FIGURES)
     out.update(PAGES)
+    out.update(battle_sights())
     for k in range(1, 5):
         out[f'Weapontype0{k}'] = lambda k=k: weapon_type(k)
     for k in range(1, 4):

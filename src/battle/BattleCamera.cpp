@@ -37,6 +37,7 @@ LS_REGISTER_COMPONENT(BattleCamera, "battle.BattleCamera") {
     t.Field("fovDefault", &BattleCamera::fovDefault);
     t.Field("fovNormalAttack", &BattleCamera::fovNormalAttack);
     t.Field("fovSnipeAttack", &BattleCamera::fovSnipeAttack);
+    t.Field("viewModelCamera", &BattleCamera::viewModelCamera);
 }
 
 RolePlayer* BattleCamera::Player() const {
@@ -239,11 +240,14 @@ void BattleCamera::RestorePoint() {
 void BattleCamera::StartEffect() {
     engine::Log::Info("显示战斗镜头！");
     effectOn_ = true;
+    if (engine::Camera* hand = viewModelCamera.Get()) hand->SetEnabled(true);
 }
 
 void BattleCamera::StopEffect() {
     engine::Log::Info("停止战斗镜头！");
     effectOn_ = false;
+    // Bullet time and the close-ups move this camera elsewhere: no weapon floats in their view.
+    if (engine::Camera* hand = viewModelCamera.Get()) hand->SetEnabled(false);
 }
 
 }  // namespace battle

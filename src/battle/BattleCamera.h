@@ -43,6 +43,8 @@ public:
     bool isMoving = false;
     engine::Handle<engine::GameObject> targetPoint;
     engine::Handle<engine::Camera> mainCamera;
+    /// The camera that draws the weapon in hand over this view; on only while this view is.
+    engine::Handle<engine::Camera> viewModelCamera;
     /// The next pivot easing runs at double speed.
     bool fastRotateOnce = false;
     /// Goal yaw and pitch of the pivot, degrees.

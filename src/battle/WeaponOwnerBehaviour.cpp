@@ -35,6 +35,12 @@ RolePlayer* ThePlayer() {
     return ui != nullptr ? ui->GetRolePlayer() : nullptr;
 }
 
+// The mark at the crosshair of a player's shot that hit.
+void ShowHitMarker(const WeaponArmPlayerData& record) {
+    const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
+    if (battle_ui::PanelBattleControl* panel = ui != nullptr ? ui->panelBattleControl.Get() : nullptr) panel->ShowHitMarker(record);
+}
+
 }  // namespace
 
 // The ray of a mercenary or enemy shot starts where its bullet starts; without a bullet
@@ -88,6 +94,7 @@ void PlayerGunFireMode::FireShots() {
         const auto hit = engine::Physics::RayCast(origin, direction, reach, weapon->GetShotIgnore());
         if (hit.has_value()) {
             const auto record = weapon->HitDamage(*hit);
+            if (record != nullptr) ShowHitMarker(*record);
             weapon->JumpShell();
             if (record != nullptr && record->InBulletTime) continue;
         }

@@ -1,5 +1,6 @@
 #include "src/battle_ui/PanelBattleControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ LS_REGISTER_COMPONENT(PanelBattleControl, "battle_ui.PanelBattleControl") {
     t.Field("crossHairAim", &P::crossHairAim);
     t.Field("crossHairAimPoint", &P::crossHairAimPoint);
     t.Field("goSniperMask", &P::goSniperMask);
+    t.Field("goHitMarker", &P::goHitMarker);
+    t.Field("goHitMarkerHead", &P::goHitMarkerHead);
+    t.Field("hitMarkerTime", &P::hitMarkerTime);
     t.Field("worldCamera", &P::worldCamera);
     t.Field("uiCamera", &P::uiCamera);
     t.Field("crossHairBaseWidth", &P::crossHairBaseWidth);
@@ -599,6 +603,7 @@ void PanelBattleControl::ChangeCrossHair(CrossHairType type) {
 
 void PanelBattleControl::Update() {
     UpdateEnterPoster();
+    UpdateHitMarker();
     if (!weaponControl.Alive()) return;
     UpdateFps();
     UpdateLevelPanel();
@@ -768,6 +773,28 @@ void PanelBattleControl::SetCrossHairColor(const engine::Color& color) {
     }
 }
 
+void PanelBattleControl::ShowHitMarker(const battle::WeaponArmPlayerData& record) {
+    const bool head = record.DamageType == battle::DamageType::DamageHead;
+    SetShown(goHitMarker, !head);
+    SetShown(goHitMarkerHead, head);
+    hitMarkerLeft_ = hitMarkerTime;
+    UpdateHitMarker();
+}
+
+// Real seconds: the mark fades at the same pace in bullet time.
+void PanelBattleControl::UpdateHitMarker() {
+    if (hitMarkerLeft_ <= 0.0f) return;
+    const float alpha = hitMarkerTime > 0.0f ? std::clamp(2.0f * hitMarkerLeft_ / hitMarkerTime, 0.0f, 1.0f) : 0.0f;
+    for (const auto* mark : {&goHitMarker, &goHitMarkerHead})
+        if (engine::GameObject* o = mark->Get())
+            if (auto* sprite = o->GetComponent<engine::ui::Sprite>()) sprite->color.a = alpha;
+    hitMarkerLeft_ -= engine::Time::UnscaledDeltaTime();
+    if (hitMarkerLeft_ > 0.0f) return;
+    hitMarkerLeft_ = 0.0f;
+    SetShown(goHitMarker, false);
+    SetShown(goHitMarkerHead, false);
+}
+
 void PanelBattleControl::UpdateCrossHairSize() {
     if (currentCrossHair != CrossHairType::CrossHairAim) return;
     const battle::WeaponArmPlayer* weapon = weaponControl->CurWeapon.Get();
@@ -777,8 +804,9 @@ void PanelBattleControl::UpdateCrossHairSize() {
                              (player != nullptr ? engine::Format("{0}", player->currentState) : std::string()));
         return;
     }
+    // Width and height together: the four ticks move apart instead of the picture stretching.
     if (engine::ui::Sprite* s = crossHairAim.Get())
-        s->width = static_cast<float>(crossHairBaseWidth + static_cast<int>(weapon->crosshairWidth * crossHairShakeScaleRate));
+        s->width = s->height = static_cast<float>(crossHairBaseWidth + static_cast<int>(weapon->crosshairWidth * crossHairShakeScaleRate));
 }
 
 // --- kills, combo and rewards ---

@@ -36,6 +36,7 @@ class RoleEnemy;
 class RoleNavData;
 class RolePlayer;
 class WeaponArmPlayer;
+class WeaponArmPlayerData;
 class WeaponControlPlayer;
 }  // namespace battle
 
@@ -63,6 +64,11 @@ public:
     engine::Handle<engine::ui::Sprite> crossHairAim;
     engine::Handle<engine::ui::Sprite> crossHairAimPoint;
     engine::Handle<engine::GameObject> goSniperMask;
+    /// The marks at the crosshair of a shot that hit: any hit, and a head shot.
+    engine::Handle<engine::GameObject> goHitMarker;
+    engine::Handle<engine::GameObject> goHitMarkerHead;
+    /// Seconds a hit mark shows, fading out over the last half.
+    float hitMarkerTime = 0.3f;
     /// The battle camera of the main camera: the crosshair ray starts there.
     engine::Handle<battle::BattleCamera> battleCamera;
     /// Cameras of the fly icons' start point: the main camera and the interface camera if unset.
@@ -166,6 +172,8 @@ public:
     /// The rocket warning shows.
     bool IsRPGWarning() const;
     void ChangeCrossHair(CrossHairType type);
+    /// Marks a hit of the player's shot at the crosshair: the head-shot mark for a head hit.
+    void ShowHitMarker(const battle::WeaponArmPlayerData& record);
     /// "mm:ss" of the truncated seconds.
     static std::string FormatTime(float seconds);
 
@@ -226,6 +234,7 @@ private:
     void UpdateCrossHair();
     void UpdateCrossHairSize();
     void SetCrossHairColor(const engine::Color& color);
+    void UpdateHitMarker();
     void FlyDropIcon(const std::string& itemId, const engine::Vec3& from, const engine::Vec3& to);
 
     void UpdateEnterPoster();
@@ -237,6 +246,8 @@ private:
     /// The crosshair's colour: a ray that meets nothing keeps it.
     engine::Color crossHairColor_ = engine::Color::White();
     const engine::Template* dropTemplate_ = nullptr;
+    /// Seconds the shown hit mark has left.
+    float hitMarkerLeft_ = 0.0f;
 };
 
 }  // namespace battle_ui

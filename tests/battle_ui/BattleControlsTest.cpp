@@ -472,6 +472,56 @@ TEST_F(BattleControls, TheCrosshairColourFollowsWhatTheRayMeets) {
     }
 }
 
+// A shot of the player that hits marks the crosshair, with its own mark for the head; a miss
+// marks nothing, and the mark goes after its time.
+TEST_F(BattleControls, APlayersHitMarksTheCrosshairAndAHeadShotHasItsOwnMark) {
+    EnterLevel();
+    battle_ui::PanelBattleControl& panel = Panel();
+    battle::WeaponArmPlayer& gun = *UI()->GetRolePlayer()->WeaponControl()->CurWeapon;
+    engine::GameObject& body = *panel.goHitMarker;
+    engine::GameObject& head = *panel.goHitMarkerHead;
+    enum class Aim { Body, Head, Nothing };
+    struct Row {
+        const char* name;
+        Aim aim;
+        bool bodyMark, headMark;
+    };
+    const Row rows[] = {{"body", Aim::Body, true, false}, {"head", Aim::Head, false, true}, {"miss", Aim::Nothing, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Transform* eye = panel.battleCamera->GetGameObject()->GetTransform();
+        const engine::Vec3 ahead = eye->GetPosition() + eye->Forward() * 3.0f;
+        battle::RoleBase* target = nullptr;
+        if (row.aim != Aim::Nothing) {
+            target = Enemy("78001");
+            target->HpDamage()->hp = 1000000;
+            engine::Vec3 offset(0.0f, 0.9f, 0.0f);
+            if (row.aim == Aim::Head) {
+                // The body's box would stop the ray first; the head collider alone is aimed at.
+                target->GetGameObject()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+                offset = target->GetGameObject()->GetTransform()->Find("Fbx_Char_Tr01/Head")->GetPosition() -
+                         target->GetGameObject()->GetTransform()->GetPosition();
+            }
+            target->GetGameObject()->GetTransform()->SetPosition(ahead - offset);
+        } else {
+            eye->SetPosition(eye->GetPosition() + engine::Vec3(0.0f, 5000.0f, 0.0f));
+        }
+        // A steady aim: the shot flies along the view.
+        gun.CurAccuracy = gun.WeaponData()->EquipP6Acc();
+        gun.FireElapsed = gun.FireInterval + 1.0f;
+        gun.PlayerArchiveId = std::max(gun.PlayerArchiveId, 1);
+        ASSERT_TRUE(gun.Fire());
+        EXPECT_EQ(body.ActiveSelf(), row.bodyMark);
+        EXPECT_EQ(head.ActiveSelf(), row.headMark);
+        Step(1, panel.hitMarkerTime + 0.01f);
+        EXPECT_FALSE(body.ActiveSelf());
+        EXPECT_FALSE(head.ActiveSelf());
+        if (target != nullptr) World().Destroy(target->GetGameObject());
+        if (row.aim == Aim::Nothing) eye->SetPosition(eye->GetPosition() - engine::Vec3(0.0f, 5000.0f, 0.0f));
+        Step(1);
+    }
+}
+
 TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnlyWhenScoped) {
     EnterLevel();
     battle_ui::PanelBattleControl& panel = Panel();
@@ -498,7 +548,8 @@ TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnly
             EXPECT_FALSE(panel.goCrossHairCrouch->ActiveSelf());
         }
     }
-    // The width: the base plus the truncated spread times the rate.
+    // The size: the base plus the truncated spread times the rate, in both directions, so the
+    // picture widens without stretching.
     UI()->ShowNormalPanel();
     panel.isChangingMag = false;
     player.currentState = PlayerState::AttackIdle1;
@@ -508,6 +559,7 @@ TEST_F(BattleControls, TheCrosshairHidesDuringAMagazineChangeAndTheMaskShowsOnly
     Step(1, 0.0f);
     ASSERT_EQ(panel.currentCrossHair, battle_ui::PanelBattleControl::CrossHairType::CrossHairAim);
     EXPECT_EQ(panel.crossHairAim->width, static_cast<float>(panel.crossHairBaseWidth + 5));
+    EXPECT_EQ(panel.crossHairAim->height, panel.crossHairAim->width);
 }
 
 TEST_F(BattleControls, InfiniteBulletsShowInAnUnchartedLevelWithARifleOnly) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 #include "tests/support/EngineFixture.h"
@@ -400,6 +403,32 @@ TEST(AnimatorControllerFile, RefusesFaultyControllers) {
         {"bad parameter type", R"({"parameters": [{"name": "d", "type": "double"}], "states": [{"name": "A", "length": 1}]})",
          "type 'double'"},
         {"not an object", R"([1, 2])", "JSON object"},
+        {"state without a clip", R"({"clips": [{"name": "P", "tracks": [{"path": "Arm", "position": [[0, 0, 0, 0]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P"}, {"name": "B", "length": 1}]})", "state 1 'B': has no clip"},
+        {"unknown clip", R"({"states": [{"name": "A", "length": 1, "clip": "P"}]})", "clip 'P' is not in 'clips'"},
+        {"unknown variant clip", R"({"parameters": [{"name": "f", "type": "float"}],
+            "clips": [{"name": "P", "tracks": [{"path": "Arm", "position": [[0, 0, 0, 0]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P", "variants": [{"param": "f", "above": 1, "clip": "Q"}]}]})",
+         "clip 'Q' is not in 'clips'"},
+        {"variant on a trigger", R"({"parameters": [{"name": "go", "type": "trigger"}],
+            "clips": [{"name": "P", "tracks": [{"path": "Arm", "position": [[0, 0, 0, 0]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P", "variants": [{"param": "go", "above": 1, "clip": "P"}]}]})",
+         "must be a float or int parameter"},
+        {"variant without bounds", R"({"parameters": [{"name": "f", "type": "float"}],
+            "clips": [{"name": "P", "tracks": [{"path": "Arm", "position": [[0, 0, 0, 0]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P", "variants": [{"param": "f", "clip": "P"}]}]})",
+         "needs 'above' or 'below'"},
+        {"key times falling", R"({"clips": [{"name": "P", "tracks": [{"path": "Arm",
+            "rotation": [[0.5, 0, 0, 0], [0.5, 1, 0, 0]]}]}], "states": [{"name": "A", "length": 1, "clip": "P"}]})",
+         "key times must rise"},
+        {"short key", R"({"clips": [{"name": "P", "tracks": [{"path": "Arm", "position": [[0, 1, 2]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P"}]})", "[time, x, y, z]"},
+        {"track without keys", R"({"clips": [{"name": "P", "tracks": [{"path": "Arm"}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P"}]})", "needs 'position' or 'rotation'"},
+        {"track on the animator's own object", R"({"clips": [{"name": "P", "tracks": [{"path": "", "position": [[0, 0, 0, 0]]}]}],
+            "states": [{"name": "A", "length": 1, "clip": "P"}]})", "'path' must be a non-empty string"},
+        {"clip declared twice", R"({"clips": [{"name": "P", "tracks": []}, {"name": "P", "tracks": []}],
+            "states": [{"name": "A", "length": 1, "clip": "P"}]})", "declared twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,6 +456,79 @@ TEST(AnimatorControllerFile, ReadsAValidControllerAndWarnsAboutUnknownKeys) {
     EXPECT_EQ(c->TransitionsFrom(1), std::vector<int>{1});
     EXPECT_EQ(c->Transitions()[1].exitTime, 0.5f);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown key 'colour'"));
+}
+
+// Poses: a figure of two parts below the animator, and clips that move them.
+class AnimatorPoses : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        MakeEngine(LONGSHOT_TEST_DATA_DIR);
+        std::string error;
+        controller_ = AnimatorController::FromJson("Poses", nlohmann::json::parse(R"({
+            "parameters": [{"name": "crouch", "type": "float"}],
+            "clips": [
+              {"name": "Sway", "tracks": [
+                {"path": "Figure", "position": [[0, 0, 1, 0], [0.5, 0, 2, 0], [1, 0, 1, 0]]},
+                {"path": "Figure/Arm", "rotation": [[0, 0, 0, 0], [1, 90, 0, 0]]},
+                {"path": "Figure/Missing", "position": [[0, 5, 5, 5]]}]},
+              {"name": "Low", "tracks": [{"path": "Figure", "position": [[0, 0, 0.5, 0]]}]},
+              {"name": "Fall", "tracks": [{"path": "Figure", "position": [[0, 0, 1, 0], [1, 0, 0, 0]]}]}],
+            "states": [
+              {"name": "Idle", "length": 2, "loop": true, "clip": "Sway",
+               "variants": [{"param": "crouch", "above": 0.5, "below": 1.5, "clip": "Low"}]},
+              {"name": "Death", "length": 1, "clip": "Fall"}]})"), error);
+        ASSERT_NE(controller_, nullptr) << error;
+        role_ = GameObject::Create("Role");
+        figure_ = GameObject::Create("Figure")->GetTransform();
+        figure_->SetParent(role_->GetTransform(), false);
+        figure_->SetLocalPosition({3, 0, 0});
+        arm_ = GameObject::Create("Arm")->GetTransform();
+        arm_->SetParent(figure_, false);
+        arm_->SetLocalEulerAngles({0, 0, 30});
+        anim_ = role_->AddComponent<Animator>();
+        anim_->SetController(controller_.get());
+    }
+
+    std::unique_ptr<AnimatorController> controller_;
+    GameObject* role_ = nullptr;
+    Transform* figure_ = nullptr;
+    Transform* arm_ = nullptr;
+    Animator* anim_ = nullptr;
+};
+
+TEST_F(AnimatorPoses, ClipsAreSampledOnTheStatesNormalizedTime) {
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 1, 0)) << "posed at once, at time 0";
+    Step(1, 0.5f);  // a quarter of the two-second state
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 1.5f, 0));
+    EXPECT_EQ(arm_->GetLocalRotation(), Quat::Euler(22.5f, 0, 0));
+    Step(4, 0.5f);  // 2.5 s: looping, a quarter into the second round
+    EXPECT_GT(anim_->GetCurrentStateInfo(0).normalizedTime, 1.0f);
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 1.5f, 0));
+    anim_->Play("Death", 0, 0.5f);
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 0.5f, 0));
+    EXPECT_EQ(arm_->GetLocalRotation(), Quat::Euler(0, 0, 30)) << "what the clip does not key is back at rest";
+    Step(8, 0.5f);
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 0, 0)) << "a clip that has ended holds its last pose";
+}
+
+TEST_F(AnimatorPoses, AVariantPlaysWhileItsParameterLiesBetweenItsBounds) {
+    for (const auto& [crouch, y] : std::vector<std::pair<float, float>>{{0, 1}, {1, 0.5f}, {1.5f, 1}, {2, 1}}) {
+        SCOPED_TRACE(crouch);
+        anim_->SetFloat("crouch", crouch);
+        anim_->Play("Idle");
+        EXPECT_EQ(controller_->Clips()[static_cast<std::size_t>(anim_->CurrentClip())].name, crouch == 1 ? "Low" : "Sway");
+        EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, y, 0));
+    }
+}
+
+TEST_F(AnimatorPoses, ReactivationAndAnotherControllerStartFromTheRestPose) {
+    anim_->Play("Death", 0, 1);
+    role_->SetActive(false);
+    role_->SetActive(true);
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(0, 1, 0)) << "the default state's first pose";
+    anim_->SetController(static_cast<const AnimatorController*>(nullptr));
+    EXPECT_EQ(figure_->GetLocalPosition(), Vec3(3, 0, 0));
+    EXPECT_EQ(arm_->GetLocalRotation(), Quat::Euler(0, 0, 30));
 }
 
 class AnimatorSamples : public testsupport::EngineFixture {};

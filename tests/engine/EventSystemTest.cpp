@@ -68,19 +68,9 @@ class EventSystemTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         MakeEngine();
-        camera_ = MakeCamera("UI Camera", 1, LayerMask::Of(kUiLayer));
+        camera_ = MakeInterfaceCamera("UI Camera", 1, LayerMask::Of(kUiLayer));
     }
 
-    Camera* MakeCamera(const std::string& name, float depth, LayerMask mask) {
-        GameObject* o = GameObject::Create(name);
-        o->GetTransform()->SetPosition({0, 0, -100});
-        auto* c = o->AddComponent<Camera>();
-        c->orthographic = true;
-        c->orthographicSize = 540;
-        c->depth = depth;
-        c->cullingMask = mask;
-        return c;
-    }
 
     static Widget* MakeWidget(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int depth = 0,
                               bool clickArea = true, int layer = kUiLayer) {
@@ -155,7 +145,7 @@ TEST_F(EventSystemTest, PickingTable) {
     clip->clipSize = {100, 100};
     MakeWidget("Row", list, {600, -300}, {100, 300});
     // A world-space marker seen by a camera of higher depth wins over the interface below.
-    MakeCamera("Overlay Camera", 5, LayerMask::Of(8));
+    MakeInterfaceCamera("Overlay Camera", 5, LayerMask::Of(8));
     MakeWidget("Marker", nullptr, {-800, 0}, {60, 60}, -10, true, 8);
     MakeWidget("BehindMarker", base, {-800, 0}, {60, 60}, 10);
 

@@ -49,19 +49,9 @@ protected:
     void SetUp() override {
         WriteResource("Settings/layers.json", R"({"layers": {"UI": 5}})");
         MakeEngine();
-        camera_ = MakeCamera("UI Camera", 1, LayerMask::Of(kUiLayer));
+        camera_ = MakeInterfaceCamera("UI Camera", 1, LayerMask::Of(kUiLayer));
     }
 
-    static Camera* MakeCamera(const std::string& name, float depth, LayerMask mask) {
-        GameObject* o = GameObject::Create(name);
-        o->GetTransform()->SetPosition({0, 0, -100});
-        auto* c = o->AddComponent<Camera>();
-        c->orthographic = true;
-        c->orthographicSize = 540;
-        c->depth = depth;
-        c->cullingMask = mask;
-        return c;
-    }
 
     static Widget* MakeWidget(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, bool clickArea = false,
                               int layer = kUiLayer) {
@@ -279,7 +269,7 @@ TEST_F(Toolkit, AShownModalDialogTakesEveryClickMeantForThePageBeneath) {
     GameObject* page = MakePanel("Page", 0);
     CountClicks(MakeWidget("Buy", page, {-500, 0}, {200, 100}, true)->GetGameObject());
     CountClicks(MakeWidget("Behind", page, {0, 0}, {200, 100}, true)->GetGameObject());
-    MakeCamera("World Camera", 0, LayerMask::Of(0));
+    MakeInterfaceCamera("World Camera", 0, LayerMask::Of(0));
     CountClicks(MakeWidget("Sign", nullptr, {-500, -300}, {200, 100}, true, 0)->GetGameObject());
     // The dialog: a frame without a click area and its close button, over the page's centre.
     GameObject* dialog = MakePanel("Dialog", 10, true);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -556,13 +557,16 @@ TEST_F(CharacterScreenTest, TheChoiceListsSortsAndFiltersByTab) {
     ASSERT_TRUE(Shown("PanelRoot/PanelMercSelect"));
     auto* page = controller_->panelMercSelect.Get();
     const auto listed = [&] {
-        std::vector<std::pair<float, std::string>> out;
+        // In reading order: rows from the top, then left to right.
+        std::vector<std::tuple<float, float, std::string>> out;
         for (const auto& h : page->gridList.GetItems())
-            if (h.Get() && h.Get()->ActiveSelf())
-                out.emplace_back(h.Get()->GetTransform()->GetLocalPosition().x, h.Get()->GetName());
+            if (h.Get() && h.Get()->ActiveSelf()) {
+                const engine::Vec3 p = h.Get()->GetTransform()->GetLocalPosition();
+                out.emplace_back(-p.y, p.x, h.Get()->GetName());
+            }
         std::sort(out.begin(), out.end());
         std::vector<std::string> names;
-        for (const auto& [x, name] : out) names.push_back(name);
+        for (const auto& [row, x, name] : out) names.push_back(name);
         return names;
     };
     // The sniper's higher level-1 power first; then the same base by own power, then by star.

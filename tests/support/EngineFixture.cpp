@@ -4,7 +4,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 
 namespace testsupport {
 
@@ -51,5 +53,16 @@ void EngineFixture::WriteResource(const std::string& relative, const std::string
 }
 
 void EngineFixture::TearDown() { engine_.reset(); }
+
+engine::Camera* EngineFixture::MakeInterfaceCamera(const std::string& name, float depth, engine::LayerMask mask) {
+    engine::GameObject* o = engine::GameObject::Create(name);
+    o->GetTransform()->SetPosition({0, 0, -100});
+    auto* c = o->AddComponent<engine::Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 540;
+    c->depth = depth;
+    c->cullingMask = mask;
+    return c;
+}
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -39,6 +40,10 @@ protected:
     engine::Engine& MakeEngine(const std::string& resourcesDir = {});
     /// Writes a resource file before (or after, then rescans) the engine is made.
     void WriteResource(const std::string& relative, const std::string& content);
+
+    /// An interface camera as the scenes make one: orthographic, 540 units half-high, looking
+    /// from (0, 0, -100) at the layers of `mask`.
+    static engine::Camera* MakeInterfaceCamera(const std::string& name, float depth, engine::LayerMask mask);
 
     engine::Engine& Eng() { return *engine_; }
     engine::World& World() { return engine_->GetWorld(); }

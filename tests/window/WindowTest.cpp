@@ -16,12 +16,18 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/Mesh.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/TemplateReader.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIFocus.h"
@@ -259,10 +265,55 @@ TEST_F(WindowTest, ABattleFrameShowsTheEnemiesInTheirColour) {
         400));
     const Image frame = window_->Capture();
     EXPECT_GE(window_->Stats().shapes, 3);  // the ground, the player, an enemy
+    EXPECT_GE(window_->Stats().drawCalls, 1);
+    EXPECT_GE(window_->Stats().triangles, 3 * engine::MeshTriangles(engine::MeshKind::Box));
+    EXPECT_GT(window_->Stats().uiDrawCalls, 0) << "the battle's interface, counted apart";
     engine::window::WritePng("/tmp/battle.png", frame);
 
-    const int red = CountNear(frame, low.x, low.y, high.x, high.y, engine::Color(0.86f, 0.2f, 0.16f), 90);
+    // The side's colour is the enemy uniform every enemy figure is dressed from.
+    const engine::Template* uniform = D().GetEngine().GetResources().Load<engine::Template>("Roles/Parts/Figure/EnemyUniform");
+    ASSERT_NE(uniform, nullptr);
+    engine::GameObject* swatch = engine::Instantiate(*uniform);
+    const engine::Color side = swatch->GetComponent<engine::Renderer>()->material.GetColor("_Color");
+    D().GetWorld().Destroy(swatch);
+    const int red = CountNear(frame, low.x, low.y, high.x, high.y, side, 90);
     EXPECT_GT(red, 3) << enemy->GetPath();
+}
+
+// A world of renderers alone: each mesh in its material's colour, one instanced draw per mesh,
+// nothing out of view.
+TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto place = [](const std::string& name, engine::MeshKind mesh, engine::Vec3 at, engine::Color color) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->GetTransform()->SetPosition(at);
+        auto* r = o->AddComponent<engine::Renderer>();
+        r->mesh = mesh;
+        r->material.SetColor("_Color", color);
+        return r;
+    };
+    for (int i = 0; i < 20; ++i)
+        place("Crate" + std::to_string(i), engine::MeshKind::Box, {static_cast<float>(i) * 0.5f - 5.0f, -2.5f, 0},
+              engine::Color(0.2f, 0.3f, 0.9f));
+    engine::Renderer* ball = place("Ball", engine::MeshKind::Sphere, {0, 1, 0}, engine::Color(1, 0, 1));
+    ball->size = {3, 3, 3};
+    // Out of view: behind the camera, and past its far plane (the drawn distance).
+    place("Behind", engine::MeshKind::Box, {0, 1, -20}, engine::Color(1, 1, 1));
+    place("Far", engine::MeshKind::Box, {0, 1, 2000}, engine::Color(1, 1, 1));
+    D().Step();
+    const Image frame = window_->Capture();
+    const engine::window::RenderStats& stats = window_->Stats();
+    EXPECT_EQ(stats.drawCalls, 2) << "twenty boxes in one draw, the ball in another";
+    EXPECT_EQ(stats.triangles, 20 * engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere));
+    EXPECT_EQ(stats.shapes, 21);
+    EXPECT_EQ(stats.culled, 2);
+    // The ball's middle is lit magenta; the boxes sit below it.
+    EXPECT_GT(CountNear(frame, kWidth / 2.0f - 10, kHeight / 2.0f - 10, kWidth / 2.0f + 10, kHeight / 2.0f + 10,
+                        engine::Color(0.9f, 0, 0.9f), 90),
+              200);
+    EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight / 2.0f - 40, engine::Color(0.2f, 0.3f, 0.9f), 70), 200);
 }
 
 // Each key of resources/Config/keys.json in a battle of 81101, followed by what its button does.
@@ -367,6 +418,107 @@ TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
     }
 }
 
+// The start of 81101 in the window, once the battle runs: born crouched in cover, the enemies'
+// shots kept off. False when it never came.
+bool EnterFirstLevel(testsupport::GameDriver& d, battle_ui::BattleUIController*& ui, battle::RolePlayer*& player) {
+    if (!d.StartGame()) return false;
+    core::GameHelper& facade = d.Facade();
+    const auto level = facade.GetLevelDataById("81101");
+    if (level == nullptr) return false;
+    facade.SelectNormalLevel(*level);
+    if (!d.LoadScene(level->ChapterPrefab)) return false;
+    const bool running = d.StepUntil(
+        [&] {
+            ui = battle_ui::BattleUIController::CurBattleUIController();
+            player = ui != nullptr ? ui->GetRolePlayer() : nullptr;
+            return player != nullptr && player->WeaponControl() != nullptr && ui->IsGameRunning() &&
+                   ui->GetGameState() == battle_ui::GameState::Normal && player->currentState == battle::PlayerState::CrouchIdle &&
+                   player->pendingState == battle::PlayerState::Identity;
+        },
+        600, 1.0f / 30.0f);
+    if (running) player->HpDamage()->EnterInvincible(1000.0f);
+    return running;
+}
+
+// Crosshair pixels, in its tint, in a small box at the view centre.
+int CrosshairPixels(const Image& frame, const engine::ui::Sprite& crosshair) {
+    return CountNear(frame, kWidth / 2.0f - 12, kHeight / 2.0f - 12, kWidth / 2.0f + 12, kHeight / 2.0f + 12, crosshair.Tint(), 60);
+}
+
+TEST_F(WindowTest, TheCrosshairIsAtTheViewCentreAndThePlayersOwnBodyIsNeverDrawn) {
+    battle_ui::BattleUIController* ui = nullptr;
+    battle::RolePlayer* player = nullptr;
+    ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
+    // The player's figure in a colour nothing else has.
+    const engine::Color key(1.0f, 0.0f, 1.0f);
+    int parts = 0;
+    for (engine::Renderer* r : player->GetGameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        r->GetMaterial().SetColor("_Color", key);
+        ++parts;
+    }
+    ASSERT_GT(parts, 0);
+    battle_ui::PanelBattleControl& panel = *ui->panelBattleControl;
+    D().Step(1, 1.0f / 30.0f);
+
+    Image frame = window_->Capture();
+    ASSERT_TRUE(panel.goCrossHairCrouch->ActiveInHierarchy());
+    EXPECT_GT(CrosshairPixels(frame, *panel.crossHairCrouch), 10) << "crouched";
+    EXPECT_EQ(CountNear(frame, 0, 0, kWidth, kHeight, key), 0) << "crouched";
+
+    // Held fire brings the player up from cover into the aim.
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] {
+            const battle::PlayerState s = player->currentState;
+            return (s == battle::PlayerState::AttackIdle1 || s == battle::PlayerState::Attack1) && panel.goCrossHairAim->ActiveInHierarchy();
+        },
+        120, 1.0f / 30.0f));
+    frame = window_->Capture();
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    D().Step(1, 1.0f / 30.0f);
+    EXPECT_GT(CrosshairPixels(frame, *panel.crossHairAim), 4) << "standing in aim";
+    EXPECT_EQ(CountNear(frame, 0, 0, kWidth, kHeight, key), 0) << "standing in aim";
+}
+
+TEST_F(WindowTest, TheScopeDarkensTheCornersOfTheScreen) {
+    battle_ui::BattleUIController* ui = nullptr;
+    battle::RolePlayer* player = nullptr;
+    ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
+    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left).
+    struct Box {
+        const char* name;
+        float x0, y0;
+    };
+    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 24, 86}};
+    const engine::Color mask(0.02f, 0.024f, 0.027f);
+    auto dark = [&](const Image& frame, const Box& b) { return CountNear(frame, b.x0, b.y0, b.x0 + 24, b.y0 + 24, mask, 30); };
+    const Image before = window_->Capture();
+    for (const Box& b : corners) EXPECT_LT(dark(before, b), 24 * 24 / 2) << b.name << " is dark without the scope";
+
+    // The second gun is the sniper rifle: changed to, then aimed.
+    PushKey(SDL_KEYDOWN, SDLK_q);
+    D().Step(1, 1.0f / 30.0f);
+    PushKey(SDL_KEYUP, SDLK_q);
+    ASSERT_TRUE(D().StepUntil(
+        [&] { return player->currentState == battle::PlayerState::CrouchIdle && player->pendingState == battle::PlayerState::Identity; },
+        600, 1.0f / 30.0f));
+    // Fire brings the scope up; released, the player stays scoped in AttackIdle2.
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] { return player->currentState == battle::PlayerState::Attack2 || player->currentState == battle::PlayerState::AttackIdle2; },
+        120, 1.0f / 30.0f))
+        << "state " << static_cast<int>(player->currentState);
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    ASSERT_TRUE(D().StepUntil(
+        [&] {
+            return player->currentState == battle::PlayerState::AttackIdle2 && ui->panelBattleControl->goSniperMask->ActiveInHierarchy();
+        },
+        120, 1.0f / 30.0f))
+        << "state " << static_cast<int>(player->currentState);
+    const Image scoped = window_->Capture();
+    for (const Box& b : corners) EXPECT_GT(dark(scoped, b), 24 * 24 * 9 / 10) << b.name;
+}
+
 // The mean brightness of a frame, 0..255.
 double Brightness(const Image& image) {
     double sum = 0;
@@ -424,26 +576,61 @@ TEST_F(WindowTest, F11SwitchesBetweenTheWindowAndFullscreen) {
     EXPECT_FALSE(window_->IsFullscreen());
 }
 
+// Colliders are drawn only in the debug view, which F3 switches; renderers are drawn in both.
+TEST_F(WindowTest, F3ShowsTheCollidersOnlyInTheDebugView) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    crate->AddComponent<engine::Renderer>();
+    engine::GameObject* ball = engine::GameObject::Create("HitOnly");
+    ball->GetTransform()->SetPosition({3, 1, 0});
+    ball->AddComponent<engine::SphereCollider>();
+    const int renderers = engine::MeshTriangles(engine::MeshKind::Box);
+    const int colliders = engine::MeshTriangles(engine::MeshKind::Box) + engine::MeshTriangles(engine::MeshKind::Sphere);
+    const int expected[] = {renderers, renderers + colliders, renderers};
+    for (int press = 0; press < 3; ++press) {
+        if (press > 0) {
+            PushKey(SDL_KEYDOWN, SDLK_F3);
+            PushKey(SDL_KEYUP, SDLK_F3);
+        }
+        D().Step();
+        EXPECT_EQ(window_->IsDebugView(), press == 1) << press;
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().triangles, expected[press]) << press;
+    }
+}
+
 TEST(WindowScreenshot, TheSameSeedDrawsTheSamePicture) {
     const fs::path dir = fs::temp_directory_path() / ("longshot-shot-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto shoot = [&](const std::string& name) {
-        const fs::path data = dir / (name + "-data");
-        const fs::path png = dir / (name + ".png");
-        const std::string command = std::string("'") + LONGSHOT_BINARY + "' --window 320x180 --frames 40 --seed 7 --data-dir '" +
-                                    data.string() + "' --screenshot '" + png.string() + "' --log-level warning 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(png, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+    // The front end, and a battle past its start dialogue.
+    struct Shot {
+        const char* name;
+        const char* arguments;
     };
-    const std::string first = shoot("a");
-    const std::string second = shoot("b");
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
-    const Image image = engine::window::ReadPng((dir / "a.png").string());
-    EXPECT_EQ(image.width, 320);
-    EXPECT_EQ(image.height, 180);
+    for (const Shot shot : {Shot{"menu", "--frames 40"}, Shot{"battle", "--frames 240 --scene Chapter1"}}) {
+        SCOPED_TRACE(shot.name);
+        auto shoot = [&](const std::string& name) {
+            const fs::path data = dir / (name + "-data");
+            const fs::path png = dir / (name + ".png");
+            const std::string command = std::string("'") + LONGSHOT_BINARY + "' --window 320x180 " + shot.arguments +
+                                        " --seed 7 --data-dir '" + data.string() + "' --screenshot '" + png.string() +
+                                        "' --log-level warning 2>/dev/null";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            std::ifstream in(png, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string first = shoot(std::string(shot.name) + "-a");
+        const std::string second = shoot(std::string(shot.name) + "-b");
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first, second);
+        const Image image = engine::window::ReadPng((dir / (std::string(shot.name) + "-a.png")).string());
+        EXPECT_EQ(image.width, 320);
+        EXPECT_EQ(image.height, 180);
+    }
     fs::remove_all(dir);
 }
 

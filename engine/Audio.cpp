@@ -64,6 +64,28 @@ void AudioManager::SetMasterVolume(float volume) {
     Record("Volume", Format("{0}", v));
 }
 
+void AudioManager::SetMusicVolume(float volume) {
+    const float before = mixer_->MusicVolume();
+    mixer_->SetMusicVolume(volume);
+    if (mixer_->MusicVolume() != before) Record("MusicVolume", Format("{0}", mixer_->MusicVolume()));
+}
+
+void AudioManager::SetEffectsVolume(float volume) {
+    const float before = mixer_->EffectsVolume();
+    mixer_->SetEffectsVolume(volume);
+    if (mixer_->EffectsVolume() != before) Record("EffectsVolume", Format("{0}", mixer_->EffectsVolume()));
+}
+
+void AudioManager::SetWorldPaused(bool paused) {
+    if (paused == mixer_->WorldPaused()) return;
+    mixer_->SetWorldPaused(paused);
+    Record(paused ? "PauseWorld" : "ResumeWorld", {});
+}
+
+void AudioManager::PlayClick() {
+    if (!clickSound_.empty()) PlayOneShot(clickSound_);
+}
+
 void AudioManager::Record(std::string kind, std::string name, const Vec3& position) {
     records_.push_back({time_.frameCount, std::move(kind), std::move(name), position});
 }
@@ -121,7 +143,7 @@ void AudioSource::Play() {
     playing_ = true;
     if (AudioManager* m = AudioManager::Instance()) {
         m->Record("Play", clip, Position());
-        m->Mixer().Play(this, clip, Position(), spatial, loop, volume);
+        m->Mixer().Play(this, clip, Position(), spatial, loop, volume, music);
     }
 }
 
@@ -146,6 +168,7 @@ LS_REGISTER_COMPONENT(AudioSource, "engine.AudioSource") {
     t.Field("volume", &AudioSource::volume);
     t.Field("playOnAwake", &AudioSource::playOnAwake);
     t.Field("spatial", &AudioSource::spatial);
+    t.Field("music", &AudioSource::music);
     t.Operation("Play", &AudioSource::Play);
     t.Operation("Stop", &AudioSource::Stop);
 }

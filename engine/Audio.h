@@ -9,7 +9,9 @@
 //   `frame` is Time::FrameCount() at the call (the last finished frame between steps).
 // - Record kinds: "MuteAll", "UnmuteAll", "PostEvent" (name = event), "PlayOneShot" and "Play"
 //   (name = clip), "Stop" (name = clip), "Pause" / "Resume" (output paused or not),
-//   "Volume" (name = the new master volume as text). Sources record their world position.
+//   "Volume" (name = the new master volume as text), "MusicVolume" / "EffectsVolume" (the
+//   buses' gains as text), "PauseWorld" / "ResumeWorld" (the battle's pause). Sources record
+//   their world position.
 // - Defaults: not muted, output not paused, master volume 1; AudioSource does not play on awake
 //   unless `playOnAwake` is set (and has a clip).
 // - Every call also reaches the manager's mixer (engine/AudioMixer.h), which is heard only while
@@ -70,6 +72,22 @@ public:
     void SetMasterVolume(float volume);
     /// The master volume in [0, 1].
     float MasterVolume() const { return masterVolume_; }
+    /// The music and effects buses' gains below the master, clamped to [0, 1]; recorded as
+    /// "MusicVolume" / "EffectsVolume" when they change.
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    float MusicVolume() const { return mixer_->MusicVolume(); }
+    float EffectsVolume() const { return mixer_->EffectsVolume(); }
+    /// The battle's pause: world sounds and music wait, interface sounds still play; recorded
+    /// as "PauseWorld" / "ResumeWorld" when it changes. Apart from the output pause, which is
+    /// the sound switch's.
+    void SetWorldPaused(bool paused);
+    bool IsWorldPaused() const { return mixer_->WorldPaused(); }
+
+    /// The clip every click on an interface button or toggle plays; empty (the default) for none.
+    void SetClickSound(std::string clip) { clickSound_ = std::move(clip); }
+    /// Plays the click sound as an interface sound, recorded as "PlayOneShot".
+    void PlayClick();
 
     /// Appends a record stamped with the current frame (used by sources and the output).
     void Record(std::string kind, std::string name, const Vec3& position = Vec3::Zero());
@@ -91,6 +109,7 @@ private:
     bool muted_ = false;
     bool paused_ = false;
     float masterVolume_ = 1.0f;
+    std::string clickSound_;
 };
 
 /// The listener's global settings of the current engine: pause and master volume.
@@ -118,6 +137,8 @@ public:
     float volume = 1.0f;
     /// A world sound, panned and faded by its place; off for interface sounds and music.
     bool spatial = true;
+    /// On the music bus (its own volume, waits in the battle's pause).
+    bool music = false;
     /// Plays `clip` when the source becomes enabled and active.
     bool playOnAwake = false;
 

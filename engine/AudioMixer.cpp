@@ -21,6 +21,8 @@ constexpr float kHalfDistance = 25.0f;
 std::uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
 std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
+float Gain(float volume) { return volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
+
 }  // namespace
 
 bool AudioMixer::ReadWav(const std::string& file, AudioClip& clip, std::string& error) {
@@ -136,7 +138,7 @@ void AudioMixer::Start(Voice voice) {
 
 void AudioMixer::PlayOneShot(const std::string& clip, const Vec3& position, bool spatial, float volume) {
     std::lock_guard lock(mutex_);
-    if (!active_ || muted_ || paused_) return;
+    if (!active_ || muted_ || paused_ || (spatial && worldPaused_)) return;
     Start({Clip(clip), 0, position, spatial, false, volume, nullptr});
 }
 
@@ -147,10 +149,11 @@ void AudioMixer::PostEvent(const std::string& event) {
     if (!clip.empty()) Start({Clip(clip), 0, Vec3::Zero(), false, false, 1.0f, nullptr});
 }
 
-void AudioMixer::Play(const void* key, const std::string& clip, const Vec3& position, bool spatial, bool loop, float volume) {
+void AudioMixer::Play(const void* key, const std::string& clip, const Vec3& position, bool spatial, bool loop, float volume,
+                      bool music) {
     std::lock_guard lock(mutex_);
     if (!active_) return;
-    Start({Clip(clip), 0, position, spatial, loop, volume, key});
+    Start({Clip(clip), 0, position, spatial, loop, volume, key, music});
 }
 
 void AudioMixer::Stop(const void* key) {
@@ -175,7 +178,37 @@ void AudioMixer::SetHeld(bool held) {
 
 void AudioMixer::SetMasterVolume(float volume) {
     std::lock_guard lock(mutex_);
-    master_ = volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    master_ = Gain(volume);
+}
+
+void AudioMixer::SetMusicVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    musicVolume_ = Gain(volume);
+}
+
+void AudioMixer::SetEffectsVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    effectsVolume_ = Gain(volume);
+}
+
+float AudioMixer::MusicVolume() const {
+    std::lock_guard lock(mutex_);
+    return musicVolume_;
+}
+
+float AudioMixer::EffectsVolume() const {
+    std::lock_guard lock(mutex_);
+    return effectsVolume_;
+}
+
+void AudioMixer::SetWorldPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    worldPaused_ = paused;
+}
+
+bool AudioMixer::WorldPaused() const {
+    std::lock_guard lock(mutex_);
+    return worldPaused_;
 }
 
 void AudioMixer::SetListener(const Vec3& position, const Vec3& right) {
@@ -196,6 +229,7 @@ void AudioMixer::Mix(float* out, int frames) {
     const bool silent = muted_ || paused_ || master_ <= 0;
     constexpr float kCentre = 0.70710678f;  // equal-power pan at the centre
     for (Voice& v : voices_) {
+        if (worldPaused_ && v.World()) continue;  // waits where it is
         const auto& samples = v.clip->samples;
         const double step = static_cast<double>(v.clip->rate) / rate_;
         float left = kCentre, right = kCentre;
@@ -208,7 +242,7 @@ void AudioMixer::Mix(float* out, int frames) {
             left = std::cos(angle) * gain;
             right = std::sin(angle) * gain;
         }
-        const float g = silent ? 0.0f : v.volume * master_;
+        const float g = silent ? 0.0f : v.volume * master_ * (v.music ? musicVolume_ : effectsVolume_);
         for (int i = 0; i < frames && !samples.empty(); ++i) {
             if (v.at >= static_cast<double>(samples.size())) {
                 if (!v.loop) break;

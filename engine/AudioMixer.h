@@ -13,6 +13,9 @@
 // - Muted or switched off (paused): the pull gives silence and new one-shots are dropped;
 //   looping voices keep their place. Held (the application is paused): the pull gives silence
 //   and every voice keeps its place.
+// - Two buses under the master volume: music (sources marked as music) and effects (the rest).
+// - The world paused (the battle's pause): world voices (spatial ones) and music keep their
+//   place and are silent, new world one-shots are dropped; interface sounds still play.
 // - Main-thread calls and Mix may run on different threads: every member takes the lock.
 
 #include <map>
@@ -51,8 +54,10 @@ public:
     void PlayOneShot(const std::string& clip, const Vec3& position, bool spatial, float volume = 1.0f);
     /// Plays an event's clip once as an interface sound.
     void PostEvent(const std::string& event);
-    /// Starts (or restarts) the clip of a source; `key` names the source for Stop.
-    void Play(const void* key, const std::string& clip, const Vec3& position, bool spatial, bool loop, float volume);
+    /// Starts (or restarts) the clip of a source; `key` names the source for Stop; `music` puts
+    /// it on the music bus.
+    void Play(const void* key, const std::string& clip, const Vec3& position, bool spatial, bool loop, float volume,
+              bool music = false);
     void Stop(const void* key);
 
     void SetMuted(bool muted);
@@ -61,6 +66,14 @@ public:
     /// The application's pause (focus lost).
     void SetHeld(bool held);
     void SetMasterVolume(float volume);
+    /// The buses' gains in [0, 1] (NaN: 1), below the master volume.
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    float MusicVolume() const;
+    float EffectsVolume() const;
+    /// The battle's pause: world voices and music wait.
+    void SetWorldPaused(bool paused);
+    bool WorldPaused() const;
     /// The listener: its position and its right-hand direction.
     void SetListener(const Vec3& position, const Vec3& right);
 
@@ -78,6 +91,8 @@ private:
         bool loop = false;
         float volume = 1.0f;
         const void* key = nullptr;
+        bool music = false;
+        bool World() const { return spatial || music; }
     };
 
     std::shared_ptr<const AudioClip> Clip(const std::string& name);
@@ -97,6 +112,9 @@ private:
     bool paused_ = false;
     bool held_ = false;
     float master_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    bool worldPaused_ = false;
     Vec3 listener_;
     Vec3 right_ = Vec3::Right();
 };

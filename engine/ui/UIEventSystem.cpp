@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -289,6 +290,12 @@ void UIEventSystem::DeliverPress(GameObject* object, bool pressed, Vec2 screen, 
 void UIEventSystem::DeliverClick(GameObject* object) {
     const Handle<GameObject> h(object);
     if (!Live(h)) return;
+    // Heard first, so a page the click opens is heard after it.
+    const Button* button = object->GetComponent<Button>();
+    const Toggle* toggle = object->GetComponent<Toggle>();
+    if ((button != nullptr && button->IsActiveAndEnabled() && button->IsEnabled()) ||
+        (toggle != nullptr && toggle->IsActiveAndEnabled()))
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayClick();
     for (auto& l : Snapshot<PointerListener>(object))
         if (Live(h) && l.Get()) Guarded("click", [&] { l->onClick.Raise(object); });
     for (auto& b : Snapshot<Button>(object))

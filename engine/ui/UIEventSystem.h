@@ -26,6 +26,7 @@
 //   pointer is. A down while pressed ends the old gesture first, without a click.
 //
 // Delivery to one object, nothing when it is missing or inactive in the hierarchy:
+// - a click on an enabled Button or a Toggle first plays the audio manager's click sound;
 // - its PointerListener events (enabled or not, like send-message), with deltas in pixels;
 // - Button::Click, Toggle::Click, Slider::Click on click, Slider::DragEnd on drag end; a slider
 //   also takes its value from the pointer on press and on every drag move (and is then not

@@ -215,6 +215,7 @@ void DesktopWindow::Pump() {
                 break;
         }
     }
+    if (controllers_ != nullptr) controllers_->Update();
 }
 
 void DesktopWindow::ToggleFullscreen() {

@@ -17,6 +17,9 @@ namespace {
 constexpr float kDeadZone = 0.15f;
 constexpr float kTriggerDown = 0.5f;
 constexpr float kTriggerUp = 0.3f;  // below this a pressed trigger lets go, so a wobble does not re-fire
+// The left stick moves the focus like the d-pad, with the triggers' thresholds.
+constexpr float kStickPush = 0.5f;
+constexpr float kStickRelease = 0.3f;
 
 float Stick(Sint16 raw) {
     const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
@@ -61,8 +64,36 @@ bool GameControllers::Start() {
 }
 
 void GameControllers::Button(const std::string& name, bool down) {
-    for (const KeyBinding& binding : bindings_)
-        if (binding.button == name) PressBinding(binding, down);
+    bool bound = false;
+    for (const KeyBinding& binding : bindings_) {
+        if (binding.button != name) continue;
+        const GameObject* object = GameObject::Find(binding.object);
+        bound = bound || (object != nullptr && object->ActiveInHierarchy());
+        PressBinding(binding, down);
+    }
+    if (!bound && down) Navigate(name);
+}
+
+void GameControllers::Navigate(const std::string& name) {
+    using D = ui::UIFocus::Direction;
+    if (name == "dpup") focus_.Move(D::Up);
+    else if (name == "dpdown") focus_.Move(D::Down);
+    else if (name == "dpleft") focus_.Move(D::Left);
+    else if (name == "dpright") focus_.Move(D::Right);
+    else if (name == "a") focus_.Press();
+    else if (name == "b") focus_.Back();
+}
+
+void GameControllers::LeftStick(int axis, float value) {
+    int& pushed = stick_[axis];
+    const bool x = axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (pushed == 0 && std::fabs(value) >= kStickPush) {
+        pushed = value > 0 ? 1 : -1;
+        // SDL's y grows downwards.
+        Button(x ? (pushed > 0 ? "dpright" : "dpleft") : (pushed > 0 ? "dpdown" : "dpup"), true);
+    } else if (pushed != 0 && std::fabs(value) <= kStickRelease) {
+        pushed = 0;
+    }
 }
 
 void GameControllers::Handle(const SDL_Event& e) {
@@ -77,11 +108,14 @@ void GameControllers::Handle(const SDL_Event& e) {
                 open_.erase(it);
                 Input::SetAxis("Look Horizontal", 0);
                 Input::SetAxis("Look Vertical", 0);
+                stick_.clear();
             }
             break;
         case SDL_CONTROLLERAXISMOTION: {
             const auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
-            if (axis == SDL_CONTROLLER_AXIS_RIGHTX) Input::SetAxis("Look Horizontal", Stick(e.caxis.value));
+            if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY)
+                LeftStick(axis, static_cast<float>(e.caxis.value) / 32767.0f);
+            else if (axis == SDL_CONTROLLER_AXIS_RIGHTX) Input::SetAxis("Look Horizontal", Stick(e.caxis.value));
             else if (axis == SDL_CONTROLLER_AXIS_RIGHTY) Input::SetAxis("Look Vertical", -Stick(e.caxis.value));
             else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 const std::string name = SDL_GameControllerGetStringForAxis(axis);

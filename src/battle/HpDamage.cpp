@@ -45,6 +45,8 @@ void HpDamage::TakeDamage(const std::shared_ptr<WeaponArmPlayerData>& data) {
     if (ui == nullptr || !ui->IsGameRunning()) return;
     lastHit_ = data;
     core::sounds::PlayAt(core::sounds::kHitBody, GetTransform()->GetPosition());
+    // The sting is the shooter's reward, heard alike in both ears.
+    if (data != nullptr && data->DamageType == DamageType::DamageHead) core::sounds::Play(core::sounds::kHeadShot);
     OnTakeDamage.Raise(data);
 }
 

@@ -36,6 +36,7 @@
 #include "src/battle_ui/PanelBattleHp.h"
 #include "src/archive/MercDataArchive.h"
 #include "src/core/LocalizationUtility.h"
+#include "src/core/Sounds.h"
 #include "src/data/MercData.h"
 #include "src/data/MercSkinData.h"
 #include "src/frontend/WidgetPopupList.h"
@@ -524,7 +525,21 @@ void RoleEnemy::Update() {
     UpdateHudFollow(dt);
     const State state = machine.currentState;
     if (state == State::Idle || state == State::AttackIdle || state == State::Attack) FacePlayer(dt);
+    UpdateFootsteps(state, dt);
     UpdateEnemyState(dt);
+}
+
+void RoleEnemy::UpdateFootsteps(State state, float deltaTime) {
+    if (state != State::Run) {
+        footstepElapsed = 0.0f;
+        return;
+    }
+    // A walk steps slower than a run.
+    const float interval = GetWalkRunValue() > 0.5f ? 0.35f : 0.55f;
+    footstepElapsed += deltaTime;
+    if (footstepElapsed < interval) return;
+    footstepElapsed = 0.0f;
+    core::sounds::PlayAt(core::sounds::kFootstep, GetTransform()->GetPosition());
 }
 
 void RoleEnemy::UpdateEnemyState(float deltaTime) {

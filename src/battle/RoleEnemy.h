@@ -79,6 +79,8 @@ public:
     /// Seconds the HP bar stays after the crosshair leaves the enemy.
     float alarmMarkerTime = 3.0f;
     float alarmMarkerElapsed = 0.0f;
+    /// Seconds since the last footstep while running.
+    float footstepElapsed = 0.0f;
     /// The head object (set on the enemy object).
     engine::Handle<engine::GameObject> roleHead;
     float headRatePlayer = 5.0f;
@@ -161,6 +163,7 @@ private:
     void UpdateHudFollow(float deltaTime);
     void FacePlayer(float deltaTime);
     void UpdateEnemyState(float deltaTime);
+    void UpdateFootsteps(EnemyState state, float deltaTime);
     bool OnArriveTerminal();
     void UpdateAttackStep();
     void ResumeMove();

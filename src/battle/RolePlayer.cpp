@@ -34,6 +34,7 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/data/PropData.h"
 #include "src/data/WeaponData.h"
@@ -320,7 +321,11 @@ bool RolePlayer::ShootOnce() {
     WeaponControlPlayer* weapons = weaponControl.Get();
     if (weapons == nullptr || !weapons->WeaponShot()) return false;
     const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
-    if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) rounds->RoundAlarmRaised = true;
+    if (RoundController* rounds = ui != nullptr ? ui->GetRoundController() : nullptr) {
+        // The first shot of a round alarms the patrols.
+        if (!rounds->RoundAlarmRaised) core::sounds::Play(core::sounds::kAlarm);
+        rounds->RoundAlarmRaised = true;
+    }
     // Under converge fire the enemy the player last shot becomes the mercenaries' mark.
     if (core::GameHelper::Instance().IsConvergeFire)
         if (battle_ui::PanelBattleControl* panel = ControlPanel())
@@ -365,15 +370,21 @@ void RolePlayer::UpdatePlayerState() {
                 if (battle_ui::PanelBattleControl* panel = ControlPanel()) panel->ChangeMagStart();
                 return;
             }
-            if (IsMagChanging()) return;
+            // Once: the frame's later fixed steps would reload (and be heard) again.
+            if (IsMagChanging() || pendingState == S::CrouchIdle) return;
             reloadPending = false;
             weapons->ChangeMag();
             RequestState(S::CrouchIdle);
             return;
         case S::AttackIdle1:
         case S::AttackIdle2:
-            if (!weapons->HasBullet())
+            if (!weapons->HasBullet()) {
+                // The empty gun clicks once, then reloads; the state changes after the frame's
+                // fixed steps, which all come here.
+                if (const WeaponArmPlayer* weapon = weapons->CurWeapon.Get(); weapon != nullptr && pendingState != S::CrouchChangeMag)
+                    core::sounds::PlayAt(core::sounds::kEmpty, weapon->GetTransform()->GetPosition());
                 RequestState(S::CrouchChangeMag);
+            }
             else if (firePressed && !reloadPending)  // a trigger held while the gun came up fires
                 RequestState(currentState == S::AttackIdle1 ? S::Attack1 : S::Attack2);
             return;

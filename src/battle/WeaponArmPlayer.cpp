@@ -27,6 +27,7 @@
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelSkillMerc.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/core/TriggerTimer.h"
 #include "src/data/RoleData.h"
 #include "src/data/RoleSkinData.h"
@@ -206,6 +207,7 @@ std::shared_ptr<WeaponArmPlayerData> WeaponArmPlayer::BulletDamage(engine::GameO
         if (weaponData->EquipP2Critical() >= static_cast<float>(Rng().RangeInt(0, 100))) kind = DamageType::DamageCritical;
     }
     if (hp == nullptr) {
+        core::sounds::PlayAt(core::sounds::kHitCover, point);
         PlayHitEffect(goHitBlockPrefab, point, normal);
         return nullptr;
     }

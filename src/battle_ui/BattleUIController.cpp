@@ -1,5 +1,6 @@
 #include "src/battle_ui/BattleUIController.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -113,6 +114,8 @@ void BattleUIController::Start() {
 }
 
 void BattleUIController::OnDestroy() {
+    // A battle left from its pause must not leave the front end's music waiting.
+    if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->SetWorldPaused(false);
     if (!subscribedAdEvent_) return;
     if (core::EventComponent* events = core::GameEntry::Event())
         events->Unsubscribe(platform::RewardedVideoAdEventArgs::EventId(), {this, &BattleUIController::OnHotDiamondAddEvent});
@@ -354,6 +357,9 @@ void BattleUIController::HideAllPanel() {
 }
 
 void BattleUIController::OnGameStateChanged(GameState state) {
+    // Both pauses stop the world's sounds and the battle's music; the pause page is still heard.
+    if (engine::AudioManager* audio = engine::AudioManager::Instance())
+        audio->SetWorldPaused(state == GameState::Pause || state == GameState::PauseGame);
     if (state == GameState::ResumeGame) {
         engine::Time::SetTimeScale(1.0f);
         return;

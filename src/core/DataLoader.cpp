@@ -6,6 +6,7 @@
 #include "engine/TypeBuilder.h"
 #include "src/core/GameHelper.h"
 #include "src/core/SoundSetting.h"
+#include "src/core/Sounds.h"
 #include "src/frontend/ExitDialog.h"
 #include "src/platform/OskelAppUtil.h"
 
@@ -15,6 +16,7 @@ LS_REGISTER_COMPONENT(DataLoader, "core.DataLoader") { t.Field("exitDialog", &Da
 
 void DataLoader::Awake() {
     GameHelper::Instance().OnSettingsChanged.Add(this, &DataLoader::OnSettingsChanged);
+    if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->SetClickSound(sounds::kClick);
     // Bound to this loader, so a dialog that outlives it never calls a destroyed one.
     if (frontend::ExitDialog* dialog = exitDialog.Get()) {
         dialog->OnExitBtnClick.Add(this, &DataLoader::OnExitBtnClick);
@@ -62,6 +64,8 @@ void DataLoader::OnSettingsChanged() {
     }
     engine::AudioOutput::SetPaused(!on);
     engine::AudioOutput::SetMasterVolume(on ? 1.0f : 0.0f);
+    // The buses sit below the switch's master volume, so the switch never resets them.
+    sounds::ApplyVolumes();
 }
 
 void DataLoader::OnExitBtnClick(engine::GameObject*) { SaveAndExit(); }

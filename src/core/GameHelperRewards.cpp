@@ -9,6 +9,7 @@
 #include "src/core/GameHelperGrant.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/SaturatingCount.h"
+#include "src/core/Sounds.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
 #include "src/data/PayData.h"
@@ -68,12 +69,14 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
             OnPlayerInfoChanged.Raise();
         } else if (idValue == PropData::PropIDCoin) {
             pa.AddCoin(amount);
+            sounds::Play(sounds::kCoin);
             if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
                 pa.RoleData()->FreeCoin = AddCount(pa.RoleData()->FreeCoin, amount, "FreeCoin");
             platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Coin());
             OnPlayerMoneyChangedEvent.Raise();
         } else if (idValue == PropData::PropIDDiamond) {
             pa.AddDiamond(amount);
+            sounds::Play(sounds::kDiamond);
             if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
                 pa.RoleData()->FreeDiamond = AddCount(pa.RoleData()->FreeDiamond, amount, "FreeDiamond");
             platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Diamond());

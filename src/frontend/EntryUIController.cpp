@@ -12,6 +12,7 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/NickNameDialog.h"
 #include "src/frontend/PanelCharInfo.h"
@@ -216,6 +217,7 @@ void EntryUIController::OnDestroy() {
 void EntryUIController::ShowNextPanel(GameUIType type) {
     if (!m_GameUiList.empty() && m_GameUiList.back() == type) return;
     m_GameUiList.push_back(type);
+    core::sounds::Play(core::sounds::kOpen);
     ShowUiByType(type);
 }
 
@@ -225,6 +227,7 @@ void EntryUIController::BackPrevPanel() {
         return;
     }
     m_GameUiList.pop_back();
+    core::sounds::Play(core::sounds::kClose);
     if (!m_GameUiList.empty()) {
         ShowUiByType(m_GameUiList.back());
         return;

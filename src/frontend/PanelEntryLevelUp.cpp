@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
 #include "src/core/GameHelper.h"
+#include "src/core/Sounds.h"
 #include "src/frontend/PanelLevelUp.h"
 
 namespace frontend {
@@ -34,6 +35,7 @@ void PanelEntryLevelUp::OnRoleLevelUp(int oldLevel, int newLevel) {
     };
     panel->ChangeLevel(oldLevel, newLevel);
     panel->EnterShow();
+    core::sounds::Play(core::sounds::kLevelUp);
 }
 
 void PanelEntryLevelUp::OnBtnOkClick(engine::GameObject* /*card*/) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GridItemList.h"
+#include "src/core/Sounds.h"
 #include "src/data/RedeemData.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
@@ -111,9 +112,11 @@ void RewardDialog::ShowRewardInfo() {
     if (gunDropIndex < static_cast<int>(gunDrops.size())) {
         const auto reward = gunDrops[static_cast<std::size_t>(gunDropIndex)];
         ++gunDropIndex;
+        core::sounds::Play(core::sounds::kReward);
         ShowGunPage(*reward);
     } else if (!otherDropsShown && !otherDrops.empty()) {
         otherDropsShown = true;
+        core::sounds::Play(core::sounds::kReward);
         ShowOtherPage();
     } else {
         ResetDrops();

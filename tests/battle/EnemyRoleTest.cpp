@@ -2,12 +2,15 @@
 // rules, transition tables, triggers, close-up, death, path ends, levels and HUD timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -318,6 +321,38 @@ TEST_F(Roles, ACloseUpPointReachedWhileTheBattleDoesNotRunStaysUnused) {
     EXPECT_EQ(enemy->CurrentState(), EnemyState::Idle);
     EXPECT_FALSE(enemy->RoleNavBase()->CurrentNavPoint()->poseCameraPlayed);
     EXPECT_EQ(UI()->GetGameState(), GameState::BulletTime);
+}
+
+// A running enemy is heard stepping where it is; standing, it is quiet.
+TEST_F(Roles, ARunningEnemyIsHeardSteppingAndAStandingOneIsNot) {
+    Enter({BattlePath("E", "74001", 3)});
+    RoleEnemy* enemy = RoleAt("EnemyBattlePaths/E");
+    engine::AudioManager& audio = *engine::AudioManager::Instance();
+    const auto steps = [&] { return audio.RecordsOfKind("PlayOneShot"); };
+    const auto count = [&] {
+        int n = 0;
+        for (const auto& r : steps()) n += r.name == "Sfx_Footstep";
+        return n;
+    };
+    ASSERT_TRUE(StepUntil([&] { return enemy->CurrentState() == EnemyState::Run; }));
+    audio.Clear();
+    int frames = 0;
+    for (; frames < 6 && enemy->CurrentState() == EnemyState::Run; ++frames) {
+        const int before = count();
+        Step(1);
+        if (count() == before) continue;
+        // Where the enemy was this frame: no further than a frame's run from where it is now.
+        const auto all = steps();
+        const auto last = std::find_if(all.rbegin(), all.rend(), [](const engine::AudioRecord& r) { return r.name == "Sfx_Footstep"; });
+        EXPECT_LT((last->position - enemy->GetTransform()->GetPosition()).Magnitude(), 2.0f);
+    }
+    ASSERT_GE(frames, 4) << "the enemy stopped running too soon for the test";
+    EXPECT_GE(count(), 1);
+    EXPECT_LE(count(), frames) << "at most one step a frame of 0.25 s";
+    ASSERT_TRUE(StepUntil([&] { return enemy->CurrentState() == EnemyState::Idle; }));
+    const int standing = count();
+    for (int i = 0; i < 6 && enemy->CurrentState() == EnemyState::Idle; ++i) Step(1);
+    EXPECT_EQ(count(), standing);
 }
 
 TEST_F(Roles, ADeadEnemyStaysInDeathForTwoSecondsThenHidesWithItsBodyBack) {

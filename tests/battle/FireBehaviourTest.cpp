@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -118,6 +119,48 @@ TEST_F(FireBehaviour, AMissFliesToTheRaysEndWithoutAShell) {
     EXPECT_EQ(bullet->DamagePoint, engine::Vec3(0, 150, 0));
     Step(4);
     EXPECT_EQ(bullet->deaths, 1);
+}
+
+// Each kind of hit is heard: cover where the ray struck it, a body, and a head with the sting.
+TEST_F(FireBehaviour, EachKindOfHitSoundsItsOwn) {
+    struct Row {
+        const char* what;
+        bool hurts;       // the struck object belongs to someone with hit points
+        const char* tag;  // the struck collider's tag
+        std::vector<std::string> heard, silent;
+    };
+    const std::vector<Row> rows = {
+        {"cover", false, "Untagged", {"Sfx_Hit_Cover"}, {"Sfx_Hit_Body", "Sfx_HeadShot"}},
+        {"a body", true, "Untagged", {"Sfx_Hit_Body"}, {"Sfx_Hit_Cover", "Sfx_HeadShot"}},
+        {"a head", true, "RoleHead", {"Sfx_Hit_Body", "Sfx_HeadShot"}, {"Sfx_Hit_Cover"}},
+    };
+    engine::Transform* eye = engine::Camera::Main()->GetTransform();
+    eye->GetGameObject()->SetParent(nullptr);
+    eye->SetPositionAndRotation(engine::Vec3(0, 3, -10), engine::Quat::Identity());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engine::GameObject* owner = engine::GameObject::Create("Target");
+        owner->GetTransform()->SetPosition(engine::Vec3(0, 3, 0));
+        if (row.hurts) owner->AddComponent<battle::HpDamage>()->Birth();
+        // The struck part is a child, as a head is; a body's hit points sit on what it strikes.
+        engine::GameObject* part = row.hurts && std::string(row.tag) == "Untagged" ? owner : engine::GameObject::Create("Part", owner);
+        part->SetTag(row.tag);
+        if (part != owner) part->GetTransform()->SetLocalPosition(engine::Vec3::Zero());
+        part->AddComponent<engine::BoxCollider>()->size = engine::Vec3(2, 2, 2);
+        WeaponArmPlayer* weapon = MakeWeapon<battle::PlayerGunFireMode>({}, player_->WeaponControl());
+        weapon->CurAccuracy = weapon->WeaponData()->EquipP6Acc();
+        engine::AudioManager::Instance()->Clear();
+        ASSERT_TRUE(weapon->Fire());
+        for (const std::string& clip : row.heard) EXPECT_EQ(Sounds(clip), 1) << clip;
+        for (const std::string& clip : row.silent) EXPECT_EQ(Sounds(clip), 0) << clip;
+        for (const auto& r : engine::AudioManager::Instance()->Records())
+            if (r.name == "Sfx_Hit_Cover") {
+                EXPECT_NEAR(r.position.z, -1.0f, 1e-3f) << "heard where the ray struck";
+            }
+        owner->GetWorld()->Destroy(owner);
+        weapon->GetGameObject()->GetWorld()->Destroy(weapon->GetGameObject());
+        Step(1);
+    }
 }
 
 TEST_F(FireBehaviour, AHitEjectsAShellAndHurtsTheTarget) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -33,6 +37,7 @@
 #include "src/battle/RoleNavBase.h"
 #include "src/battle/RoleNavData.h"
 #include "src/battle/RolePlayer.h"
+#include "src/battle/RoundController.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
@@ -257,6 +262,77 @@ TEST_F(BattleControls, AStateChangeReleasesTheHeldTriggerAndTwoDragsTurnOnce) {
     battletest::DragMove(pad, "LookTouchPad", engine::Vec2(2.0f, 1.0f));
     EXPECT_EQ(Panel().lookDelta.x, 2.0f);
     EXPECT_EQ(Panel().lookDelta.y, 1.0f);
+}
+
+// What the player hears of the battle, with the mix live as in the window: the first shot of a
+// round sounds the alarm once, an empty magazine clicks before its reload, and the pause holds
+// the world's sounds and the battle music while the pause page's own clicks are still heard.
+TEST_F(BattleControls, TheFirstShotAlarmsTheEmptyGunClicksAndThePauseHoldsTheWorld) {
+    engine::AudioManager& audio = *engine::AudioManager::Instance();
+    engine::AudioMixer& mixer = audio.Mixer();
+    mixer.SetClipFolder((std::filesystem::path(LONGSHOT_RESOURCES_DIR) / "Audio").string());
+    mixer.SetOutputRate(48000);
+    mixer.SetActive(true);
+    EnterLevel();
+    battle::RolePlayer& player = *UI()->GetRolePlayer();
+    player.HpDamage()->EnterInvincible(1000.0f);
+    battle::WeaponControlPlayer& weapons = *player.WeaponControl();
+    const auto count = [&](const std::string& clip) {
+        int n = 0;
+        for (const auto& r : audio.Records()) n += r.name == clip;
+        return n;
+    };
+    const auto loudness = [&] {
+        std::vector<float> out(4096);
+        mixer.Mix(out.data(), 2048);
+        double sum = 0;
+        for (float v : out) sum += v * v;
+        return std::sqrt(sum / static_cast<double>(out.size()));
+    };
+    ASSERT_GT(loudness(), 0.0) << "the battle music plays";
+
+    // A round still sneaking, and two rounds left: the trigger held spends them, the first
+    // raises the alarm, then the gun clicks and reloads.
+    ASSERT_NE(weapons.CurWeapon.Get(), nullptr);
+    weapons.CurWeapon->PlayerArchiveId = 2;
+    UI()->GetRoundController()->RoundAlarmRaised = false;
+    audio.Clear();
+    // As a held key does: the tap raises the gun, the press holds the trigger.
+    Click("PanelBattleControl/FireBtn");
+    battletest::Press(At("PanelBattleControl/FireBtn"), "FireBtn", true);
+    for (int i = 0; i < 240 && count("Sfx_Reload") == 0; ++i) Step(1);
+    battletest::Press(At("PanelBattleControl/FireBtn"), "FireBtn", false);
+    EXPECT_EQ(count("Sfx_Alarm"), 1) << "one alarm for the round, not one per shot";
+    EXPECT_EQ(count("Sfx_Empty"), 1) << "one click, not one per fixed step";
+    EXPECT_EQ(count("Sfx_Reload"), 1) << "one reload, not one per fixed step";
+    const auto& records = audio.Records();
+    const auto at = [&](const char* clip) {
+        return std::find_if(records.begin(), records.end(), [&](const engine::AudioRecord& r) { return r.name == clip; });
+    };
+    EXPECT_LT(at("Sfx_Empty"), at("Sfx_Reload")) << "the click comes before the reload";
+    for (int i = 0; i < 40; ++i) loudness();  // the shots and the reload fade, the music goes on
+
+    struct Row {
+        const char* what;
+        const char* tap;  // below the battle interface; null for none
+        GameState state;
+        bool worldPaused;
+        bool heard;
+    };
+    const Row rows[] = {
+        {"the pause button holds the music", "PanelBattleControl/PauseBtn", GameState::Pause, true, false},
+        {"the pause page's buttons are heard", "PanelBattlePause/Quality2", GameState::Pause, true, true},
+        {"OK plays on", "PanelBattlePause/OkBtn", GameState::Normal, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Click(row.tap);
+        EXPECT_EQ(UI()->GetGameState(), row.state);
+        EXPECT_EQ(audio.IsWorldPaused(), row.worldPaused);
+        EXPECT_FALSE(engine::AudioOutput::Paused()) << "the pause is not the sound switch";
+        EXPECT_EQ(loudness() > 0.0, row.heard);
+        for (int i = 0; i < 4; ++i) loudness();  // the click fades
+    }
 }
 
 TEST_F(BattleControls, LabelsFollowTheEvents) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,81 @@ TEST_F(AudioTest, SwitchedOffOrHeldGivesSilenceAndALoopKeepsItsPlace) {
     EXPECT_GT(Rms(Pull(), 0), 0.0);
     music->Stop();
     EXPECT_EQ(Audio().Mixer().VoiceCount(), 0);
+}
+
+// The two buses and the battle's pause: music and a world shot play together, and each row
+// changes one setting.
+TEST_F(AudioTest, BusesAndTheBattlePauseSilenceTheirOwnVoices) {
+    struct Row {
+        const char* what;
+        float music, effects;
+        bool worldPaused;
+        bool musicHeard, shotHeard, clickHeard;
+    };
+    const std::vector<Row> rows = {
+        {"both buses full", 1, 1, false, true, true, true},
+        {"music at zero keeps the effects", 0, 1, false, false, true, true},
+        {"effects at zero keep the music", 1, 0, false, true, false, false},
+        {"the battle's pause keeps only the interface", 1, 1, true, false, false, true},
+    };
+    // Each voice alone, so a row can tell which one is heard.
+    const auto heard = [&](const std::function<void()>& start) {
+        start();
+        const double rms = Rms(Pull(), 0);
+        for (int i = 0; i < 400 && Audio().Mixer().VoiceCount() > 0; ++i) Pull();
+        return rms > 0.0;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Audio().SetMusicVolume(row.music);
+        Audio().SetEffectsVolume(row.effects);
+        Audio().SetWorldPaused(row.worldPaused);
+        engine::AudioSource* music = Source({});
+        music->clip = "Music_Menu";
+        music->loop = true;
+        music->spatial = false;
+        music->music = true;
+        const bool musicHeard = heard([&] { music->Play(); });
+        music->Stop();
+        EXPECT_EQ(musicHeard, row.musicHeard);
+        EXPECT_EQ(heard([&] { Source({0, 0, 5})->PlayOneShot("Sfx_Fire_Rifle"); }), row.shotHeard);
+        EXPECT_EQ(heard([&] { Audio().PlayOneShot("Ui_Click"); }), row.clickHeard);
+        Audio().SetWorldPaused(false);
+        for (int i = 0; i < 400 && Audio().Mixer().VoiceCount() > 0; ++i) Pull();
+    }
+    // The sound switch sets the master volume; the buses stay as they were.
+    Audio().SetMusicVolume(0.25f);
+    engine::AudioOutput::SetMasterVolume(0.0f);
+    engine::AudioOutput::SetMasterVolume(1.0f);
+    EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0.25f);
+    EXPECT_EQ(Audio().RecordsOfKind("PauseWorld").size(), 1u);
+    EXPECT_EQ(Audio().RecordsOfKind("ResumeWorld").size(), 1u);
+}
+
+// Paused in the middle of the music, it goes on where it was.
+TEST_F(AudioTest, TheBattlePauseHoldsTheMusicWhereItWas) {
+    engine::AudioSource* music = Source({});
+    music->clip = "Music_Battle";
+    music->loop = true;
+    music->spatial = false;
+    music->music = true;
+    music->Play();
+    Pull(4096);
+    Audio().SetWorldPaused(true);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Rms(Pull(), 0), 0.0);
+    Audio().SetWorldPaused(false);
+    const std::vector<float> resumed = Pull(1024);
+    // The same place as a fresh source after 4,096 frames.
+    engine::AudioSource* fresh = Source({});
+    fresh->clip = "Music_Battle";
+    fresh->loop = true;
+    fresh->spatial = false;
+    fresh->music = true;
+    music->Stop();
+    fresh->Play();
+    Pull(4096);
+    const std::vector<float> expected = Pull(1024);
+    for (std::size_t i = 0; i < expected.size(); i += 97) EXPECT_NEAR(resumed[i], expected[i], 1e-6) << i;
 }
 
 // SDL's disk driver writes the device's output to a file, in real time.

@@ -32,6 +32,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/GLRenderer.h"
 #include "engine/window/Image.h"
@@ -185,6 +186,43 @@ TEST_F(WindowTest, TheMainMenuShowsItsChineseAndEnglishTexts) {
     }
     EXPECT_EQ(D().Find(std::string(kMenu) + "/PanelRoot/PanelMain/NickName")->GetComponent<engine::ui::Label>()->text,
               "神枪手");
+}
+
+// The controller's focus is seen: a frame in the mark's colour around the focused button, gone
+// with the focus.
+TEST_F(WindowTest, TheFocusedButtonIsFramedOnScreen) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    core::GameHelper::gameUIType = frontend::GameUIType::Main;
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    const std::string option = std::string(kMenu) + "/PanelRoot/PanelMain/BtnOption";
+    ASSERT_TRUE(D().IsShown(option));
+    const engine::GameObject* button = D().Find(option);
+    const engine::ui::Rect r = button->GetComponent<engine::ui::Widget>()->WorldRect();
+    const engine::Camera* camera = engine::Camera::ForLayer(button->GetLayer());
+    ASSERT_NE(camera, nullptr);
+    const float z = button->GetTransform()->GetPosition().z;
+    const engine::Vec3 a = camera->WorldToScreenPoint({r.x, r.y, z});
+    const engine::Vec3 b = camera->WorldToScreenPoint({r.XMax(), r.YMax(), z});
+    // The rectangle and a few pixels around it.
+    const auto framed = [&] {
+        return CountNear(window_->Capture(), std::min(a.x, b.x) - 6, std::min(a.y, b.y) - 6, std::max(a.x, b.x) + 6,
+                         std::max(a.y, b.y) + 6, engine::ui::UIFocus::kMarkColor, 30);
+    };
+    const int unfocused = framed();
+    engine::ui::UIFocus focus;
+    ASSERT_FALSE(focus.Press()) << "the first input only shows the focus";
+    for (int i = 0; i < 16 && focus.Focused() != button; ++i)
+        focus.Move(focus.Focused() != nullptr && engine::ui::UIEventSystem::ScreenPointOf(focus.Focused())->x < (a.x + b.x) / 2
+                       ? engine::ui::UIFocus::Direction::Right
+                       : engine::ui::UIFocus::Direction::Up);
+    ASSERT_EQ(focus.Focused(), button);
+    D().Step(1);
+    const int perimeter = static_cast<int>(2 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
+    EXPECT_GT(framed(), unfocused + perimeter) << "no frame drawn around the focused button";
+    focus.Clear();
+    D().Step(1);
+    EXPECT_LE(framed(), unfocused + 4);
 }
 
 TEST_F(WindowTest, AMouseClickOnTheBattleButtonOpensTheLevelSelection) {

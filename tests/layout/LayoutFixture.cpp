@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Tween.h"
-#include "engine/ui/UIEventSystem.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
@@ -17,7 +16,6 @@
 #include "src/data/PropData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/rewards/SmartPosterItem.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -26,22 +24,6 @@ namespace layouttest {
 namespace {
 
 constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
-
-void ClosePosters(testsupport::GameDriver& d) {
-    for (int round = 0; round < 8; ++round) {
-        bool closed = false;
-        for (rewards::SmartPosterItem* poster : d.GetWorld().FindAll<rewards::SmartPosterItem>()) {
-            engine::GameObject* close = poster->CloseButton.Get();
-            if (!poster->GetGameObject()->ActiveInHierarchy() || close == nullptr || !close->ActiveInHierarchy()) continue;
-            if (engine::ui::UIEventSystem* es = engine::ui::UIEventSystem::ForScene(close->GetScene())) {
-                es->SendClick(close);
-                closed = true;
-            }
-        }
-        d.Step(10);
-        if (!closed) return;
-    }
-}
 
 // Steps until no tween that ends is still playing (at most two seconds); looping ones go on.
 void Settle(testsupport::GameDriver& d) {
@@ -115,7 +97,7 @@ Result CheckPage(const Page& page, Lang lang, State state) {
     core::GameHelper::gameUIType = frontend::GameUIType::Main;
     if (!d.StartGame()) return {1, "the game did not start again\n"};
     d.Step(10);
-    ClosePosters(d);
+    d.ClosePosters();
     d.GetLog().Clear();
     if (!page.open(d)) return {1, std::string("could not open ") + page.name + "\n"};
     d.Step(2);

@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "engine/World.h"
+#include "engine/ui/UIEventSystem.h"
 #include "src/core/GameHelper.h"
+#include "src/rewards/SmartPosterItem.h"
 #include "tests/support/GameBoot.h"
 #include "tests/support/GameFixture.h"
 
@@ -46,5 +50,21 @@ bool GameDriver::StartGame() {
 }
 
 core::GameHelper& GameDriver::Facade() { return core::GameHelper::Instance(); }
+
+void GameDriver::ClosePosters() {
+    for (int round = 0; round < 8; ++round) {
+        bool closed = false;
+        for (rewards::SmartPosterItem* poster : GetWorld().FindAll<rewards::SmartPosterItem>()) {
+            engine::GameObject* close = poster->CloseButton.Get();
+            if (!poster->GetGameObject()->ActiveInHierarchy() || close == nullptr || !close->ActiveInHierarchy()) continue;
+            if (engine::ui::UIEventSystem* es = engine::ui::UIEventSystem::ForScene(close->GetScene())) {
+                es->SendClick(close);
+                closed = true;
+            }
+        }
+        Step(10);
+        if (!closed) return;
+    }
+}
 
 }  // namespace testsupport

@@ -43,6 +43,9 @@ public:
     bool StartGame();
     /// The game's facade.
     core::GameHelper& Facade();
+    /// Closes every poster shown, by its own close button, as a player does before using the
+    /// page beneath (a poster is a modal dialog); steps ten frames after each round.
+    void ClosePosters();
 
 private:
     bool booted_ = false;

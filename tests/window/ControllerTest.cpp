@@ -230,13 +230,7 @@ TEST_F(ControllerTest, TheDpadAndTheLeftStickMoveTheFocusAndAPressesIt) {
              return focus.Mark() != nullptr && focus.Mark()->ActiveInHierarchy() && d.IsShown(root + "PanelMain") &&
                     !d.IsShown(root + "PanelOption");
          }},
-        {"the d-pad right goes right", [&] { Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); },
-         [&] { return FocusPoint().x > before.x; }},
-        {"the left stick down goes down", [&] { Push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX); },
-         [&] { return FocusPoint().y < before.y; }},
-        {"the left stick up comes back up", [&] { Push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN); },
-         [&] { return FocusPoint().y > before.y; }},
-        {"B closes the popups on top of the main page first",
+        {"B closes the popups on top of the main page: they are modal, so the focus stays on them till then",
          [&] {
              const auto popup = [&] {
                  for (engine::GameObject* c : engine::ui::UIFocus::Candidates())
@@ -250,6 +244,12 @@ TEST_F(ControllerTest, TheDpadAndTheLeftStickMoveTheFocusAndAPressesIt) {
                  if (!c->GetPath().starts_with(root)) return false;
              return d.IsShown(root + "PanelMain");
          }},
+        {"the d-pad right goes right", [&] { Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); },
+         [&] { return FocusPoint().x > before.x; }},
+        {"the left stick down goes down", [&] { Push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX); },
+         [&] { return FocusPoint().y < before.y; }},
+        {"the left stick up comes back up", [&] { Push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN); },
+         [&] { return FocusPoint().y > before.y; }},
         {"the d-pad reaches the options button", [&] { NavigateTo(root + "PanelMain/BtnOption"); },
          [&] { return Focused() == root + "PanelMain/BtnOption"; }},
         {"A presses it: the options page opens and the focus moves onto it", [&] { Tap(SDL_CONTROLLER_BUTTON_A); },

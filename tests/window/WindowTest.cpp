@@ -170,6 +170,8 @@ TEST_F(WindowTest, TheMainMenuShowsItsChineseAndEnglishTexts) {
     ASSERT_NE(Menu(), nullptr);
     Menu()->ShowUiByType(frontend::GameUIType::Main);
     D().Step(2);
+    // The offers' posters are modal dialogs over the page, dimming it: closed first.
+    D().ClosePosters();
     ASSERT_TRUE(D().IsShown(std::string(kMenu) + "/PanelRoot/PanelMain"));
 
     const Image frame = window_->Capture();
@@ -195,6 +197,7 @@ TEST_F(WindowTest, TheFocusedButtonIsFramedOnScreen) {
     D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
     core::GameHelper::gameUIType = frontend::GameUIType::Main;
     ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    D().ClosePosters();
     const std::string option = std::string(kMenu) + "/PanelRoot/PanelMain/BtnOption";
     ASSERT_TRUE(D().IsShown(option));
     const engine::GameObject* button = D().Find(option);
@@ -230,8 +233,10 @@ TEST_F(WindowTest, AMouseClickOnTheBattleButtonOpensTheLevelSelection) {
     D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
     Menu()->ShowUiByType(frontend::GameUIType::Main);
     D().Step(2);
+    D().ClosePosters();
     ClickAt(std::string(kMenu) + "/PanelRoot/PanelMain/BtnBattle");
     D().Step(2);
+    ASSERT_FALSE(Menu()->m_GameUiList.empty());
     EXPECT_EQ(Menu()->m_GameUiList.back(), frontend::GameUIType::LevelSelect);
     EXPECT_TRUE(D().IsShown(std::string(kMenu) + "/PanelRoot/PanelLevelSelect")) << D().GetLog().Dump();
 }

@@ -21,7 +21,6 @@
 #include "src/core/GameHelper.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/GameUIType.h"
-#include "src/rewards/SmartPosterItem.h"
 #include "tests/support/GameDriver.h"
 
 namespace {
@@ -32,23 +31,6 @@ constexpr const char* kMenu = "UI Root/Prefab_LoginScene_UI_Root";
 frontend::EntryUIController* Menu(testsupport::GameDriver& d) {
     engine::GameObject* root = d.Find(kMenu);
     return root != nullptr ? root->GetComponent<frontend::EntryUIController>() : nullptr;
-}
-
-// Closes the posters the first main page offers, by their own close buttons.
-void ClosePosters(testsupport::GameDriver& d) {
-    for (int round = 0; round < 8; ++round) {
-        bool closed = false;
-        for (rewards::SmartPosterItem* poster : d.GetWorld().FindAll<rewards::SmartPosterItem>()) {
-            engine::GameObject* close = poster->CloseButton.Get();
-            if (!poster->GetGameObject()->ActiveInHierarchy() || close == nullptr || !close->ActiveInHierarchy()) continue;
-            if (engine::ui::UIEventSystem* es = engine::ui::UIEventSystem::ForScene(close->GetScene())) {
-                es->SendClick(close);
-                closed = true;
-            }
-        }
-        d.Step(10);
-        if (!closed) return;
-    }
 }
 
 }  // namespace
@@ -75,7 +57,7 @@ int main(int argc, char** argv) {
     core::GameHelper::gameUIType = frontend::GameUIType::Main;
     if (!d.StartGame()) return std::cerr << "screens: the game did not start again\n", 1;
     d.Step(30);
-    ClosePosters(d);
+    d.ClosePosters();
 
     if (argc > 3) {
         for (int i = 3; i < argc; ++i) {
@@ -117,7 +99,7 @@ int main(int argc, char** argv) {
     // The quit question over the main page.
     if (frontend::EntryUIController* menu = Menu(d)) menu->ShowNextPanel(frontend::GameUIType::Main);
     d.Step(20);
-    ClosePosters(d);
+    d.ClosePosters();
     d.Back();
     d.Step(20);
     const std::filesystem::path exitFile = out / "exit.png";

@@ -6,13 +6,11 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/text/Font.h"
 #include "engine/World.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/NickNameDialog.h"
@@ -97,42 +95,11 @@ const std::vector<Page>& Pages() {
 }
 const layouttest::RegisteredTable kRegistered(Pages);
 
-struct Param {
-    std::size_t page;
-    Lang lang;
-    layouttest::State state;
-};
+class FrontEndLayout : public testing::TestWithParam<layouttest::Case> {};
 
-void PrintTo(const Param& p, std::ostream* os) {
-    *os << Pages()[p.page].name << (p.lang == Lang::English ? " in English" : " in Chinese")
-        << (p.state == layouttest::State::New ? " for a new player" : " for a full archive");
-}
+TEST_P(FrontEndLayout, FitsAtEveryWindowShape) { layouttest::ExpectFits(GetParam()); }
 
-std::string ParamName(const testing::TestParamInfo<Param>& info) {
-    return std::string(Pages()[info.param.page].name) + (info.param.lang == Lang::English ? "_English" : "_Chinese") +
-           (info.param.state == layouttest::State::New ? "_New" : "_Full");
-}
-
-class FrontEndLayout : public testing::TestWithParam<Param> {};
-
-TEST_P(FrontEndLayout, FitsAtEveryWindowShape) {
-    // Measured with the font players see: another font's widths would prove nothing.
-    ASSERT_NE(engine::text::Font::Shared().Path().find("wqy-microhei"), std::string::npos)
-        << "the layout check needs fonts-wqy-microhei, found " << engine::text::Font::Shared().Path();
-    const Page& page = Pages()[GetParam().page];
-    const layouttest::Result result = layouttest::CheckPage(page, GetParam().lang, GetParam().state);
-    EXPECT_EQ(result.offences, 0) << page.name << ":\n" << result.report;
-}
-
-std::vector<Param> AllParams() {
-    std::vector<Param> out;
-    for (std::size_t i = 0; i < Pages().size(); ++i)
-        for (Lang lang : {Lang::English, Lang::Chinese})
-            for (layouttest::State state : {layouttest::State::New, layouttest::State::Full}) out.push_back({i, lang, state});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(AllParams()), ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages, FrontEndLayout, testing::ValuesIn(layouttest::CasesOf(Pages())), layouttest::CaseName);
 
 // Templates under resources/UI that no table of the check opens on their own, and why.
 const std::map<std::string, std::string>& NotOpened() {

@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Tween.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
@@ -123,6 +124,32 @@ Result CheckPage(const Page& page, Lang lang, State state) {
         }
     result.report = report.str();
     return result;
+}
+
+std::vector<Case> CasesOf(const std::vector<Page>& pages) {
+    std::vector<Case> out;
+    for (const Page& page : pages)
+        for (Lang lang : {Lang::English, Lang::Chinese})
+            for (State state : {State::New, State::Full}) out.push_back({&page, lang, state});
+    return out;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    const Case& c = info.param;
+    return std::string(c.page->name) + (c.lang == Lang::English ? "_English" : "_Chinese") +
+           (c.state == State::New ? "_New" : "_Full");
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.page->name << (c.lang == Lang::English ? " in English" : " in Chinese")
+        << (c.state == State::New ? " for a new player" : " for a full archive");
+}
+
+void ExpectFits(const Case& c) {
+    ASSERT_NE(engine::text::Font::Shared().Path().find("wqy-microhei"), std::string::npos)
+        << "the layout check needs fonts-wqy-microhei, found " << engine::text::Font::Shared().Path();
+    const Result result = CheckPage(*c.page, c.lang, c.state);
+    EXPECT_EQ(result.offences, 0) << c.page->name << ":\n" << result.report;
 }
 
 }  // namespace layouttest

@@ -4,7 +4,10 @@
 // buttons), the page opened as the menu opens it, then checked at each window shape once its
 // tweens have settled. Each suite of the layout check gives its own table of pages.
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,5 +72,21 @@ struct Result {
 /// shape; also counts each "No text for key" warning logged while it was open. Prints the shapes
 /// opened.
 Result CheckPage(const Page& page, Lang lang, State state);
+
+/// One run of the check: a page, a language and a player.
+struct Case {
+    const Page* page = nullptr;
+    Lang lang = Lang::English;
+    State state = State::New;
+};
+
+/// Every page of a table in both languages, for a new player and for a full archive.
+std::vector<Case> CasesOf(const std::vector<Page>& pages);
+/// "PanelMain_English_New", a test name.
+std::string CaseName(const testing::TestParamInfo<Case>& info);
+void PrintTo(const Case& c, std::ostream* os);
+/// Checks the case's page and fails the test with every offence; measured with the font players
+/// see (wqy-microhei), as another font's widths would prove nothing.
+void ExpectFits(const Case& c);
 
 }  // namespace layouttest

@@ -153,6 +153,8 @@ def clips():
         c["Voice_" + merc] = attack(decay(lowpass(v, 1200), 0.2), 0.03)
     c["Music_Menu"] = music(rng, [57, 53, 48, 55], 90, calm=True)
     c["Music_Battle"] = music(rng, [45, 45, 43, 41], 128, calm=False)
+    # The machine gun's short, bright shot, on a generator of its own so the clips above keep their samples.
+    c["Sfx_Fire_Gatling"] = shot(random.Random(20261232), 0.22, 2200, 3600, 0.04, 0.015, thump=130)
     return c
 
 

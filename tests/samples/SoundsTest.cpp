@@ -50,8 +50,9 @@ TEST(Sounds, EveryClipATemplateOrTheCodeNamesExists) {
         if (entry.is_regular_file() && (file.ends_with(".prefab.json") || file.ends_with(".scene.json")))
             CollectClips(ReadJson(entry.path()), names);
     }
-    // The six shots come from the weapon templates and their parts.
-    for (const char* shot : {"Sfx_Fire_Rifle", "Sfx_Fire_Snipe", "Sfx_Fire_Scatter", "Sfx_Fire_Rocket", "Sfx_Throw", "Sfx_Knife"})
+    // The seven shots come from the weapon templates and their parts.
+    for (const char* shot :
+         {"Sfx_Fire_Rifle", "Sfx_Fire_Snipe", "Sfx_Fire_Gatling", "Sfx_Fire_Scatter", "Sfx_Fire_Rocket", "Sfx_Throw", "Sfx_Knife"})
         EXPECT_TRUE(names.count(shot)) << shot;
     for (const std::string& name : names) ExpectClip(name);
 }

@@ -10,13 +10,13 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerListener.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/PassController.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelChooseCard.h"
+#include "src/battle_ui/ResultPanelWiring.h"
 #include "src/battle_ui/WidgetAtkStatistic.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
@@ -47,10 +47,13 @@ int ApplyVipBonus(const std::string& id, int amount) {
     return amount;
 }
 
+constexpr ResultPanelWiring<PanelBattleWin> kWiring{"goPanelBattleWin", &PanelBattleWin::goPanelBattleWin, "goWinOkBtn",
+                                                    &PanelBattleWin::goWinOkBtn, &PanelBattleWin::OnBtnWinOkClick};
+
 }  // namespace
 
 LS_REGISTER_COMPONENT(PanelBattleWin, "battle_ui.PanelBattleWin") {
-    t.Field("goPanelBattleWin", &PanelBattleWin::goPanelBattleWin);
+    kWiring.Register(t);
     t.Field("goStar1", &PanelBattleWin::goStar1);
     t.Field("goStar2", &PanelBattleWin::goStar2);
     t.Field("goStar3", &PanelBattleWin::goStar3);
@@ -60,19 +63,14 @@ LS_REGISTER_COMPONENT(PanelBattleWin, "battle_ui.PanelBattleWin") {
     t.Field("comboKill", &PanelBattleWin::comboKill);
     t.Field("headKill", &PanelBattleWin::headKill);
     t.Field("atkStatistics", &PanelBattleWin::atkStatistics);
-    t.Field("goWinOkBtn", &PanelBattleWin::goWinOkBtn);
     t.Field("chooseCard", &PanelBattleWin::chooseCard);
     t.Field("rateDialog", &PanelBattleWin::rateDialog);
 }
 
-void PanelBattleWin::Awake() {
-    uiController = GetComponent<BattleUIController>();
-    if (!goPanelBattleWin.Alive()) engine::Log::Error("Missing goPanelBattleWin error!");
-}
+void PanelBattleWin::Awake() { kWiring.Awake(*this, uiController); }
 
 void PanelBattleWin::Start() {
-    if (engine::GameObject* b = goWinOkBtn.Get())
-        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelBattleWin::OnBtnWinOkClick);
+    kWiring.Start(*this);
     if (frontend::ConfirmDialog* dialog = rateDialog.Get()) {
         engine::Handle<PanelBattleWin> self(this);
         dialog->OnOkBtnClick = [self](engine::GameObject* d) {

@@ -147,7 +147,8 @@ void PanelBattleWin::ShowResult() {
         const data::RewardList rewards = level ? level->GetRewardList() : data::RewardList{};
         engine::Log::Info("RewardCount:" + std::to_string(rewards.size()));
         for (const auto& reward : rewards) {
-            if (!reward) continue;
+            // A level's blank sure drop is an empty id of amount 0: nothing to grant or show.
+            if (!reward || reward->goodsID.empty() || reward->amount <= 0) continue;
             auto granted = std::make_shared<data::RewardData>(*reward);
             granted->amount = ApplyVipBonus(granted->goodsID, granted->amount);
             helper.AddPropAmount(granted->goodsID, granted->amount, core::ObtainMethodType2::GateReward);

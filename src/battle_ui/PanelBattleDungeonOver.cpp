@@ -11,7 +11,6 @@
 #include "src/archive/DungeonDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/battle_ui/BattleUIController.h"
-#include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/ResultPanelWiring.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
@@ -35,9 +34,10 @@ std::string RoundText(int round) {
     return core::Utility::Text::Format(core::LocalizationUtility::GetValue4("TIP_THE_ROUND"), round);
 }
 
-constexpr ResultPanelWiring<PanelBattleDungeonOver> kWiring{
-    "goPanelBattleDungeonOver", &PanelBattleDungeonOver::goPanelBattleDungeonOver, "goOkBtn",
-    &PanelBattleDungeonOver::goOkBtn, &PanelBattleDungeonOver::OnBtnGoClick};
+using Self = PanelBattleDungeonOver;
+constexpr ResultPanelWiring<Self> kWiring{"goPanelBattleDungeonOver", &Self::goPanelBattleDungeonOver, "goOkBtn",
+                                          &Self::goOkBtn, &Self::OnBtnGoClick, "contentGrid", &Self::contentGrid,
+                                          "goItemTemp", &Self::goItemTemp};
 
 }  // namespace
 
@@ -45,8 +45,6 @@ LS_REGISTER_COMPONENT(PanelBattleDungeonOver, "battle_ui.PanelBattleDungeonOver"
     kWiring.Register(t);
     t.Field("currentRound", &PanelBattleDungeonOver::currentRound);
     t.Field("bestRound", &PanelBattleDungeonOver::bestRound);
-    t.Field("goItemTemp", &PanelBattleDungeonOver::goItemTemp);
-    t.Field("contentGrid", &PanelBattleDungeonOver::contentGrid);
 }
 
 void PanelBattleDungeonOver::Awake() { kWiring.Awake(*this, m_BattleUIController); }
@@ -127,14 +125,6 @@ void PanelBattleDungeonOver::ShowRewards() {
     grid->Reposition();
 }
 
-void PanelBattleDungeonOver::OnBtnGoClick(engine::GameObject*) {
-    BattleUIController* ui = m_BattleUIController.Get();
-    if (ui == nullptr) return;
-    PanelBattleLevelUp* levelUp = ui->panelBattleLevelUp.Get();
-    if (levelUp && levelUp->HasLevelUp())
-        levelUp->EnterShow();
-    else
-        ui->BattleExit(LevelState::Pass);
-}
+void PanelBattleDungeonOver::OnBtnGoClick(engine::GameObject*) { LeaveAsPassed(m_BattleUIController.Get()); }
 
 }  // namespace battle_ui

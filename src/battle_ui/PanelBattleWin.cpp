@@ -14,7 +14,6 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/PassController.h"
 #include "src/battle_ui/BattleUIController.h"
-#include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelChooseCard.h"
 #include "src/battle_ui/ResultPanelWiring.h"
 #include "src/battle_ui/WidgetAtkStatistic.h"
@@ -47,8 +46,10 @@ int ApplyVipBonus(const std::string& id, int amount) {
     return amount;
 }
 
-constexpr ResultPanelWiring<PanelBattleWin> kWiring{"goPanelBattleWin", &PanelBattleWin::goPanelBattleWin, "goWinOkBtn",
-                                                    &PanelBattleWin::goWinOkBtn, &PanelBattleWin::OnBtnWinOkClick};
+using Self = PanelBattleWin;
+constexpr ResultPanelWiring<Self> kWiring{"goPanelBattleWin", &Self::goPanelBattleWin, "goWinOkBtn", &Self::goWinOkBtn,
+                                          &Self::OnBtnWinOkClick, "rewardGrid", &Self::rewardGrid,
+                                          "goRewardItemTemp", &Self::goRewardItemTemp};
 
 }  // namespace
 
@@ -57,8 +58,6 @@ LS_REGISTER_COMPONENT(PanelBattleWin, "battle_ui.PanelBattleWin") {
     t.Field("goStar1", &PanelBattleWin::goStar1);
     t.Field("goStar2", &PanelBattleWin::goStar2);
     t.Field("goStar3", &PanelBattleWin::goStar3);
-    t.Field("rewardGrid", &PanelBattleWin::rewardGrid);
-    t.Field("goRewardItemTemp", &PanelBattleWin::goRewardItemTemp);
     t.Field("totalKill", &PanelBattleWin::totalKill);
     t.Field("comboKill", &PanelBattleWin::comboKill);
     t.Field("headKill", &PanelBattleWin::headKill);
@@ -212,13 +211,7 @@ void PanelBattleWin::ShowAtkStatistics() {
 
 void PanelBattleWin::OnBtnWinOkClick(engine::GameObject*) {
     platform::AnalyseUtil::CountEventOnceTutorial("战斗胜利点击确定");
-    BattleUIController* ui = uiController.Get();
-    if (ui == nullptr) return;
-    PanelBattleLevelUp* levelUp = ui->panelBattleLevelUp.Get();
-    if (levelUp && levelUp->HasLevelUp())
-        levelUp->EnterShow();
-    else
-        ui->BattleExit(LevelState::Pass);
+    LeaveAsPassed(uiController.Get());
 }
 
 }  // namespace battle_ui

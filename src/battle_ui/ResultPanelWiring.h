@@ -1,7 +1,7 @@
 #pragma once
-// What the win panel and the dungeon result panel share: the fields naming their root and their
-// OK button, the battle interface of the same object, and the OK button's handler. Their reward
-// lists differ and stay their own.
+// What the win panel and the dungeon result panel share: the fields naming their root, their OK
+// button, their reward grid and its cell template, the battle interface of the same object, and
+// the OK button's handler. What their reward lists hold and how they fill them stays their own.
 
 #include <string>
 
@@ -11,11 +11,19 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/PointerListener.h"
 
+namespace engine::ui {
+class Grid;
+}  // namespace engine::ui
+
 namespace battle_ui {
 
 class BattleUIController;
 
-/// The root and OK button of a result panel `P`, by field name and member.
+/// What OK does on a result panel: the level-up card when the role levelled up, else the battle
+/// is left as passed.
+void LeaveAsPassed(BattleUIController* ui);
+
+/// The parts of a result panel `P`, by field name and member.
 template <class P>
 struct ResultPanelWiring {
     const char* rootField;
@@ -23,11 +31,17 @@ struct ResultPanelWiring {
     const char* okField;
     engine::Handle<engine::GameObject> P::*okButton;
     void (P::*onOk)(engine::GameObject*);
+    const char* gridField;
+    engine::Handle<engine::ui::Grid> P::*grid;
+    const char* cellField;
+    engine::Handle<engine::GameObject> P::*cell;
 
-    /// Registers the root and the OK button.
+    /// Registers the root, the OK button, the grid and the cell template.
     void Register(engine::TypeBuilder<P>& t) const {
         t.Field(rootField, root);
         t.Field(okField, okButton);
+        t.Field(gridField, grid);
+        t.Field(cellField, cell);
     }
     /// Finds the battle interface of the panel's object; a panel without its root says so.
     void Awake(P& panel, engine::Handle<BattleUIController>& ui) const {

@@ -89,10 +89,13 @@ protected:
         EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
     }
     // The text of the label at `path` under `root`, as the player reads it.
-    static std::string TextAt(const engine::Handle<engine::GameObject>& root, std::string_view path) {
-        const engine::GameObject* o = root.Get() != nullptr ? root.Get()->FindChild(path) : nullptr;
+    static std::string TextAt(const engine::GameObject* root, std::string_view path) {
+        const engine::GameObject* o = root != nullptr ? root->FindChild(path) : nullptr;
         const auto* label = o != nullptr ? o->GetComponent<engine::ui::Label>() : nullptr;
         return label != nullptr ? label->text : "<no label at " + std::string(path) + ">";
+    }
+    static std::string TextAt(const engine::Handle<engine::GameObject>& root, std::string_view path) {
+        return TextAt(root.Get(), path);
     }
     static std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
     // "name amount" of every reward cell a grid shows, in its order.
@@ -102,9 +105,7 @@ protected:
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
             const engine::GameObject* cell = parent->GetChild(i)->GetGameObject();
             if (!cell->ActiveSelf()) continue;
-            const auto* name = cell->FindChild("Name")->GetComponent<engine::ui::Label>();
-            const auto* amount = cell->FindChild("Amount")->GetComponent<engine::ui::Label>();
-            out.push_back(name->text + " " + amount->text);
+            out.push_back(TextAt(cell, "Name") + " " + TextAt(cell, "Amount"));
         }
         return out;
     }
@@ -425,8 +426,8 @@ TEST_P(DungeonResult, GrantsTheRoundsClearedInThisRun) {
     std::vector<std::string> rowNames;
     const engine::Transform* grid = panel.contentGrid.Get()->GetTransform();
     for (std::size_t i = 0; i < grid->ChildCount(); ++i) {
-        engine::GameObject* row = grid->GetChild(i)->GetGameObject();
-        if (row->ActiveSelf()) rowNames.push_back(TextAt(engine::Handle<engine::GameObject>(row), "Name"));
+        const engine::GameObject* row = grid->GetChild(i)->GetGameObject();
+        if (row->ActiveSelf()) rowNames.push_back(TextAt(row, "Name"));
     }
     std::vector<std::string> expectedNames;
     for (int r = c.startRound; r < c.startRound + static_cast<int>(std::string(c.sides).size()); ++r)

@@ -75,8 +75,8 @@ bool FlipACard(testsupport::GameDriver& d, BattleUIController& ui) {
     ui.ShowWinPanel();
     d.Step(1);
     if (!d.IsShown(kUI + "PanelChooseCard") || !d.Click(kUI + "PanelChooseCard/Card1")) return false;
-    d.Step(8);
-    return true;
+    // The other cards turn over once the flip is done, and the tip gives way to the offer.
+    return d.StepUntil([&d] { return !d.IsShown(kUI + "PanelChooseCard/ChooseCardTip"); }, 600);
 }
 
 // The win panel, once the card choice is closed by its own button.

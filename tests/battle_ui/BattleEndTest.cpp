@@ -255,6 +255,17 @@ TEST_F(BattleEnd, AWinGrantsOnceOffersTheCardsAndLeavesThroughTheLevelUpCard) {
     for (const auto& card : cards->cardItems) EXPECT_TRUE(card.Get()->IsOpen());
     battletest::Tap(cards->CloseButton(), "the cards' close");
     EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
+    Step(1);
+    EXPECT_EQ(TextAt(win.goPanelBattleWin, "Title"), Text("UI_TITLE_BATTLE_WIN"));
+    // One cell per granted reward, each with its amount.
+    std::vector<std::string> shown;
+    for (const std::string& cell : ShownCells(win.rewardGrid.Get()->GetGameObject()))
+        shown.push_back(cell.substr(cell.rfind(' ') + 1));
+    std::vector<std::string> amounts;
+    for (const auto& r : granted) amounts.push_back("x" + std::to_string(r->amount));
+    std::sort(shown.begin(), shown.end());
+    std::sort(amounts.begin(), amounts.end());
+    EXPECT_EQ(shown, amounts);
 
     UI()->panelBattleLevelUp.Get()->SetHasLevelUp(true);
     battletest::Tap(win.goWinOkBtn.Get(), "the win panel's OK");

@@ -9,7 +9,7 @@
 #include "engine/SocialPlatform.h"
 #include "src/archive/ArchiveFiles.h"
 #include "src/archive/GlobalCloudArchive.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/DataArchiveLoader.h"
 
 namespace archive {
@@ -108,18 +108,17 @@ bool ArchiveOpCloud::CloudArchiveOpProcess() {
 }
 
 bool ArchiveOpCloud::MainFileHoldsLiveArchive() {
-    core::GameHelper& gh = core::GameHelper::Instance();
     // Before the load has completed the facade writes nothing, so any file there is an older one.
-    if (!gh.IsArchiveLoaded) return false;
+    if (!core::FacadeHooks::IsArchiveLoaded()) return false;
     const std::optional<nlohmann::json> stored = ArchiveFiles().ReadArchive(ArchiveFiles::kMainFile);
     if (!stored) return false;
     // Compared as values: the file's key order is not the point.
-    return *stored == nlohmann::json(gh.DataArchiveLoader().ArchiveToJson());
+    return *stored == nlohmann::json(core::FacadeHooks::DataArchiveLoader().ArchiveToJson());
 }
 
 void ArchiveOpCloud::SaveCloudArchiveInternal() {
     Log::Info("保存云存档+");
-    core::GameHelper::Instance().SaveArchiveToLocal();
+    core::FacadeHooks::SaveArchiveToLocal();
     // A write that failed leaves the older file in place; only the file just written may be uploaded.
     if (!MainFileHoldsLiveArchive()) {
         Log::Error("本地存档无法读取，无法上传云存档！");
@@ -146,7 +145,7 @@ void ArchiveOpCloud::LoadCloudArchiveInternal() {
 
 void ArchiveOpCloud::LoadCloudArchiveComplete() {
     Log::Info("加载云存档结果+");
-    data::DataArchiveLoader& loader = core::GameHelper::Instance().DataArchiveLoader();
+    data::DataArchiveLoader& loader = core::FacadeHooks::DataArchiveLoader();
     if (!loader.SimLoadPlayerArchiveCloud()) {
         Log::Error("加载云存档结果失败");
         owner_.ChangeUnknownError(GlobalCloudArchive::kErrorLoadReadFailed);

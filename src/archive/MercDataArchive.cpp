@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "src/archive/RecordFields.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/MercData.h"
 #include "src/data/MercSkinData.h"
 #include "src/data/MercStarData.h"
@@ -129,15 +129,14 @@ WeaponDataArchive* MercDataArchive::GetWeaponDataEquip() const {
 }
 
 std::shared_ptr<data::WeaponStarData> MercDataArchive::GetMercWeaponStarData() const {
-    const core::GameHelper& gh = core::GameHelper::Instance();
     if (WeaponEquip) {
-        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return gh.GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
+        if (const WeaponDataArchive* weapon = GetWeaponDataEquip()) return core::FacadeHooks::GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
         // The carried entry is gone: fight with the table's own weapon rather than nothing.
         engine::Log::Warning("佣兵携带的武器不存在！" + WeaponSeqID);
     }
     const std::shared_ptr<data::MercStarData> star = data::MercStarData::GetData(MercID, core::OnMiss::Log);
     if (star == nullptr || star->MercBaseData == nullptr) return nullptr;
-    return gh.GetWeaponStarData(star->MercBaseData->WeaponID, core::OnMiss::Log);
+    return core::FacadeHooks::GetWeaponStarData(star->MercBaseData->WeaponID, core::OnMiss::Log);
 }
 
 int MercDataArchive::GetEquipLevel(const std::string& equipId) const {

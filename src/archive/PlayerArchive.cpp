@@ -1,7 +1,8 @@
 #include "src/archive/PlayerArchive.h"
 
 #include "engine/Log.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/core/GameTime.h"
 #include "src/core/SaturatingCount.h"
 #include "src/data/DailogueData.h"
@@ -197,12 +198,12 @@ void PlayerArchive::AttachMerc(MercDataArchive& merc) {
 }
 
 std::string PlayerArchive::NextFreeSeqID() {
-    std::string seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+    std::string seqId = core::FacadeHooks::DBSeqIDIncrement();
     // A counter that fell behind the stored records (an old or edited archive) must not hand out
     // an id in use: the new record would replace an owned weapon or mercenary.
     while (!seqId.empty() && (weaponDatas_.ContainsKey(seqId) || mercDatas_.ContainsKey(seqId))) {
         Log::Warning("Sequence id " + seqId + " is already in use; taking the next one");
-        seqId = core::GameHelper::Instance().DBSeqIDIncrement();
+        seqId = core::FacadeHooks::DBSeqIDIncrement();
     }
     return seqId;
 }
@@ -252,14 +253,13 @@ void PlayerArchive::RemoveWeapon(const std::string& seqId) { weaponDatas_.Remove
 void PlayerArchive::RemoveMerc(const std::string& seqId) { mercDatas_.Remove(seqId); }
 
 bool PlayerArchive::HasWeapon(const std::string& weaponId, bool sameBase) const {
-    const core::GameHelper& gh = core::GameHelper::Instance();
-    const auto wanted = gh.GetWeaponStarData(weaponId, core::OnMiss::Log);
+    const auto wanted = core::FacadeHooks::GetWeaponStarData(weaponId, core::OnMiss::Log);
     if (wanted == nullptr) return false;
     for (const auto& [seqId, weapon] : weaponDatas_) {
         if (weapon->IsHdieWeapon) continue;
         if (weapon->WeaponID == weaponId) return true;
         if (sameBase) {
-            const auto star = gh.GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
+            const auto star = core::FacadeHooks::GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
             if (star != nullptr && star->WeaponBaseID == wanted->WeaponBaseID) return true;
         }
     }
@@ -291,12 +291,11 @@ void PlayerArchive::UpdateTaskInfo(const std::string& subId, int value) { Update
 void PlayerArchive::UpdateTaskInfo1(const std::string& subId, int value) { UpdateTaskInfoInternal(subId, value, true); }
 
 void PlayerArchive::UpdateTaskInfoInternal(const std::string& subId, int value, bool accumulate) {
-    core::GameHelper& gh = core::GameHelper::Instance();
     const std::string today =
         roleDataArchive_ != nullptr ? roleDataArchive_->CachedNetTime : std::string(core::GameTime::kDefaultCachedNetTime);
     for (const auto& [id, task] : taskDatas_) {
         if (task->SubID != subId) continue;
-        const auto row = gh.GetTaskDataById(task->ID);
+        const auto row = core::FacadeHooks::GetTaskDataById(task->ID);
         if (row == nullptr) {
             // The row was dropped by a data update: the progress cannot be judged, so it is left alone.
             Log::Warning("Task " + task->ID + " has no task row; its progress is not updated");
@@ -304,7 +303,7 @@ void PlayerArchive::UpdateTaskInfoInternal(const std::string& subId, int value, 
         }
         task->UpdateProgress(*row, value, accumulate, today);
     }
-    gh.Callback1008();
+    core::FacadeHooks::Callback1008();
 }
 
 // --- dungeon ---
@@ -321,7 +320,7 @@ void PlayerArchive::InitTaskDataArchive() {
     // A fresh record starts on the device date: the cached network date of a new player is the
     // record's old default, and every period would end at the first real network check.
     const std::string today = core::GameTime::GetDateTime().ToDateText();
-    for (const auto& [id, row] : core::GameHelper::Instance().TaskDataDic) {
+    for (const auto& [id, row] : core::FacadeHooks::Tables().TaskDataDic) {
         if (taskDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<TaskDataArchive>();
         record->SetData(*row, today);
@@ -330,13 +329,13 @@ void PlayerArchive::InitTaskDataArchive() {
 }
 
 void PlayerArchive::InitPropDataArchive() {
-    for (const auto& [id, row] : core::GameHelper::Instance().PropDataDic) {
+    for (const auto& [id, row] : core::FacadeHooks::Tables().PropDataDic) {
         if (!propDatas_.ContainsKey(id)) AddPropData(id);
     }
 }
 
 void PlayerArchive::InitPropData() {
-    const core::GameHelper& gh = core::GameHelper::Instance();
+    const data::GameTables& gh = core::FacadeHooks::Tables();
     for (const auto& [id, row] : gh.PropDataDic) row->CollectProduceLevels(gh.LevelDataDic);
 }
 
@@ -353,14 +352,14 @@ void PlayerArchive::InitMercDataArchiveData() {
     for (const auto& [id, skin] : skinDatas_) {
         if (!skin->Equip) continue;
         // A worn skin the table no longer has keeps the previous choice (the lookup logs the miss).
-        if (const auto row = core::GameHelper::Instance().GetPlayerSkinDataById(id, core::OnMiss::Log)) skinID_ = row->ID;
+        if (const auto row = core::FacadeHooks::GetPlayerSkinDataById(id, core::OnMiss::Log)) skinID_ = row->ID;
         break;
     }
 }
 
 void PlayerArchive::InitLevelDataArchive() {
     const std::string today = core::GameTime::GetDateTime().ToDateText();
-    for (const auto& [id, row] : core::GameHelper::Instance().LevelDataDic) {
+    for (const auto& [id, row] : core::FacadeHooks::Tables().LevelDataDic) {
         if (levelDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<LevelDataArchive>();
         record->Init(*row, today);
@@ -369,7 +368,7 @@ void PlayerArchive::InitLevelDataArchive() {
 }
 
 void PlayerArchive::InitTutorialDataArchive() {
-    for (const auto& [key, row] : core::GameHelper::Instance().TutorialDataDic) {
+    for (const auto& [key, row] : core::FacadeHooks::Tables().TutorialDataDic) {
         if (tutorialDatas_.ContainsKey(key.ID)) continue;
         auto record = std::make_shared<archive::TutorialDataArchive>();
         record->Init(*row);
@@ -378,7 +377,7 @@ void PlayerArchive::InitTutorialDataArchive() {
 }
 
 void PlayerArchive::InitDailyDataArchive() {
-    for (const auto& [key, row] : core::GameHelper::Instance().DailyDataDic) {
+    for (const auto& [key, row] : core::FacadeHooks::Tables().DailyDataDic) {
         if (dailyDatas_.ContainsKey(key)) continue;
         auto record = std::make_shared<DailyDataArchive>();
         record->InitData(*row);
@@ -387,7 +386,7 @@ void PlayerArchive::InitDailyDataArchive() {
 }
 
 void PlayerArchive::InitRedeemDataArchive() {
-    for (const auto& [code, row] : core::GameHelper::Instance().RedeemDataDic) {
+    for (const auto& [code, row] : core::FacadeHooks::Tables().RedeemDataDic) {
         if (redeemDatas_.ContainsKey(code)) continue;
         auto record = std::make_shared<RedeemDataArchive>();
         record->SetData(*row);
@@ -396,7 +395,7 @@ void PlayerArchive::InitRedeemDataArchive() {
 }
 
 void PlayerArchive::InitDailogueDataArchive() {
-    for (const auto& [id, row] : core::GameHelper::Instance().StoryDialogDic) {
+    for (const auto& [id, row] : core::FacadeHooks::Tables().StoryDialogDic) {
         if (dailogueDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<DailogueDataArchive>();
         record->SetData(*row);
@@ -405,7 +404,7 @@ void PlayerArchive::InitDailogueDataArchive() {
 }
 
 void PlayerArchive::InitDungeonDataArchive() {
-    for (const auto& [id, entry] : core::GameHelper::Instance().DungeonCountDataDic) {
+    for (const auto& [id, entry] : core::FacadeHooks::Tables().DungeonCountDataDic) {
         if (dungeonDatas_.ContainsKey(id)) continue;
         auto record = std::make_shared<DungeonDataArchive>();
         record->SetData(*entry);

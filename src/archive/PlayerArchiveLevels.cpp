@@ -4,7 +4,8 @@
 
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/core/GameTime.h"
 #include "src/core/PlatformHooks.h"
 #include "src/data/LevelData.h"
@@ -12,8 +13,7 @@
 namespace archive {
 
 void PlayerArchive::RecordLevelPass(int stars) {
-    core::GameHelper& helper = core::GameHelper::Instance();
-    const std::shared_ptr<data::LevelData> row = helper.GetCurrentLevelData();
+    const std::shared_ptr<data::LevelData> row = core::FacadeHooks::GetCurrentLevelData();
     if (row == nullptr) {
         engine::Log::Warning("RecordLevelPass: no current level; the pass is not recorded");
         return;
@@ -35,7 +35,7 @@ void PlayerArchive::RecordLevelPass(int stars) {
     UpdateTaskInfo1("1006", 1);
 
     std::shared_ptr<data::LevelData> next;
-    helper.TryGetNextLevel(next);
+    core::FacadeHooks::TryGetNextLevel(next);
 
     switch (row->HardLevel) {
         case 1:
@@ -55,14 +55,13 @@ void PlayerArchive::RecordLevelPass(int stars) {
 }
 
 void PlayerArchive::RefreshLevelUnlocks(int hardLevel) {
-    core::GameHelper& helper = core::GameHelper::Instance();
-    for (const auto& [id, row] : helper.LevelDataDic) {
+    for (const auto& [id, row] : core::FacadeHooks::Tables().LevelDataDic) {
         if (row == nullptr || !row->LevelTypeIsNormal() || row->HardLevel != hardLevel) continue;
         const std::shared_ptr<LevelDataArchive> record = GetLevelDataArchive(row->ID, core::OnMiss::Quiet);
         if (record == nullptr || record->UnLock) continue;
 
         // Only the first locked level of the difficulty is tried, so one pass opens at most one.
-        if (helper.IsLevelUnlocked(*row)) {
+        if (core::FacadeHooks::IsLevelUnlocked(*row)) {
             if (roleDataArchive_ == nullptr) {
                 engine::Log::Warning("RefreshLevelUnlocks: no role archive is loaded; no unlock tip is set");
             } else if (hardLevel == 1) {

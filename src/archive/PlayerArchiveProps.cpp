@@ -4,7 +4,8 @@
 
 #include "engine/Log.h"
 #include "src/archive/PlayerArchive.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/core/GameTime.h"
 #include "src/core/PlatformHooks.h"
 #include "src/core/SaturatingCount.h"
@@ -21,7 +22,7 @@ using core::StateChangeType;
 using data::PropData;
 
 void RaiseRoleState(RoleStateChangeType type, StateChangeType change, int count) {
-    core::GameHelper::Instance().RaiseRoleStateChanged(type, change, count);
+    core::FacadeHooks::RaiseRoleStateChanged(type, change, count);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void PlayerArchive::UpdatePropValueById(const std::string& id, int target) {
 }
 
 bool PlayerArchive::AddPropData(const std::string& id) {
-    const core::GameHelper& helper = core::GameHelper::Instance();
+    const data::GameTables& helper = core::FacadeHooks::Tables();
     std::string rowId;
     if (const auto* prop = helper.PropDataDic.Find(id); prop != nullptr && *prop != nullptr) {
         rowId = (*prop)->ID;
@@ -99,7 +100,7 @@ void PlayerArchive::LostEnergy(int count) {
         engine::Log::Warning("LostEnergy: no role archive is loaded; the energy timer is not restarted");
         return;
     }
-    const auto row = core::GameHelper::Instance().GetRoleData();
+    const auto row = core::FacadeHooks::GetRoleData();
     if (row == nullptr) return;  // the lookup has logged the missing level
     // Every spend below the cap restarts the recovery period, also when it was below already.
     if (Energy() < row->Energy) roleDataArchive_->EnergyLastTime = core::GameTime::XXTime();
@@ -176,28 +177,26 @@ void PlayerArchive::AddExp(int count) {
     UpdatePropValueById(PropData::PropIDExp, LevelUpByExp(core::AddCount(Exp(), count, PropData::PropIDExp)));
     if (role.RoleLevel == oldLevel) return;
 
-    core::GameHelper& helper = core::GameHelper::Instance();
     const int newLevel = role.RoleLevel;
     // A level-up fills energy up to the new level's cap and never lowers it.
-    if (const auto row = helper.GetRoleDataInternal(newLevel)) {
+    if (const auto row = core::FacadeHooks::GetRoleDataInternal(newLevel)) {
         if (Energy() < row->Energy) UpdatePropValueById(PropData::PropIDEnergy, row->Energy);
     }
     role.TotalData().Recalculate();
-    helper.RaiseRoleLevelUp(oldLevel, newLevel);
-    helper.Callback1006();
-    helper.RaisePlayerInfoChanged();
+    core::FacadeHooks::RaiseRoleLevelUp(oldLevel, newLevel);
+    core::FacadeHooks::Callback1006();
+    core::FacadeHooks::RaisePlayerInfoChanged();
 }
 
 int PlayerArchive::LevelUpByExp(int exp) {
     if (roleDataArchive_ == nullptr) return exp;
     RoleDataArchive& role = *roleDataArchive_;
-    const core::GameHelper& helper = core::GameHelper::Instance();
     while (true) {
-        const auto row = helper.GetRoleDataInternal(role.RoleLevel);
+        const auto row = core::FacadeHooks::GetRoleDataInternal(role.RoleLevel);
         if (row == nullptr || row->NextExp <= 0 || exp < row->NextExp) return exp;
         // Never rise into a level the role table does not have: its energy cap and base values
         // would be missing everywhere. The lookup logs the missing level; the experience stays.
-        if (helper.GetRoleDataInternal(role.RoleLevel + 1) == nullptr) return exp;
+        if (core::FacadeHooks::GetRoleDataInternal(role.RoleLevel + 1) == nullptr) return exp;
         exp -= row->NextExp;
         ++role.RoleLevel;
         core::PlatformHooks::SetUserLevel(role.RoleLevel);

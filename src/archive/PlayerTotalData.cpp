@@ -5,7 +5,8 @@
 
 #include "engine/Log.h"
 #include "src/archive/RoleDataArchive.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/data/RoleData.h"
 #include "src/data/WeaponData.h"
@@ -29,12 +30,12 @@ std::shared_ptr<data::PlayerSkinData> CurrentSkin() {
     const PlayerTotalSource& source = SourceSlot();
     const std::string id = source.CurrentSkinId ? source.CurrentSkinId() : std::string();
     if (id.empty()) return nullptr;
-    return core::GameHelper::Instance().GetPlayerSkinDataById(id, core::OnMiss::Log);
+    return core::FacadeHooks::GetPlayerSkinDataById(id, core::OnMiss::Log);
 }
 
 // The role-table row of the role level; a missing row adds nothing.
 std::shared_ptr<data::RoleData> RoleRow(int level) {
-    const auto* row = core::GameHelper::Instance().RoleDataDic.Find(level);
+    const auto* row = core::FacadeHooks::Tables().RoleDataDic.Find(level);
     if (row == nullptr || *row == nullptr) {
         engine::Log::Warning("Player totals: no role row for level " + std::to_string(level));
         return nullptr;
@@ -61,7 +62,7 @@ void PlayerTotalData::Recalculate() {
 void PlayerTotalData::SumEquipment() {
     EquipSum = data::EquipData();
     for (const char* id : kEquipIds) {
-        const std::shared_ptr<data::EquipData> record = core::GameHelper::Instance().GetEquipData(id);
+        const std::shared_ptr<data::EquipData> record = core::FacadeHooks::GetEquipData(id);
         if (record == nullptr) continue;
         // The configuration record is shared on purpose: it keeps the level set last.
         record->SetEquipLevel(RoleArchive->GetEquipLevel(id));
@@ -86,7 +87,7 @@ float PlayerTotalData::SlotWeaponPower(int slot) const {
         engine::Log::Warning("Player totals: weapon slot " + std::to_string(slot) + " is empty");
         return 0.0f;
     }
-    const auto star = core::GameHelper::Instance().GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
+    const auto star = core::FacadeHooks::GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log);
     if (star == nullptr || star->WeaponBaseData == nullptr) return 0.0f;
     return star->WeaponBaseData->GetP0Power(weapon->Level);
 }

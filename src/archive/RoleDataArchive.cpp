@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "src/archive/RecordFields.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/GameTime.h"
 #include "src/data/LevelData.h"
 
@@ -169,8 +169,8 @@ void RoleDataArchive::AddEquipLevel(const std::string& equipId, int n) {
     engine::Log::Warning("得到未知类型装备信息！" + equipId);
 }
 
-bool RoleDataArchive::IsRoleLevelAtLeastA() const { return RoleLevel >= core::GameHelper::DungeonUnlockLevel; }
+bool RoleDataArchive::IsRoleLevelAtLeastA() const { return RoleLevel >= core::FacadeHooks::DungeonUnlockLevel(); }
 
-bool RoleDataArchive::IsRoleLevelAtLeastB() const { return RoleLevel >= core::GameHelper::UnchartedUnlockLevel; }
+bool RoleDataArchive::IsRoleLevelAtLeastB() const { return RoleLevel >= core::FacadeHooks::UnchartedUnlockLevel(); }
 
 }  // namespace archive

@@ -6,7 +6,8 @@
 
 #include "engine/Log.h"
 #include "src/archive/RecordFields.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/core/Utility1.h"
 #include "src/data/SplitText.h"
 #include "src/data/VipData.h"
@@ -57,7 +58,7 @@ const data::Field<R> kFields[] = {
 
 }  // namespace
 
-bool VipDataArchive::CanUpgrade() { return CanUpgrade(core::GameHelper::Instance().VipDataList); }
+bool VipDataArchive::CanUpgrade() { return CanUpgrade(core::FacadeHooks::Tables().VipDataList); }
 
 bool VipDataArchive::CanUpgrade(const std::vector<std::shared_ptr<data::VipData>>& rows) {
     int reached = Level;
@@ -69,7 +70,7 @@ bool VipDataArchive::CanUpgrade(const std::vector<std::shared_ptr<data::VipData>
 }
 
 bool VipDataArchive::IsPriceEnoughForVip(int vipLevel) const {
-    return IsPriceEnoughForVip(vipLevel, core::GameHelper::Instance().VipDataList);
+    return IsPriceEnoughForVip(vipLevel, core::FacadeHooks::Tables().VipDataList);
 }
 
 bool VipDataArchive::IsPriceEnoughForVip(int vipLevel, const std::vector<std::shared_ptr<data::VipData>>& rows) const {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -73,5 +75,9 @@ private:
     std::vector<value_type> items_;
     std::unordered_map<K, std::size_t, Hash, Eq> index_;
 };
+
+/// A table keyed by row id.
+template <class V>
+using StrDic = Dic<std::string, std::shared_ptr<V>>;
 
 }  // namespace core

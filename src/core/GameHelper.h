@@ -21,48 +21,14 @@
 #include "src/core/Dic.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/core/OnMiss.h"
-#include "src/data/DailyKey.h"
-#include "src/data/DungeonKey.h"
+#include "src/core/RoleStateChange.h"
+#include "src/data/GameTables.h"
 #include "src/frontend/GameUIType.h"
-#include "src/data/TutorialKey.h"
 
 namespace data {
-class ChooseCardData;
-class DailogueData;
-class DailyData;
 class DataArchiveLoader;
-class DungeonCountData;
-class DungeonData;
-class DungeonRewardData;
-class DungeonRewardList;
-class EnemySkinData;
-class EquipData;
-class HotSellData;
-class JackpotAdvData;
-class JackpotSingleData;
-class LevelData;
-class LotteryData;
 enum class LotteryType;
-class MercData;
-class MercSkillData;
-class MonthCardData;
-class PackData;
-class PayData;
-class PlayerSkinData;
-class PropData;
-class RandomBoxData;
-class RedeemData;
 class RewardData;
-class RoleData;
-class ShopWeaponData;
-class SpeakerData;
-class TaskData;
-class TutorialData;
-class VipData;
-class WeaponData;
-class WeaponFragmentData;
-class WeaponStarData;
-class WeaponStarUpPriceData;
 }  // namespace data
 namespace archive {
 enum class EquipNoType;
@@ -99,16 +65,11 @@ enum class RoleOpType {
     PartAddRemove = 11,
     PartAmountChange = 12
 };
-enum class RoleStateChangeType { All = 0, RpgChange = 1, GrenadeChange = 2, AidChange = 3, ReviveChange = 4 };
-enum class StateChangeType { Refresh = 0, Add = 1, Cost = 2 };
 enum class LevelType { Normal = 0, Dungeon = 1, Uncharted = 2 };
 using frontend::GameUIType;
 
-template <class V>
-using StrDic = Dic<std::string, std::shared_ptr<V>>;
-
 /// The facade.
-class GameHelper {
+class GameHelper : public data::GameTables {
 public:
     using Param0ActionDelegate = engine::Event<>;
     using BuyDelegate = engine::Event<BuyType>;
@@ -125,45 +86,6 @@ public:
     GameHelper(const GameHelper&) = delete;
     GameHelper& operator=(const GameHelper&) = delete;
     ~GameHelper();
-
-    // --- configuration containers, filled only by the loader ---
-    StrDic<data::PropData> PropDataDic;
-    StrDic<data::RandomBoxData> RandomBoxDataDic;
-    StrDic<data::LevelData> LevelDataDic;
-    StrDic<data::MercData> MercDic;
-    StrDic<data::MercSkillData> MercSkillDataDic;
-    StrDic<data::WeaponData> WeaponDataDic;
-    StrDic<data::WeaponStarData> WeaponStarDataDic;
-    StrDic<data::WeaponStarUpPriceData> WeaponStarUpPriceDataDic;
-    StrDic<data::ShopWeaponData> ShopWeaponDataDic;
-    StrDic<data::WeaponFragmentData> WeaponFragmentDataDic;
-    StrDic<data::EquipData> EquipDataDic;
-    StrDic<data::EnemySkinData> EnemySkinDataDic;
-    StrDic<data::PlayerSkinData> PlayerSkinDataDic;
-    Dic<int, std::shared_ptr<data::RoleData>> RoleDataDic;
-    StrDic<data::PackData> PackDataDic;
-    StrDic<data::TaskData> TaskDataDic;
-    Dic<data::TutorialKey, std::shared_ptr<data::TutorialData>, data::TutorialKeyComparer,
-        data::TutorialKeyComparer>
-        TutorialDataDic;
-    Dic<data::DailyKey, std::shared_ptr<data::DailyData>, data::DailyKeyComparer, data::DailyKeyComparer> DailyDataDic;
-    StrDic<data::RedeemData> RedeemDataDic;
-    StrDic<data::DailogueData> StoryDialogDic;
-    StrDic<data::SpeakerData> StoryDialogSpeakerDic;
-    Dic<std::string, StrDic<data::PayData>> BillingDataDic;
-    Dic<data::DungeonKey, std::shared_ptr<data::DungeonData>, data::DungeonKeyComparer, data::DungeonKeyComparer>
-        ReplicaDic;
-    StrDic<data::DungeonCountData> DungeonCountDataDic;
-    Dic<data::DungeonKey, std::shared_ptr<data::DungeonRewardData>, data::DungeonKeyComparer, data::DungeonKeyComparer>
-        DungeonRewardDic;
-    StrDic<data::DungeonRewardList> DungeonRewardListDic;
-    std::vector<std::shared_ptr<data::LotteryData>> LotteryDataList;
-    StrDic<data::JackpotSingleData> JackpotSingleDataDic;
-    StrDic<data::JackpotAdvData> JackpotAdvDataDic;
-    std::vector<std::shared_ptr<data::VipData>> VipDataList;
-    std::shared_ptr<data::MonthCardData> MonthCardData;
-    std::vector<std::shared_ptr<data::HotSellData>> HotSellDataList;
-    std::vector<std::shared_ptr<data::ChooseCardData>> ChooseCardDataList;
 
     // --- instance state ---
     data::DataArchiveLoader& DataArchiveLoader() { return *dataArchiveLoader_; }
@@ -508,6 +430,4 @@ private:
 LS_ENUM(core::BuyType, All, WeaponBuy, SkinBuy, MercBuy);
 LS_ENUM(core::RoleOpType, All, WeaponAddRemove, WeaponEquip, SkinAddRemove, SkinEquip, MercAddRemove, MercEquip,
         FragmentAddRemove, FragmentAmountChange, PropAddRemove, PropAmountChange, PartAddRemove, PartAmountChange);
-LS_ENUM(core::RoleStateChangeType, All, RpgChange, GrenadeChange, AidChange, ReviveChange);
-LS_ENUM(core::StateChangeType, Refresh, Add, Cost);
 LS_ENUM(core::LevelType, Normal, Dungeon, Uncharted);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/LocalizationUtility.h"
 
 namespace data {
@@ -54,7 +54,7 @@ std::string CondStar::ToString() const {
         case CondStarType::Timer: return engine::Format(Text("TIP_PASS_KILL_MSG2"), timeCount);
         case CondStarType::HpPercent: return engine::Format(Text("TIP_PASS_KILL_MSG3"), hpPercentCount);
         case CondStarType::PropUse:
-            return engine::Format(Text("TIP_PASS_KILL_MSG4"), propCount, core::GameHelper::Instance().GetItemName(propID));
+            return engine::Format(Text("TIP_PASS_KILL_MSG4"), propCount, core::FacadeHooks::GetItemName(propID));
         default: return {};
     }
     return FormatProgress(KilledCount, killCount, Text(killKey) + GetKillTargetText(isKillSpecial, killType));

@@ -16,7 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/core/PlatformHooks.h"
 #include "src/data/ChooseCardData.h"
 #include "src/data/DailogueData.h"
@@ -60,7 +61,7 @@ using nlohmann::json;
 constexpr const char* kPayRoot = "Datas/bin_pays";
 constexpr const char* kPayFallback = "Datas/bin_pays0";
 
-core::GameHelper& Facade() { return core::GameHelper::Instance(); }
+GameTables& Facade() { return core::FacadeHooks::Tables(); }
 
 // Host and table texts may hold anything; quoted with control bytes escaped and bad UTF-8 replaced.
 std::string Quote(std::string_view text) {
@@ -189,7 +190,7 @@ bool LoadList(const std::string& table, const std::string& opening, std::vector<
 }  // namespace
 
 bool DataArchiveLoader::LoadGameData() {
-    core::GameHelper& gh = Facade();
+    GameTables& gh = Facade();
     const std::shared_ptr<MonthCardData> monthCardBefore = gh.MonthCardData;
     struct Step {
         bool (DataArchiveLoader::*load)();
@@ -477,8 +478,8 @@ bool DataArchiveLoader::LoadDungeonData() {
 }
 
 void DataArchiveLoader::CountDungeonRounds(const DungeonData& record) {
-    core::GameHelper& gh = Facade();
-    if (const std::shared_ptr<DungeonCountData> count = gh.GetDungeonCountData(record.dataKey.ID, core::OnMiss::Quiet)) {
+    GameTables& gh = Facade();
+    if (const std::shared_ptr<DungeonCountData> count = core::FacadeHooks::GetDungeonCountData(record.dataKey.ID, core::OnMiss::Quiet)) {
         ++count->RoundCount;
         return;
     }
@@ -490,7 +491,7 @@ void DataArchiveLoader::CountDungeonRounds(const DungeonData& record) {
 bool DataArchiveLoader::LoadDungeonRewardData() {
     const std::string table = "Datas/bin_dungeon_reward";
     const std::string opening = "加载副本奖励设定！+";
-    core::GameHelper& gh = Facade();
+    GameTables& gh = Facade();
     engine::Log::Info(opening);
     gh.DungeonRewardDic.Clear();
     gh.DungeonRewardListDic.Clear();

@@ -19,7 +19,7 @@
 #include "src/archive/CryptographyUtility.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/PlayerTotalData.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/DataArchiveLoader.h"
 
 namespace data {
@@ -189,22 +189,22 @@ std::optional<std::string> DefaultText(const char* section) {
 void InstallTotalSource() {
     archive::PlayerTotalSource source;
     source.CurrentRole = []() -> archive::RoleDataArchive* {
-        const auto& pa = core::GameHelper::Instance().PlayerArchive;
+        const auto& pa = core::FacadeHooks::PlayerArchive();
         return pa ? pa->RoleData().get() : nullptr;
     };
     source.CurrentSkinId = []() -> std::string {
-        const auto& pa = core::GameHelper::Instance().PlayerArchive;
+        const auto& pa = core::FacadeHooks::PlayerArchive();
         return pa ? pa->SkinID() : std::string();
     };
     source.SlotWeaponOf = [](int slot) -> std::optional<archive::SlotWeapon> {
-        const auto& pa = core::GameHelper::Instance().PlayerArchive;
+        const auto& pa = core::FacadeHooks::PlayerArchive();
         if (!pa) return std::nullopt;
         const auto* weapon = pa->WeaponDatas().Find(pa->WeaponSeqID(slot));
         if (weapon == nullptr) return std::nullopt;
         return archive::SlotWeapon{(*weapon)->WeaponID, (*weapon)->Level};
     };
     source.MercPowerOf = [](int slot) -> std::optional<float> {
-        const auto& pa = core::GameHelper::Instance().PlayerArchive;
+        const auto& pa = core::FacadeHooks::PlayerArchive();
         if (!pa) return std::nullopt;
         const auto merc = pa->GetMercDataArchive(pa->MercSeqID(slot), core::OnMiss::Quiet);
         if (merc == nullptr || !merc->Equip) return std::nullopt;
@@ -238,7 +238,7 @@ void EnsureSingleRecords(PlayerArchive& pa) {
 
 void DataArchiveLoader::NewPlayerArchive() {
     m_PlayerArchive = std::make_shared<archive::PlayerArchive>();
-    core::GameHelper::Instance().PlayerArchive = m_PlayerArchive;
+    core::FacadeHooks::PlayerArchive() = m_PlayerArchive;
     InstallTotalSource();
 }
 

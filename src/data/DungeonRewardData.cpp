@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
 #include "src/data/RandomBoxData.h"
 #include "src/data/TableRow.h"
@@ -84,7 +84,7 @@ std::shared_ptr<DungeonRewardData> DungeonRewardData::Clone(const DungeonRewardD
 }
 
 void DungeonRewardData::ResolveRandomBoxItem(const std::string& id, std::string& goodsID, int& amount) {
-    if (const auto box = core::GameHelper::Instance().GetRandomBoxData(id, core::OnMiss::Quiet)) {
+    if (const auto box = core::FacadeHooks::GetRandomBoxData(id, core::OnMiss::Quiet)) {
         box->ResolveRandomBoxItem();
         goodsID = box->OpenedGoodsID;
         amount = box->Amount;

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
 #include "src/data/PropData.h"
 #include "src/data/TableRow.h"
@@ -89,7 +89,7 @@ std::string EquipData::ToString() const {
 EquipData EquipData::SumEquipment(const std::function<int(const std::string& category)>& levelOf) {
     EquipData sum;
     for (const char* category : kCategories) {
-        const std::shared_ptr<EquipData> piece = core::GameHelper::Instance().GetEquipData(category);
+        const std::shared_ptr<EquipData> piece = core::FacadeHooks::GetEquipData(category);
         if (!piece) continue;  // the lookup logged the miss
         // Read at the level from a copy: the shared table record is never changed.
         EquipData atLevel = *piece;
@@ -118,7 +118,7 @@ std::string EquipData::GetEquipTypeId(const std::string& category, int quality) 
 EquipUpMaterialData EquipData::GetUpgradeMaterial(const std::string& category, int level, int quality) {
     EquipUpMaterialData material;
     const int amount = quality == 1 ? level : level - 10 * (quality - 1);
-    material.Init(core::GameHelper::Instance().GetPropDataById(GetEquipTypeId(category, quality), core::OnMiss::Log),
+    material.Init(core::FacadeHooks::GetPropDataById(GetEquipTypeId(category, quality), core::OnMiss::Log),
                   std::max(0, amount));
     return material;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/data/JackpotAdvData.h"
 #include "src/data/JackpotSingleData.h"
 #include "src/data/OfferLookups.h"
@@ -29,21 +30,21 @@ auto PickOfRank(const D& dic, int rank, const char* emptyMessage) -> std::remove
 }  // namespace
 
 std::shared_ptr<LotteryData> GetLotteryData(LotteryType kind) {
-    for (const auto& row : core::GameHelper::Instance().LotteryDataList)
+    for (const auto& row : core::FacadeHooks::Tables().LotteryDataList)
         if (row != nullptr && row->LotteryType == kind) return row;
     return nullptr;
 }
 
 std::shared_ptr<JackpotSingleData> PickJackpotSingle(int rank) {
-    return PickOfRank(core::GameHelper::Instance().JackpotSingleDataDic, rank, "单抽奖池错误！");
+    return PickOfRank(core::FacadeHooks::Tables().JackpotSingleDataDic, rank, "单抽奖池错误！");
 }
 
 std::shared_ptr<JackpotAdvData> GetJackpotAdvData(int rank) {
-    return PickOfRank(core::GameHelper::Instance().JackpotAdvDataDic, rank, "十连抽奖池错误！");
+    return PickOfRank(core::FacadeHooks::Tables().JackpotAdvDataDic, rank, "十连抽奖池错误！");
 }
 
 std::pair<std::string, int> OpenJackpotPrize(const std::string& prizeId, int amount) {
-    const std::shared_ptr<RandomBoxData> box = core::GameHelper::Instance().GetRandomBoxData(prizeId, core::OnMiss::Log);
+    const std::shared_ptr<RandomBoxData> box = core::FacadeHooks::GetRandomBoxData(prizeId, core::OnMiss::Log);
     if (box == nullptr) return {std::string(), 0};
     box->ResolveRandomBoxItem();
     const long long total = static_cast<long long>(amount) * box->Amount;

@@ -1,6 +1,6 @@
 #include "src/data/MercLookups.h"
 
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/MercData.h"
 #include "src/data/MercSkillData.h"
 #include "src/data/MercStarData.h"
@@ -12,7 +12,7 @@ std::shared_ptr<MercStarData> GetMercStarData(const std::string& id, core::OnMis
 }
 
 std::shared_ptr<MercSkillData> GetMercSkillData(const MercData& merc, core::OnMiss onMiss) {
-    return core::GameHelper::Instance().GetMercSkillData(merc.Skill, onMiss);
+    return core::FacadeHooks::GetMercSkillData(merc.Skill, onMiss);
 }
 
 }  // namespace data

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/MercData.h"
 
 namespace data {
@@ -20,7 +20,7 @@ std::shared_ptr<MercStarData> MercStarData::GetData(const std::string& id, core:
     // Exactly two digits: a sign or a blank in the star position is no star.
     if (!IsDigit(tens) || !IsDigit(ones)) return nullptr;
     const std::string baseId = id.substr(0, id.size() - 2);
-    std::shared_ptr<MercData> base = core::GameHelper::Instance().GetMercDataById(baseId, onMiss);
+    std::shared_ptr<MercData> base = core::FacadeHooks::GetMercDataById(baseId, onMiss);
     if (base == nullptr) return nullptr;
     auto record = std::make_shared<MercStarData>();
     record->MercID = id;

@@ -3,7 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
+#include "src/data/GameTables.h"
 #include "src/data/ChooseCardData.h"
 #include "src/data/HotSellData.h"
 #include "src/data/MonthCardData.h"
@@ -22,7 +23,7 @@ int RandomIndex(int count) {
 }
 
 std::shared_ptr<ChooseCardData> GetChooseCardData() {
-    const auto& list = core::GameHelper::Instance().ChooseCardDataList;
+    const auto& list = core::FacadeHooks::Tables().ChooseCardDataList;
     if (list.empty()) {
         engine::Log::Error("尚未设定过关抽卡内容错误！");
         return nullptr;
@@ -31,7 +32,7 @@ std::shared_ptr<ChooseCardData> GetChooseCardData() {
 }
 
 std::shared_ptr<HotSellData> GetCurrentHotSellData(int hotSellCount) {
-    const auto& list = core::GameHelper::Instance().HotSellDataList;
+    const auto& list = core::FacadeHooks::Tables().HotSellDataList;
     if (list.empty()) {
         engine::Log::Error("尚未设定限时特惠武器内容错误！");
         return nullptr;
@@ -42,7 +43,7 @@ std::shared_ptr<HotSellData> GetCurrentHotSellData(int hotSellCount) {
 }
 
 int MonthCardDaysLeft(int cardsBought, int drawsMade) {
-    const auto& card = core::GameHelper::Instance().MonthCardData;
+    const auto& card = core::FacadeHooks::Tables().MonthCardData;
     if (card == nullptr) {
         engine::Log::Warning("月卡设定为空，剩余天数为0！");
         return 0;

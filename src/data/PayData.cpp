@@ -5,7 +5,7 @@
 
 #include "engine/EnumRegistry.h"
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/TableRow.h"
@@ -45,8 +45,8 @@ std::string PayData::Desc() const {
 
 std::string PayData::PriceDisplay() const {
     if (!I18nPriceCurrency.empty()) return I18nPriceCurrency;
-    if (core::GameHelper::IsPayDataLoading) return core::Localize("TIP_PRICE_LOADING");
-    const std::string format = core::Localize(core::GameHelper::IsChannelSP ? "TIP_BUY_PRICE1" : "TIP_BUY_PRICE2");
+    if (core::FacadeHooks::IsPayDataLoading()) return core::Localize("TIP_PRICE_LOADING");
+    const std::string format = core::Localize(core::FacadeHooks::IsChannelSP() ? "TIP_BUY_PRICE1" : "TIP_BUY_PRICE2");
     // Always the table price: the store amount is shown only through its own text.
     return engine::Format(format, static_cast<float>(mPrice));
 }

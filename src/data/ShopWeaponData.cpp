@@ -5,7 +5,7 @@
 #include "engine/Text.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/TableRow.h"
 
 namespace data {
@@ -25,7 +25,7 @@ std::string ShopWeaponData::ToString() const {
 }
 
 bool ShopWeaponData::IsOnSale() const {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
+    const auto& archive = core::FacadeHooks::PlayerArchive();
     switch (SaleCond) {
         case ShopSaleCond::SaleLevel:
             return archive && archive->RoleData() && archive->RoleData()->RoleLevel >= SaleCondAr;

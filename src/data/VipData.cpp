@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
 #include "src/data/PayData.h"
 #include "src/data/TableRow.h"
@@ -71,11 +71,11 @@ std::string VipData::ToString() const {
     return text;
 }
 
-bool VipData::IsVipDataValid(int vipLevel) { return core::GameHelper::Instance().GetVipData(vipLevel) != nullptr; }
+bool VipData::IsVipDataValid(int vipLevel) { return core::FacadeHooks::GetVipData(vipLevel) != nullptr; }
 
 std::string VipData::GetPriceStr() const {
-    if (core::GameHelper::IsPayDataLoading) {
-        const std::string code = core::GameHelper::Instance().CurrencyCodeByI18n();
+    if (core::FacadeHooks::IsPayDataLoading()) {
+        const std::string code = core::FacadeHooks::CurrencyCodeByI18n();
         engine::Log::Warning("Price Str:" + code);
         if (code.empty()) return core::Localize("TIP_PRICE_LOADING");
         return std::to_string(GetPriceByCurrencyCodeInternal(code) / 100);
@@ -84,7 +84,7 @@ std::string VipData::GetPriceStr() const {
 }
 
 int VipData::GetPriceByCurrencyCode() const {
-    return GetPriceByCurrencyCodeInternal(core::GameHelper::Instance().CurrencyCodeByI18n());
+    return GetPriceByCurrencyCodeInternal(core::FacadeHooks::CurrencyCodeByI18n());
 }
 
 int VipData::GetPriceByCurrencyCodeInternal(const std::string& code) const {
@@ -97,7 +97,7 @@ int VipData::GetPriceByCurrencyCodeInternal(const std::string& code) const {
     if (code == PayData::CURRENCY_CODE_TWD) return FloorPrice(u * 30.509f * 2.0f / 3.0f, 1000, 0, 3000);
     if (code == PayData::CURRENCY_CODE_HKD) return FloorPrice(u * 7.7711f, 1000, 0, 1000);
     if (code == PayData::CURRENCY_CODE_INR) return FloorPrice(u * 65.545f * 0.5f, 1000, 0, 6500);
-    return FloorPrice(core::GameHelper::Instance().GetPriceRatio() * u, 100, 0, 100);
+    return FloorPrice(core::FacadeHooks::GetPriceRatio() * u, 100, 0, 100);
 }
 
 int VipData::FloorPrice(float value, int step, int add, int min) {

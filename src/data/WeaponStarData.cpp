@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Text.h"
-#include "src/core/GameHelper.h"
+#include "src/core/FacadeHooks.h"
 #include "src/data/TableRow.h"
 #include "src/data/WeaponData.h"
 
@@ -14,7 +14,7 @@ void WeaponStarData::SetData(const nlohmann::json& row, int index) {
     WeaponID = GetText(row, "WeaponID" + n);
     Star = GetInt(row, "Star" + n);
     WeaponBaseID = GetText(row, "WeaponBaseID");
-    WeaponBaseData = core::GameHelper::Instance().GetWeaponBaseData(WeaponBaseID, core::OnMiss::Log);
+    WeaponBaseData = core::FacadeHooks::GetWeaponBaseData(WeaponBaseID, core::OnMiss::Log);
 }
 
 std::string WeaponStarData::ToString() const {

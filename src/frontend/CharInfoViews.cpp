@@ -39,9 +39,7 @@
 #include "src/frontend/PanelCharInfo.h"
 #include "src/frontend/PanelMercUp.h"
 #include "src/frontend/TutorialManager.h"
-#include "src/shop/PanelGunStatus.h"
-#include "src/shop/PanelShop.h"
-#include "src/shop/ShopWeapon.h"
+#include "src/shop/ShopPages.h"
 #include "src/shop/WeaponGridItem.h"
 
 namespace frontend {
@@ -469,19 +467,17 @@ void CharInfoMerc::OnWeaponEnhanceClick(engine::GameObject*) {
     EntryUIController* controller = EntryUI.Get();
     shop::WeaponGridItem* item = hasGunWeaponItem.Get();
     if (controller == nullptr || item == nullptr) return;
-    if (shop::PanelGunStatus* gun = controller->panelGunStatus.Get()) gun->ShowWeaponEnhance(item->dataArchive.get());
+    shop::ShowWeaponEnhance(controller, item->dataArchive.get());
 }
 
 void CharInfoMerc::OnGoShopConfirm(engine::GameObject*) {
     EntryUIController* controller = EntryUI.Get();
     if (controller == nullptr) return;
     // The weapon page, filtered to the weapons this mercenary can carry.
-    if (shop::PanelShop* panel = controller->panelShop.Get()) {
-        panel->SetSpecialToggle(2);
+    if (shop::SetShopSpecialToggle(controller, 2)) {
         const archive::MercDataArchive* merc = CurrentMerc();
         const auto base = merc ? core::GameHelper::Instance().GetMercData(*merc, core::OnMiss::Log) : nullptr;
-        shop::ShopWeapon* weapons = panel->ShopWeapon();
-        if (weapons && base) weapons->SetSpecialToggle(base->WeaponType);
+        if (base) shop::SetShopWeaponSpecialToggle(controller, base->WeaponType);
     }
     controller->ShowNextPanel(GameUIType::Shop);
 }

@@ -8,7 +8,7 @@
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/CloudTriggerData.h"
 #include "src/platform/OskelAppUtil.h"
-#include "src/rewards/PanelRedeem.h"
+#include "src/rewards/RewardPages.h"
 
 namespace frontend {
 
@@ -24,10 +24,7 @@ LS_REGISTER_COMPONENT(PanelContact, "frontend.PanelContact") {
 
 namespace {
 
-void ShowRedeem(const engine::Handle<EntryUIController>& controller) {
-    EntryUIController* c = controller.Get();
-    if (rewards::PanelRedeem* redeem = c ? c->panelRedeem.Get() : nullptr) redeem->EnterShow();
-}
+void ShowRedeem(const engine::Handle<EntryUIController>& controller) { rewards::ShowRedeem(controller.Get()); }
 
 }  // namespace
 

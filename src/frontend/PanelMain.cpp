@@ -26,10 +26,7 @@
 #include "src/platform/NetTimeChecker.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
-#include "src/rewards/PanelDaily.h"
-#include "src/rewards/PanelFreeDiamond.h"
-#include "src/rewards/PanelLottery.h"
-#include "src/rewards/PanelTask.h"
+#include "src/rewards/RewardPages.h"
 #include "src/rewards/RebateDialog.h"
 #include "src/rewards/SmartPosterGate.h"
 #include "src/shop/HeroWeaponDialog.h"
@@ -281,19 +278,17 @@ void PanelMain::OnRoleOpTypeChanged(core::RoleOpType type) {
 }
 
 void PanelMain::OnTaskChanged() {
-    EntryUIController* controller = entryUIController.Get();
-    rewards::PanelTask* tasks = controller ? controller->panelTask.Get() : nullptr;
-    Badge(taskBtn.Get(), tasks != nullptr && tasks->HasNewTask());
+    Badge(taskBtn.Get(), rewards::HasNewTask(entryUIController.Get()));
 }
 
-void PanelMain::OnDailyChanged() { Badge(goDailyBtn.Get(), rewards::PanelDaily::HasNewDaily()); }
+void PanelMain::OnDailyChanged() { Badge(goDailyBtn.Get(), rewards::HasNewDaily()); }
 
 void PanelMain::OnNetDayChanged() {
     OnTaskChanged();
     OnDailyChanged();
 }
 
-void PanelMain::OnLotteryChanged() { Badge(goLotteryBtn.Get(), rewards::PanelLottery::CheckFreeLottery()); }
+void PanelMain::OnLotteryChanged() { Badge(goLotteryBtn.Get(), rewards::CheckFreeLottery()); }
 
 void PanelMain::OnNotifyFlagChanged() {
     const GameHelper& gh = GameHelper::Instance();
@@ -361,8 +356,7 @@ void PanelMain::OnUnchartedBtnClick(engine::GameObject* /*sender*/) {
 }
 
 void PanelMain::OnFreeDiamondBtnClick(engine::GameObject* /*sender*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (rewards::PanelFreeDiamond* page = controller ? controller->panelFreeDiamond.Get() : nullptr) page->EnterShow();
+    rewards::ShowFreeDiamond(entryUIController.Get());
 }
 
 void PanelMain::OnCharInfoBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType::CharInfo); }
@@ -385,8 +379,7 @@ void PanelMain::OnShopBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType
 void PanelMain::OnWareHouseBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType::Warehouse); }
 
 void PanelMain::OnDailyBtnClick(engine::GameObject* /*sender*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (rewards::PanelDaily* page = controller ? controller->panelDaily.Get() : nullptr) page->EnterShow();
+    rewards::ShowDaily(entryUIController.Get());
 }
 
 void PanelMain::OnLotteryBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType::Lottery); }

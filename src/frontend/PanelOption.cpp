@@ -23,7 +23,7 @@
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/GameInfoBase.h"
 #include "src/platform/OskelAppUtil.h"
-#include "src/rewards/PanelRedeem.h"
+#include "src/rewards/RewardPages.h"
 
 namespace frontend {
 
@@ -70,10 +70,7 @@ std::pair<bool, bool> MatchHiddenKey(const std::string& key, const std::string& 
     return {key != input, key == input};
 }
 
-void ShowRedeem(const engine::Handle<EntryUIController>& controller) {
-    EntryUIController* c = controller.Get();
-    if (rewards::PanelRedeem* redeem = c ? c->panelRedeem.Get() : nullptr) redeem->EnterShow();
-}
+void ShowRedeem(const engine::Handle<EntryUIController>& controller) { rewards::ShowRedeem(controller.Get()); }
 
 }  // namespace
 

@@ -32,9 +32,9 @@
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
-#include "src/shop/PanelGunStatus.h"
 #include "src/shop/PowerLackDialog.h"
 #include "src/shop/PropBuyItem.h"
+#include "src/shop/ShopPages.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponQuality.h"
 
@@ -300,15 +300,12 @@ void PanelPreBattle::OnChangeWeaponClick(GameObject* /*button*/) {
 }
 
 void PanelPreBattle::OnEnhanceWeapon1Click(GameObject* /*button*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (shop::PanelGunStatus* gun = controller ? controller->panelGunStatus.Get() : nullptr)
-        gun->ShowWeaponEnhance(core::GameHelper::Instance().GetWeaponDataArchiveByShowWeapon().get());
+    shop::ShowWeaponEnhance(entryUIController.Get(),
+                            core::GameHelper::Instance().GetWeaponDataArchiveByShowWeapon().get());
 }
 
 void PanelPreBattle::OnEnhanceWeapon2Click(GameObject* /*button*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (shop::PanelGunStatus* gun = controller ? controller->panelGunStatus.Get() : nullptr)
-        gun->ShowWeaponEnhance(core::GameHelper::Instance().GetWeaponDataArchiveNotShown().get());
+    shop::ShowWeaponEnhance(entryUIController.Get(), core::GameHelper::Instance().GetWeaponDataArchiveNotShown().get());
 }
 
 void PanelPreBattle::OnAdClick(GameObject* /*button*/) {

@@ -4,12 +4,12 @@
 #include "engine/Log.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
+#include "src/archive/IEquipOwner.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EquipData.h"
-#include "src/frontend/CharEquipsPanel.h"
+#include "src/frontend/CharInfoPages.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/frontend/PanelCharInfo.h"
 
 namespace shop {
 
@@ -20,10 +20,7 @@ LS_REGISTER_COMPONENT(EquipUpCategoryBtn, "shop.EquipUpCategoryBtn") {
 }
 
 void EquipUpCategoryBtn::Refresh() {
-    frontend::EntryUIController* controller = EntryUI.Get();
-    frontend::PanelCharInfo* screen = controller ? controller->panelCharInfo.Get() : nullptr;
-    frontend::CharEquipsPanel* equips = screen ? screen->EquipsPanel() : nullptr;
-    archive::IEquipOwner* owner = equips ? equips->EquipOwner() : nullptr;
+    archive::IEquipOwner* owner = frontend::CharInfoEquipOwner(EntryUI.Get());
     if (owner == nullptr) {
         engine::Log::Error("未设定装备升级信息错误！");
         return;

@@ -19,9 +19,8 @@
 #include "src/data/LevelData.h"
 #include "src/data/PayData.h"
 #include "src/data/PropData.h"
-#include "src/frontend/CharEquipsPanel.h"
+#include "src/frontend/CharInfoPages.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/frontend/PanelCharInfo.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/shop/EquipUpCategoryBtn.h"
 #include "src/shop/WeaponQuality.h"
@@ -175,10 +174,7 @@ void EquipUpDialog::Start() {
 EquipUpCategoryBtn* EquipUpDialog::CurCategoryBtn() const { return curCategory_.Get(); }
 
 archive::IEquipOwner* EquipUpDialog::Owner() const {
-    frontend::EntryUIController* controller = EntryUI.Get();
-    frontend::PanelCharInfo* screen = controller ? controller->panelCharInfo.Get() : nullptr;
-    frontend::CharEquipsPanel* equips = screen ? screen->EquipsPanel() : nullptr;
-    return equips ? equips->EquipOwner() : nullptr;
+    return frontend::CharInfoEquipOwner(EntryUI.Get());
 }
 
 std::string EquipUpDialog::CurEquipId() const {

@@ -1,0 +1,3 @@
+// A file of the checker's own test: the panel stack holds the panels, so it may include them.
+#include "src/rewards/PanelDaily.h"
+#include "src/shop/PanelShop.h"

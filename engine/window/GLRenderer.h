@@ -111,18 +111,29 @@ private:
         int width = 0;
         int height = 0;
     };
+    // One compiled variant of the world shader (WorldVariant) and its uniforms.
+    struct WorldProgram {
+        unsigned int id = 0;
+        int uViewProj = -1;
+        int uLightViewProj = -1;
+        int uSunDir = -1;
+        int uSunColor = -1;
+        int uSkyAmbient = -1;
+        int uGroundAmbient = -1;
+        int uCameraPos = -1;
+        int uFogColor = -1;
+        int uFogDensity = -1;
+        int uShadowMap = -1;
+    };
+    // What the current camera's world pass sets in every variant it uses.
+    struct WorldPass {
+        glm::mat4 viewProj{1.0f};
+        glm::mat4 lightViewProj{1.0f};
+        glm::vec3 eye{0.0f};
+        float fogDensity = 0.0f;
+        bool shadows = false;
+    };
     struct Locations {
-        int w_uViewProj = -1;
-        int w_uLightViewProj = -1;
-        int w_uSunDir = -1;
-        int w_uSunColor = -1;
-        int w_uSkyAmbient = -1;
-        int w_uGroundAmbient = -1;
-        int w_uCameraPos = -1;
-        int w_uFogColor = -1;
-        int w_uFogDensity = -1;
-        int w_uShadows = -1;
-        int w_uShadowMap = -1;
         int s_uInverseViewProj = -1;
         int s_uSunDir = -1;
         int s_uHorizon = -1;
@@ -139,6 +150,11 @@ private:
 
 
     void DrawWorld(const Camera& camera, World& world, bool sky);
+    /// Binds the world shader's variant for an instance in this pass, linked on first use; false
+    /// when it cannot be linked.
+    bool UseWorldProgram(const Instance& instance);
+    /// The world shader's variant, linked on first use (id 0, with `error`, when it cannot be).
+    const WorldProgram& LinkWorld(int variant, std::string& error);
     void DrawSky(const glm::mat4& viewProj);
     /// The sun's view of the opaque shapes around the camera; its view-projection.
     glm::mat4 DrawShadowMap(const Camera& camera);
@@ -167,7 +183,9 @@ private:
 
     std::string resourcesDir_;
     std::unique_ptr<TextCache> text_;
-    unsigned int worldProgram_ = 0;
+    std::map<int, WorldProgram> worldPrograms_;
+    WorldPass pass_;
+    int boundVariant_ = -1;
     unsigned int skyProgram_ = 0;
     unsigned int shadowProgram_ = 0;
     unsigned int shadowFbo_ = 0;

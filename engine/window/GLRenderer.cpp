@@ -54,7 +54,8 @@ const glm::vec3 kSkyAmbient(0.42f, 0.47f, 0.56f);
 const glm::vec3 kGroundAmbient(0.3f, 0.27f, 0.22f);
 const glm::vec3 kHorizon(0.78f, 0.84f, 0.9f);
 const glm::vec3 kZenith(0.33f, 0.54f, 0.84f);
-constexpr int kShadowSize = 1024;
+// The shadow map's side at a "Shadows" effect's full intensity; at half intensity half of it.
+constexpr int kShadowSizeFull = 2048;
 // The shadow map covers this far around the point the camera looks at, in metres.
 constexpr float kShadowReach = 36.0f;
 
@@ -438,6 +439,14 @@ float SurfaceOf(const std::string& surface) {
     return 0.0f;
 }
 
+// The shadow map's side for a "Shadows" effect: its intensity's share of the full side, as a
+// power of two from 512.
+int ShadowSizeOf(const ImageEffect& shadows) {
+    int size = kShadowSizeFull;
+    while (size > 512 && static_cast<float>(size) > kShadowSizeFull * std::max(shadows.intensity, 0.0f) + 0.5f) size /= 2;
+    return size;
+}
+
 // An enabled image effect of that kind on the camera's object, or null.
 const ImageEffect* EffectOf(const Camera& camera, const std::string& kind) {
     for (const ImageEffect* e : camera.GetGameObject()->GetComponents<ImageEffect>())
@@ -611,7 +620,8 @@ bool GLRenderer::Init(std::string& error) {
     // The shadow map: a depth texture compared in the lookup.
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    shadowSize_ = kShadowSizeFull / 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -667,7 +677,12 @@ void GLRenderer::Render(World& world, int width, int height) {
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+    // A first camera that sees the whole screen clears it in its own colour: one clear, not two.
+    const bool wholeFirst = !cameras.empty() && !cameras.front()->orthographic && cameras.front()->rect.x <= 0.0f &&
+                            cameras.front()->rect.y <= 0.0f && cameras.front()->rect.x + cameras.front()->rect.width >= 1.0f &&
+                            cameras.front()->rect.y + cameras.front()->rect.height >= 1.0f;
+    if (wholeFirst) glClearColor(0.55f, 0.7f, 0.86f, 1.0f);
+    else glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool first = true;
     for (const Camera* camera : cameras) {
@@ -675,7 +690,10 @@ void GLRenderer::Render(World& world, int width, int height) {
         const ViewportRect& r = camera->rect;
         glViewport(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
                    static_cast<int>(r.width * static_cast<float>(width)), static_cast<int>(r.height * static_cast<float>(height)));
-        if (first && !camera->orthographic) {
+        if (first && !camera->orthographic && wholeFirst) {
+            first = false;
+            sky = true;
+        } else if (first && !camera->orthographic) {
             glClearColor(0.55f, 0.7f, 0.86f, 1.0f);
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
@@ -731,8 +749,9 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
 
-    const bool shadows = shadowFbo_ != 0 && !camera.orthographic && EffectOf(camera, "Shadows") != nullptr;
-    const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera) : glm::mat4(1.0f);
+    const ImageEffect* shadowEffect = camera.orthographic ? nullptr : EffectOf(camera, "Shadows");
+    const bool shadows = shadowFbo_ != 0 && shadowEffect != nullptr;
+    const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera, ShadowSizeOf(*shadowEffect)) : glm::mat4(1.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -802,7 +821,14 @@ void GLRenderer::DrawSky(const glm::mat4& viewProj) {
     boundVariant_ = -1;
 }
 
-glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
+glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera, int size) {
+    if (size != shadowSize_) {
+        // The framebuffer keeps the texture; only its storage changes.
+        shadowSize_ = size;
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     const Transform* t = camera.GetGameObject()->GetTransform();
     // Centred a little ahead of the camera, on the ground, where the battle is.
     glm::vec3 ahead = G(t->Forward());
@@ -811,7 +837,7 @@ glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
     glm::vec3 focus = G(t->GetPosition()) + ahead * (kShadowReach * 0.6f);
     focus.y = 0;
     // Whole texels only, so the shadows' edges stay put while the camera moves.
-    const float texel = 2 * kShadowReach / kShadowSize;
+    const float texel = 2 * kShadowReach / static_cast<float>(size);
     focus = glm::floor(focus / texel) * texel;
     const glm::mat4 view = glm::lookAt(focus + kSunDir * 120.0f, focus, glm::vec3(0, 1, 0));
     const glm::mat4 lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 260.0f) * view;
@@ -825,7 +851,8 @@ glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowSize, kShadowSize);
+    glViewport(0, 0, size, size);
+    stats_.shadowMapSize = size;
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

@@ -13,7 +13,7 @@
 //   first perspective camera. Materials' surfaces ("Brick", "Concrete", "Wood", "Metal",
 //   "Foliage", "Cloth") are drawn by the shader over their colour. A camera's own image
 //   effects choose the detail: an enabled "Shadows" draws the sun's shadows (a shadow map
-//   around the camera), an enabled "Fog" blends the distance into the haze (thicker with its
+//   around the camera, 2048 texels square at full intensity, 1024 at half), an enabled "Fog" blends the distance into the haze (thicker with its
 //   intensity, full at the far clip plane); without them neither is drawn.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
@@ -71,6 +71,8 @@ struct RenderStats {
     int uiTriangles = 0;
     /// World shapes left out because they lay outside the view.
     int culled = 0;
+    /// The side of the shadow map drawn, in texels; 0 without shadows.
+    int shadowMapSize = 0;
 };
 
 class GLRenderer {
@@ -156,8 +158,8 @@ private:
     /// The world shader's variant, linked on first use (id 0, with `error`, when it cannot be).
     const WorldProgram& LinkWorld(int variant, std::string& error);
     void DrawSky(const glm::mat4& viewProj);
-    /// The sun's view of the opaque shapes around the camera; its view-projection.
-    glm::mat4 DrawShadowMap(const Camera& camera);
+    /// The sun's view of the opaque shapes around the camera, `size` texels square; its view-projection.
+    glm::mat4 DrawShadowMap(const Camera& camera, int size);
     void CollectObject(const GameObject& object, const glm::mat4& world);
     /// A playing effect's particles, as spots facing the camera.
     void CollectParticles(const ParticleEffect& effect, const glm::mat4& world);
@@ -190,6 +192,7 @@ private:
     unsigned int shadowProgram_ = 0;
     unsigned int shadowFbo_ = 0;
     unsigned int shadowTexture_ = 0;
+    int shadowSize_ = 0;
     unsigned int uiProgram_ = 0;
     Locations loc_;
     std::map<int, Mesh> meshes_;

@@ -632,6 +632,7 @@ TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
     D().Step();
     const Image plain = window_->Capture();
     const int plainDraws = window_->Stats().drawCalls;
+    EXPECT_EQ(window_->Stats().shadowMapSize, 0) << "no shadows, no map";
 
     auto* shadows = eye->AddComponent<engine::ImageEffect>();
     shadows->kind = "Shadows";
@@ -639,6 +640,16 @@ TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
     const Image shaded = window_->Capture();
     EXPECT_GT(window_->Stats().drawCalls, plainDraws) << "the shadow map is drawn first";
     EXPECT_LT(Brightness(shaded), Brightness(plain) - 2) << "the roof's shadow lies on the ground";
+    // The effect's intensity is the shadows' detail, as each graphics quality sets it.
+    const struct {
+        float intensity;
+        int size;
+    } details[] = {{1.0f, 2048}, {0.5f, 1024}, {0.25f, 512}, {0.0f, 512}};
+    for (const auto& row : details) {
+        shadows->intensity = row.intensity;
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().shadowMapSize, row.size) << row.intensity;
+    }
     shadows->SetEnabled(false);
 
     auto* fog = eye->AddComponent<engine::ImageEffect>();

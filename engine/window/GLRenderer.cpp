@@ -770,12 +770,17 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
     glActiveTexture(GL_TEXTURE0);
 
     stats_.culled += Cull(instances_, viewProj);
-    // Near shapes first, so that the depth test spares the shading of what they hide.
+    // Near shapes first, so that the depth test spares the shading of what they hide. A plane
+    // is as near as its surface: of the ground's layers (a square on the ground, a road on the
+    // square) the upper hides the lower.
     const glm::vec3 eyeAt = G(eye);
-    std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
-        return glm::dot(glm::vec3(a.model[3]) - eyeAt, glm::vec3(a.model[3]) - eyeAt) <
-               glm::dot(glm::vec3(b.model[3]) - eyeAt, glm::vec3(b.model[3]) - eyeAt);
-    });
+    for (Instance& i : instances_) {
+        const glm::vec3 toEye = eyeAt - glm::vec3(i.model[3]);
+        const glm::vec3 up(i.model[1]);
+        i.nearness = KindOfKey(i.mesh) == MeshKind::Plane ? std::abs(glm::dot(toEye, up)) / std::max(glm::length(up), 1e-6f)
+                                                          : glm::length(toEye);
+    }
+    std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) { return a.nearness < b.nearness; });
     DrawInstances(instances_, false, sky ? &viewProj : nullptr);
     if (!lines_.empty()) {
         Instance unlit;
@@ -877,7 +882,9 @@ void GLRenderer::DrawLines(const Mesh& mesh, Color color) {
     ++stats_.drawCalls;
 }
 
-// Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
+// Opaque instances first, then the translucent ones, each pass one instanced draw per mesh and
+// shading. Opaque planes come after the other opaque shapes: the ground lies behind what
+// stands on it.
 void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj) {
     if (instances.empty()) {
         if (skyViewProj != nullptr) DrawSky(*skyViewProj);
@@ -888,6 +895,8 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
     std::stable_sort(instances.begin(), instances.end(), [&](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
         if (ta != tb) return tb;
+        const bool pa = !ta && KindOfKey(a.mesh) == MeshKind::Plane, pb = !tb && KindOfKey(b.mesh) == MeshKind::Plane;
+        if (pa != pb) return pb;
         const int va = variant(a), vb = variant(b);
         return va != vb ? va < vb : a.mesh < b.mesh;
     });
@@ -945,7 +954,7 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
                   glm::vec4 surface = glm::vec4(0, 1, 0, 0)) {
         // A plane's height does not matter and a flat axis would lose the normals.
         const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
-        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface});
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface, 0.0f});
     };
     if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
         add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
@@ -1048,7 +1057,7 @@ void GLRenderer::CollectParticles(const ParticleEffect& effect, const glm::mat4&
         m[2] = glm::vec4(cameraUp_ * size, 0);
         m[3] = glm::vec4(at, 1);
         c.a = std::min(c.a, 0.998f);
-        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0)});
+        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0), 0.0f});
     }
 }
 
@@ -1074,7 +1083,7 @@ void GLRenderer::CollectTracer(const GameObject& object, const ParticleEffect& e
     m[3] = glm::vec4(trail.current - streak * (length * 0.5f), 1);
     Color c = effect.color;
     c.a = std::min(c.a, 0.998f);
-    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0)});
+    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0), 0.0f});
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {

@@ -107,6 +107,8 @@ private:
         Color color;
         /// x: the material's surface (SurfaceOf), y: 1 for a shape drawn unlit in its colour.
         glm::vec4 surface{0.0f};
+        /// How near the camera, for the drawing order (DrawWorld).
+        float nearness = 0.0f;
     };
     struct Icon {
         unsigned int texture = 0;

@@ -425,9 +425,9 @@ Color LayerColor(const GameObject& object) {
     return {0.64f, 0.62f, 0.56f};
 }
 
-Color ObjectColor(const GameObject& object) {
-    if (const Renderer* r = object.GetComponent<Renderer>(); r != nullptr && r->GetMaterial().HasProperty("_Color"))
-        return r->GetMaterial().GetColor("_Color");
+// The colour of an object drawn by its renderer `r` (null: none).
+Color ObjectColor(const GameObject& object, const Renderer* r) {
+    if (r != nullptr && r->GetMaterial().HasProperty("_Color")) return r->GetMaterial().GetColor("_Color");
     return LayerColor(object);
 }
 
@@ -675,6 +675,8 @@ void GLRenderer::Render(World& world, int width, int height) {
         if (c->IsActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    // What every camera may draw, found once for all of them.
+    GatherDrawn(world);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     // A first camera that sees the whole screen clears it in its own colour: one clear, not two.
@@ -705,7 +707,7 @@ void GLRenderer::Render(World& world, int width, int height) {
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawWorld(*camera, world, sky);
+        DrawWorld(*camera, sky);
         ++stats_.cameras;
     }
     glViewport(0, 0, width, height);
@@ -713,16 +715,9 @@ void GLRenderer::Render(World& world, int width, int height) {
     text_->EndFrame();
 }
 
-void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
-    const glm::mat4 viewProj = ViewProjection(camera);
-    const Transform* view = camera.GetGameObject()->GetTransform();
-    cameraRight_ = G(view->Right());
-    cameraUp_ = G(view->Up());
-    cameraForward_ = G(view->Forward());
+void GLRenderer::GatherDrawn(World& world) {
+    drawn_.clear();
     const int ui = Layers::NameToLayer("UI");
-    instances_.clear();
-    colliders_.clear();
-    lines_.clear();
     // World matrices are built down the tree, each from its parent's.
     std::vector<std::pair<const GameObject*, glm::mat4>> stack;
     for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
@@ -732,21 +727,51 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
         if (!object->ActiveInHierarchy()) continue;
         const Transform* t = object->GetTransform();
         const glm::mat4 placed = parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale()).m;
-        if (object->GetLayer() != ui && camera.cullingMask.Contains(object->GetLayer())) {
-            CollectObject(*object, placed);
-            if (const auto* lines = object->GetComponent<LineRenderer>();
-                lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
-                LineStrip strip;
-                for (int i = 0; i + 1 < lines->PositionCount(); ++i)
-                    for (const int k : {i, i + 1}) {
-                        const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
-                        strip.data.insert(strip.data.end(), {p.x, p.y, p.z, 0, 1, 0});
-                    }
-                strip.color = object->GetComponent<Renderer>() != nullptr ? ObjectColor(*object) : Color(1.0f, 0.2f, 0.2f);
-                lines_.push_back(std::move(strip));
+        if (object->GetLayer() != ui) {
+            Drawn drawn;
+            drawn.object = object;
+            drawn.world = placed;
+            // The first of each kind, as GetComponent finds it.
+            for (const auto& component : object->Components()) {
+                if (component->IsPendingDestroy()) continue;
+                const Component* c = component.get();
+                if (drawn.renderer == nullptr) drawn.renderer = dynamic_cast<const Renderer*>(c);
+                if (drawn.lines == nullptr) drawn.lines = dynamic_cast<const LineRenderer*>(c);
+                if (drawn.effect == nullptr) drawn.effect = dynamic_cast<const ParticleEffect*>(c);
+                if (drawn.decal == nullptr) drawn.decal = dynamic_cast<const Decal*>(c);
             }
+            // The debug view draws colliders, which any object may have.
+            if (drawn.renderer != nullptr || drawn.lines != nullptr || drawn.effect != nullptr || drawn.decal != nullptr || debugView_)
+                drawn_.push_back(drawn);
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
+    }
+}
+
+void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
+    const glm::mat4 viewProj = ViewProjection(camera);
+    const Transform* view = camera.GetGameObject()->GetTransform();
+    cameraRight_ = G(view->Right());
+    cameraUp_ = G(view->Up());
+    cameraForward_ = G(view->Forward());
+    instances_.clear();
+    colliders_.clear();
+    lines_.clear();
+    for (const Drawn& drawn : drawn_) {
+        const GameObject* object = drawn.object;
+        if (!camera.cullingMask.Contains(object->GetLayer())) continue;
+        CollectObject(drawn);
+        if (const LineRenderer* lines = drawn.lines; lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
+            const Transform* t = object->GetTransform();
+            LineStrip strip;
+            for (int i = 0; i + 1 < lines->PositionCount(); ++i)
+                for (const int k : {i, i + 1}) {
+                    const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
+                    strip.data.insert(strip.data.end(), {p.x, p.y, p.z, 0, 1, 0});
+                }
+            strip.color = drawn.renderer != nullptr ? ObjectColor(*object, drawn.renderer) : Color(1.0f, 0.2f, 0.2f);
+            lines_.push_back(std::move(strip));
+        }
     }
 
     const ImageEffect* shadowEffect = camera.orthographic ? nullptr : EffectOf(camera, "Shadows");
@@ -949,16 +974,18 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
     if (!skyDrawn) DrawSky(*skyViewProj);
 }
 
-void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
+void GLRenderer::CollectObject(const Drawn& drawn) {
+    const GameObject& object = *drawn.object;
+    const glm::mat4& world = drawn.world;
     auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c,
                   glm::vec4 surface = glm::vec4(0, 1, 0, 0)) {
         // A plane's height does not matter and a flat axis would lose the normals.
         const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
         to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface, 0.0f});
     };
-    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
+    if (const Renderer* renderer = drawn.renderer; renderer != nullptr && renderer->IsActiveAndEnabled())
         add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
-            ObjectColor(object), glm::vec4(SurfaceOf(renderer->material.surface), 0, 0, 0));
+            ObjectColor(object, renderer), glm::vec4(SurfaceOf(renderer->material.surface), 0, 0, 0));
     if (debugView_) {
         const Color color = LayerColor(object);
         for (const auto& component : object.Components()) {
@@ -978,10 +1005,10 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
             }
         }
     }
-    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsActiveAndEnabled()) {
+    if (const ParticleEffect* effect = drawn.effect; effect != nullptr && effect->IsActiveAndEnabled()) {
         if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, glm::vec3(world[3]));
         else if (effect->IsPlaying() && effect->kind != ParticleKind::None) CollectParticles(*effect, world);
-    } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
+    } else if (const Decal* decal = drawn.decal; decal != nullptr && decal->IsActiveAndEnabled()) {
         // A decal keeps its own size whatever the object's scale.
         const Transform* t = object.GetTransform();
         const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());

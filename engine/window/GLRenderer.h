@@ -42,8 +42,11 @@
 
 namespace engine {
 class Camera;
+class Decal;
 class GameObject;
+class LineRenderer;
 class ParticleEffect;
+class Renderer;
 class World;
 namespace ui {
 class Panel;
@@ -153,7 +156,18 @@ private:
     };
 
 
-    void DrawWorld(const Camera& camera, World& world, bool sky);
+    // An object a camera may draw: where it is and what it shows, found once per frame.
+    struct Drawn {
+        const GameObject* object = nullptr;
+        glm::mat4 world{1.0f};
+        const Renderer* renderer = nullptr;
+        const LineRenderer* lines = nullptr;
+        const ParticleEffect* effect = nullptr;
+        const Decal* decal = nullptr;
+    };
+    /// Every active object outside the interface that shows something, with its world matrix.
+    void GatherDrawn(World& world);
+    void DrawWorld(const Camera& camera, bool sky);
     /// Binds the world shader's variant for an instance in this pass, linked on first use; false
     /// when it cannot be linked.
     bool UseWorldProgram(const Instance& instance);
@@ -162,7 +176,7 @@ private:
     void DrawSky(const glm::mat4& viewProj);
     /// The sun's view of the opaque shapes around the camera, `size` texels square; its view-projection.
     glm::mat4 DrawShadowMap(const Camera& camera, int size);
-    void CollectObject(const GameObject& object, const glm::mat4& world);
+    void CollectObject(const Drawn& drawn);
     /// A playing effect's particles, as spots facing the camera.
     void CollectParticles(const ParticleEffect& effect, const glm::mat4& world);
     /// A tracer: the streak its object flew since the last frame drawn.
@@ -200,6 +214,7 @@ private:
     std::map<int, Mesh> meshes_;
     Mesh line_;
     unsigned int instanceVbo_ = 0;
+    std::vector<Drawn> drawn_;
     std::vector<Instance> instances_;
     std::vector<Instance> colliders_;
     struct LineStrip {

@@ -8,7 +8,8 @@
 // processor time of a frame summed over every thread of the process (the software renderer's
 // own threads included): on a machine busy with other work the wall time grows with the load,
 // the work per frame much less, so compare changes by it there. The world-only run switches the
-// interface's cameras off, so the interface costs the difference of the medians.
+// interface out (its cameras off, and its layer out of the other cameras' masks), so the
+// interface costs the difference of the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -77,9 +78,14 @@ void RenderBattle(benchmark::State& state, bool withInterface) {
     helper.PlayerArchive->RoleData()->GraphQuality = static_cast<int>(state.range(0));
     helper.RaiseSettingsChanged();
     if (!withInterface) {
+        // The interface's cameras off, and the interface out of every other camera's mask: a
+        // widget is drawn by the deepest enabled camera that sees its layer, so the battle
+        // camera, which sees every layer, would otherwise draw the interface in its place.
         const int ui = engine::Layers::NameToLayer("UI");
-        for (engine::Camera* camera : b.eng.GetWorld().FindAll<engine::Camera>())
+        for (engine::Camera* camera : b.eng.GetWorld().FindAll<engine::Camera>()) {
             if (camera->cullingMask == engine::LayerMask::Of(ui)) camera->SetEnabled(false);
+            else camera->cullingMask = camera->cullingMask & engine::LayerMask::AllExcept(ui);
+        }
     }
     b.eng.Get().Step(BenchBattle::kFrame);
     state.counters["live_roles"] = b.LiveRoles();

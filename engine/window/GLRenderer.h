@@ -6,15 +6,18 @@
 //   depth, later ones depth only. Hidden objects and inactive subtrees are not drawn.
 // - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
 //   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
-//   instanced: one draw call per mesh and pass, whatever the number of objects. Shapes whose
-//   bounding ball lies outside the camera's view volume are not drawn; the far clip plane is
-//   the drawn distance.
+//   instanced: one draw call per mesh, surface and pass, whatever the number of objects.
+//   Opaque shapes are drawn near first and without blending, the planes (the ground's layers)
+//   after the rest, the sky after them and the translucent shapes last. Shapes whose bounding
+//   ball lies outside the camera's view volume are not drawn; the far clip plane is the drawn
+//   distance.
 // - Light: a sun with ambient light from the sky and the ground, over a sky gradient behind the
 //   first perspective camera. Materials' surfaces ("Brick", "Concrete", "Wood", "Metal",
 //   "Foliage", "Cloth") are drawn by the shader over their colour. A camera's own image
 //   effects choose the detail: an enabled "Shadows" draws the sun's shadows (a shadow map
-//   around the camera, 2048 texels square at full intensity, 1024 at half), an enabled "Fog" blends the distance into the haze (thicker with its
-//   intensity, full at the far clip plane); without them neither is drawn.
+//   around the camera, 2048 texels square at full intensity, 1024 at half), an enabled "Fog"
+//   blends the distance into the haze (thicker with its intensity, full at the far clip
+//   plane); without them neither is drawn.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
 //   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, decals as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "engine/Camera.h"
@@ -53,6 +54,13 @@ std::vector<Candidate> Candidates(World& world) {
     std::vector<Candidate> items;
     int order = 0;
     std::vector<const GameObject*> stack;
+    // Each layer's camera, looked up once: a look-up walks the whole world.
+    std::map<int, const Camera*> cameras;
+    auto cameraFor = [&](int layer) {
+        auto it = cameras.find(layer);
+        if (it == cameras.end()) it = cameras.emplace(layer, Camera::ForLayer(layer)).first;
+        return it->second;
+    };
     const auto roots = world.AllRoots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
@@ -62,7 +70,7 @@ std::vector<Candidate> Candidates(World& world) {
         for (const auto& component : object->Components()) {
             const auto* widget = dynamic_cast<const Widget*>(component.get());
             if (widget == nullptr || widget->IsPendingDestroy() || !widget->IsEnabled()) continue;
-            const Camera* camera = Camera::ForLayer(object->GetLayer());
+            const Camera* camera = cameraFor(object->GetLayer());
             if (camera == nullptr) continue;
             const Panel* panel = widget->GetPanel();
             items.push_back({widget, camera, panel != nullptr ? panel->depth : 0, order++});

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/ImageEffect.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/LineRenderer.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleEffect.h"
@@ -52,13 +54,19 @@ const glm::vec3 kSkyAmbient(0.42f, 0.47f, 0.56f);
 const glm::vec3 kGroundAmbient(0.3f, 0.27f, 0.22f);
 const glm::vec3 kHorizon(0.78f, 0.84f, 0.9f);
 const glm::vec3 kZenith(0.33f, 0.54f, 0.84f);
-constexpr int kShadowSize = 1024;
+// The shadow map's side at a "Shadows" effect's full intensity; at half intensity half of it.
+constexpr int kShadowSizeFull = 2048;
 // The shadow map covers this far around the point the camera looks at, in metres.
 constexpr float kShadowReach = 36.0f;
 
 // Instanced: each instance brings its model matrix, colour and surface (x: the surface's
 // number, see SurfaceOf; y: 1 for a shape that glows in its own colour, unlit).
-const char* const kWorldVertex = R"(#version 330 core
+//
+// The software renderer runs every branch of a shader for every pixel, so each surface, the
+// unlit shapes, the shadows and the haze are compiled apart (WorldSource): a pixel pays only for
+// what it shows. SURFACE is the surface's number, UNLIT marks the unlit shapes, SHADOWS and FOG
+// what the camera draws.
+const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -88,12 +96,16 @@ void main() {
     vPattern = aPos * vec3(length(m[0]), length(m[1]), length(m[2]));
     vPatternNormal = aNormal;
     vUnit = aPos;
+#if SHADOWS
     vLight = uLightViewProj * world;
+#else
+    vLight = vec4(0.0);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kWorldFragment = R"(#version 330 core
+const char* const kWorldFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -109,7 +121,6 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 out vec4 oColor;
 
@@ -138,109 +149,127 @@ vec2 FaceUv() {
     return vPattern.xy;
 }
 
-vec3 Surface(int kind, vec3 base, out float shine) {
-    shine = 0.0;
+vec3 Surface(vec3 base) {
+#if SURFACE == 1
+    // Brick: staggered rows of 0.4 x 0.2 m, light mortar.
     vec2 uv = FaceUv();
-    if (kind == 1) {  // Brick: staggered rows of 0.4 x 0.2 m, light mortar.
-        float row = floor(uv.y / 0.2);
-        vec2 b = vec2(uv.x / 0.4 + 0.5 * mod(row, 2.0), uv.y / 0.2);
-        vec2 f = fract(b);
-        float mortar = step(f.x, 0.05) + step(f.y, 0.1);
-        vec3 brick = base * (0.82 + 0.3 * Hash(floor(b)));
-        return mix(brick, vec3(0.72, 0.7, 0.66), clamp(mortar, 0.0, 1.0));
-    }
-    if (kind == 2) {  // Concrete: mottled, with seams between 2 m slabs.
-        float seam = step(fract(uv.x / 2.0), 0.01) + step(fract(uv.y / 2.0), 0.01);
-        float mottle = 0.9 + 0.14 * Noise(uv * 3.0) + 0.06 * (Hash(floor(uv * 37.0)) - 0.5);
-        return base * mottle * (1.0 - 0.25 * clamp(seam, 0.0, 1.0));
-    }
-    if (kind == 3) {  // Wood: planks 0.25 m wide with a wavy grain.
-        float plank = floor(uv.y / 0.25);
-        float gap = step(fract(uv.y / 0.25), 0.06);
-        float grain = Wave(uv.x * 1.5 + Noise(vec2(uv.x * 0.8, uv.y * 14.0)) * 3.0);
-        vec3 wood = base * (0.88 + 0.2 * Hash(vec2(plank, 3.0)) + 0.07 * grain);
-        return mix(wood, base * 0.45, gap);
-    }
-    if (kind == 4) {  // Metal: faint brushing and a highlight.
-        shine = 1.0;
-        return base * (0.94 + 0.06 * Hash(vec2(floor(uv.y * 90.0), 1.0)));
-    }
-    if (kind == 5) {  // Foliage: blotches of lighter and darker leaves.
-        float leaf = Noise(uv * 4.0) * 0.6 + Noise(uv * 11.0) * 0.4;
-        return base * (0.65 + 0.6 * leaf) + vec3(0.0, 0.04, 0.0) * leaf;
-    }
-    if (kind == 6) {  // Cloth: a fine weave and soft folds.
-        float weave = Wave(uv.x * 24.0) * Wave(uv.y * 24.0);
-        return base * (0.93 + 0.05 * weave + 0.08 * (Noise(uv * 5.0) - 0.5));
-    }
+    float row = floor(uv.y / 0.2);
+    vec2 b = vec2(uv.x / 0.4 + 0.5 * mod(row, 2.0), uv.y / 0.2);
+    vec2 f = fract(b);
+    float mortar = step(f.x, 0.05) + step(f.y, 0.1);
+    vec3 brick = base * (0.82 + 0.3 * Hash(floor(b)));
+    return mix(brick, vec3(0.72, 0.7, 0.66), clamp(mortar, 0.0, 1.0));
+#elif SURFACE == 2
+    // Concrete: mottled, with seams between 2 m slabs.
+    vec2 uv = FaceUv();
+    float seam = step(fract(uv.x / 2.0), 0.01) + step(fract(uv.y / 2.0), 0.01);
+    float mottle = 0.9 + 0.14 * Noise(uv * 3.0) + 0.06 * (Hash(floor(uv * 37.0)) - 0.5);
+    return base * mottle * (1.0 - 0.25 * clamp(seam, 0.0, 1.0));
+#elif SURFACE == 3
+    // Wood: planks 0.25 m wide with a wavy grain.
+    vec2 uv = FaceUv();
+    float plank = floor(uv.y / 0.25);
+    float gap = step(fract(uv.y / 0.25), 0.06);
+    float grain = Wave(uv.x * 1.5 + Noise(vec2(uv.x * 0.8, uv.y * 14.0)) * 3.0);
+    vec3 wood = base * (0.88 + 0.2 * Hash(vec2(plank, 3.0)) + 0.07 * grain);
+    return mix(wood, base * 0.45, gap);
+#elif SURFACE == 4
+    // Metal: faint brushing (its highlight is added in the light).
+    vec2 uv = FaceUv();
+    return base * (0.94 + 0.06 * Hash(vec2(floor(uv.y * 90.0), 1.0)));
+#elif SURFACE == 5
+    // Foliage: blotches of lighter and darker leaves.
+    vec2 uv = FaceUv();
+    float leaf = Noise(uv * 4.0) * 0.6 + Noise(uv * 11.0) * 0.4;
+    return base * (0.65 + 0.6 * leaf) + vec3(0.0, 0.04, 0.0) * leaf;
+#elif SURFACE == 6
+    // Cloth: a fine weave and soft folds.
+    vec2 uv = FaceUv();
+    float weave = Wave(uv.x * 24.0) * Wave(uv.y * 24.0);
+    return base * (0.93 + 0.05 * weave + 0.08 * (Noise(uv * 5.0) - 0.5));
+#else
     return base;
+#endif
 }
 
 float Shadow(vec3 n) {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uSunDir), 0.0));
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
-    vec3 base = vColor.rgb;
-    if (vSurface.y > 0.5) {
-        oColor = vColor;
-        // A particle: a soft round spot on its square.
-        if (vSurface.x > 6.5) {
-            oColor.a *= 1.0 - smoothstep(0.15, 0.5, length(vUnit.xz));
-            if (oColor.a < 0.01) discard;
-        }
-        return;
+#if UNLIT
+    oColor = vColor;
+    // A particle: a soft round spot on its square.
+    if (vSurface.x > 6.5) {
+        oColor.a *= 1.0 - smoothstep(0.15, 0.5, length(vUnit.xz));
+        if (oColor.a < 0.01) discard;
     }
+#else
     vec3 n = normalize(vNormal);
     // Both sides of a thin shape face the viewer.
-    vec3 toEye = normalize(uCameraPos - vWorld);
+    vec3 toEye = uCameraPos - vWorld;
     if (dot(n, toEye) < 0.0) n = -n;
-    float shine;
-    vec3 albedo = Surface(int(vSurface.x + 0.5), base, shine);
+    vec3 albedo = Surface(vColor.rgb);
     float sun = max(dot(n, uSunDir), 0.0) * Shadow(n);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 color = albedo * (ambient + uSunColor * sun);
-    if (shine > 0.0) color += uSunColor * pow(max(dot(n, normalize(uSunDir + toEye)), 0.0), 40.0) * 0.5 * step(0.001, sun);
-    if (uFogDensity > 0.0) {
-        float d = length(vWorld - uCameraPos) * uFogDensity;
-        color = mix(color, uFogColor, 1.0 - exp(-d * d));
-    }
+#if SURFACE == 4
+    // Metal's highlight: the power of 40 as 32 times 8 by squarings.
+    float h = max(dot(n, normalize(uSunDir + normalize(toEye))), 0.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h32 = h8 * h8;
+    h32 *= h32;
+    color += uSunColor * (h32 * h8) * 0.5 * step(0.001, sun);
+#endif
+#if FOG
+    float d = length(toEye) * uFogDensity;
+    color = mix(color, uFogColor, 1.0 - exp(-d * d));
+#endif
     oColor = vec4(color, vColor.a);
+#endif
 }
 )";
 
 // The sky behind the first perspective camera: a gradient from the haze at the horizon to the
-// zenith, with a glow around the sun, from each pixel's view direction.
+// zenith, with a glow around the sun, from each pixel's view direction. The direction is linear
+// across the screen, so the corners' directions are interpolated and only normalised per pixel.
 const char* const kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vDir;
 void main() {
     // On the far plane: drawn after the world, only where nothing else is.
-    vNdc = aPos * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = aPos * 2.0 - 1.0;
+    vec4 a = uInverseViewProj * vec4(ndc, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vDir;
 uniform vec3 uSunDir;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 oColor;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vDir);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
     sky = mix(sky, uHorizon * 0.85, clamp(-dir.y * 4.0, 0.0, 1.0));
-    float glow = max(dot(dir, uSunDir), 0.0);
-    sky += vec3(1.0, 0.9, 0.7) * (pow(glow, 400.0) * 0.9 + pow(glow, 12.0) * 0.12);
+    // The sun's disc (the power of 400 as 256 + 128 + 16) and its wide glow (the power of 12),
+    // by squarings: cheaper than pow on the software renderer.
+    float g = max(dot(dir, uSunDir), 0.0);
+    float g2 = g * g, g4 = g2 * g2, g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16, g64 = g32 * g32;
+    float g128 = g64 * g64, g256 = g128 * g128;
+    sky += vec3(1.0, 0.9, 0.7) * (g256 * g128 * g16 * 0.9 + g8 * g4 * 0.12);
     oColor = vec4(sky, 1.0);
 }
 )";
@@ -396,9 +425,9 @@ Color LayerColor(const GameObject& object) {
     return {0.64f, 0.62f, 0.56f};
 }
 
-Color ObjectColor(const GameObject& object) {
-    if (const Renderer* r = object.GetComponent<Renderer>(); r != nullptr && r->GetMaterial().HasProperty("_Color"))
-        return r->GetMaterial().GetColor("_Color");
+// The colour of an object drawn by its renderer `r` (null: none).
+Color ObjectColor(const GameObject& object, const Renderer* r) {
+    if (r != nullptr && r->GetMaterial().HasProperty("_Color")) return r->GetMaterial().GetColor("_Color");
     return LayerColor(object);
 }
 
@@ -408,6 +437,14 @@ float SurfaceOf(const std::string& surface) {
     for (int i = 0; i < 6; ++i)
         if (surface == names[i]) return static_cast<float>(i + 1);
     return 0.0f;
+}
+
+// The shadow map's side for a "Shadows" effect: its intensity's share of the full side, as a
+// power of two from 512.
+int ShadowSizeOf(const ImageEffect& shadows) {
+    int size = kShadowSizeFull;
+    while (size > 512 && static_cast<float>(size) > kShadowSizeFull * std::max(shadows.intensity, 0.0f) + 0.5f) size /= 2;
+    return size;
 }
 
 // An enabled image effect of that kind on the camera's object, or null.
@@ -437,7 +474,67 @@ bool InView(const std::array<glm::vec4, 6>& planes, const glm::mat4& model) {
     return true;
 }
 
+// The world shader's variant for a shape: its surface (0 plain .. 6, see SurfaceOf) or 7 for
+// an unlit shape, with 8 added for the sun's shadows and 16 for the haze, which unlit shapes skip.
+int WorldVariant(const glm::vec4& surface, bool shadows, bool fog) {
+    if (surface.y > 0.5f) return 7;
+    return std::clamp(static_cast<int>(surface.x + 0.5f), 0, 6) + (shadows ? 8 : 0) + (fog ? 16 : 0);
+}
+
+std::string WorldSource(const char* body, int variant) {
+    const int surface = variant & 7;
+    return "#version 330 core\n#define SURFACE " + std::to_string(surface == 7 ? 0 : surface) + "\n#define UNLIT " +
+           std::to_string(surface == 7 ? 1 : 0) + "\n#define SHADOWS " + std::to_string((variant & 8) != 0 ? 1 : 0) +
+           "\n#define FOG " + std::to_string((variant & 16) != 0 ? 1 : 0) + "\n" + body;
+}
+
 }  // namespace
+
+const GLRenderer::WorldProgram& GLRenderer::LinkWorld(int variant, std::string& error) {
+    if (auto it = worldPrograms_.find(variant); it != worldPrograms_.end()) return it->second;
+    WorldProgram p;
+    const std::string vertex = WorldSource(kWorldVertex, variant);
+    const std::string fragment = WorldSource(kWorldFragment, variant);
+    p.id = Link(vertex.c_str(), fragment.c_str(), error);
+    if (p.id != 0) {
+        p.uViewProj = glGetUniformLocation(p.id, "uViewProj");
+        p.uLightViewProj = glGetUniformLocation(p.id, "uLightViewProj");
+        p.uSunDir = glGetUniformLocation(p.id, "uSunDir");
+        p.uSunColor = glGetUniformLocation(p.id, "uSunColor");
+        p.uSkyAmbient = glGetUniformLocation(p.id, "uSkyAmbient");
+        p.uGroundAmbient = glGetUniformLocation(p.id, "uGroundAmbient");
+        p.uCameraPos = glGetUniformLocation(p.id, "uCameraPos");
+        p.uFogColor = glGetUniformLocation(p.id, "uFogColor");
+        p.uFogDensity = glGetUniformLocation(p.id, "uFogDensity");
+        p.uShadowMap = glGetUniformLocation(p.id, "uShadowMap");
+    }
+    return worldPrograms_.emplace(variant, p).first->second;
+}
+
+bool GLRenderer::UseWorldProgram(const Instance& instance) {
+    const int variant = WorldVariant(instance.surface, pass_.shadows, pass_.fogDensity > 0.0f);
+    if (variant == boundVariant_) return worldPrograms_[variant].id != 0;
+    std::string error;
+    const bool known = worldPrograms_.contains(variant);
+    const WorldProgram& p = LinkWorld(variant, error);
+    if (p.id == 0) {
+        if (!known) Log::Warning("The world shader's variant " + std::to_string(variant) + " does not build: " + error);
+        return false;
+    }
+    boundVariant_ = variant;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(pass_.viewProj));
+    glUniformMatrix4fv(p.uLightViewProj, 1, GL_FALSE, glm::value_ptr(pass_.lightViewProj));
+    glUniform3fv(p.uSunDir, 1, glm::value_ptr(kSunDir));
+    glUniform3fv(p.uSunColor, 1, glm::value_ptr(kSunColor));
+    glUniform3fv(p.uSkyAmbient, 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(p.uGroundAmbient, 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(p.uFogColor, 1, glm::value_ptr(kHorizon));
+    glUniform3fv(p.uCameraPos, 1, glm::value_ptr(pass_.eye));
+    glUniform1f(p.uFogDensity, pass_.fogDensity);
+    glUniform1i(p.uShadowMap, 1);
+    return true;
+}
 
 int GLRenderer::Cull(std::vector<Instance>& instances, const glm::mat4& viewProj) {
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
@@ -460,7 +557,9 @@ GLRenderer::~GLRenderer() {
     if (instanceVbo_ != 0) glDeleteBuffers(1, &instanceVbo_);
     if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
     if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
-    for (unsigned int program : {worldProgram_, skyProgram_, shadowProgram_, uiProgram_})
+    for (auto& [key, program] : worldPrograms_)
+        if (program.id != 0) glDeleteProgram(program.id);
+    for (unsigned int program : {skyProgram_, shadowProgram_, uiProgram_})
         if (program != 0) glDeleteProgram(program);
     text_.reset();
 }
@@ -504,8 +603,8 @@ const GLRenderer::Mesh& GLRenderer::MeshOf(int key) {
 }
 
 bool GLRenderer::Init(std::string& error) {
-    worldProgram_ = Link(kWorldVertex, kWorldFragment, error);
-    if (worldProgram_ == 0) return false;
+    // The plain variant now, so that a context that cannot build the world shader says so here.
+    if (LinkWorld(0, error).id == 0) return false;
     uiProgram_ = Link(kUiVertex, kUiFragment, error);
     if (uiProgram_ == 0) return false;
     skyProgram_ = Link(kSkyVertex, kSkyFragment, error);
@@ -513,17 +612,6 @@ bool GLRenderer::Init(std::string& error) {
     shadowProgram_ = Link(kShadowVertex, kShadowFragment, error);
     if (shadowProgram_ == 0) return false;
     // Uniform locations, looked up once.
-    loc_.w_uViewProj = glGetUniformLocation(worldProgram_, "uViewProj");
-    loc_.w_uLightViewProj = glGetUniformLocation(worldProgram_, "uLightViewProj");
-    loc_.w_uSunDir = glGetUniformLocation(worldProgram_, "uSunDir");
-    loc_.w_uSunColor = glGetUniformLocation(worldProgram_, "uSunColor");
-    loc_.w_uSkyAmbient = glGetUniformLocation(worldProgram_, "uSkyAmbient");
-    loc_.w_uGroundAmbient = glGetUniformLocation(worldProgram_, "uGroundAmbient");
-    loc_.w_uCameraPos = glGetUniformLocation(worldProgram_, "uCameraPos");
-    loc_.w_uFogColor = glGetUniformLocation(worldProgram_, "uFogColor");
-    loc_.w_uFogDensity = glGetUniformLocation(worldProgram_, "uFogDensity");
-    loc_.w_uShadows = glGetUniformLocation(worldProgram_, "uShadows");
-    loc_.w_uShadowMap = glGetUniformLocation(worldProgram_, "uShadowMap");
     loc_.s_uInverseViewProj = glGetUniformLocation(skyProgram_, "uInverseViewProj");
     loc_.s_uSunDir = glGetUniformLocation(skyProgram_, "uSunDir");
     loc_.s_uHorizon = glGetUniformLocation(skyProgram_, "uHorizon");
@@ -532,7 +620,8 @@ bool GLRenderer::Init(std::string& error) {
     // The shadow map: a depth texture compared in the lookup.
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    shadowSize_ = kShadowSizeFull / 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -586,9 +675,16 @@ void GLRenderer::Render(World& world, int width, int height) {
         if (c->IsActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    // What every camera may draw, found once for all of them.
+    GatherDrawn(world);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+    // A first camera that sees the whole screen clears it in its own colour: one clear, not two.
+    const bool wholeFirst = !cameras.empty() && !cameras.front()->orthographic && cameras.front()->rect.x <= 0.0f &&
+                            cameras.front()->rect.y <= 0.0f && cameras.front()->rect.x + cameras.front()->rect.width >= 1.0f &&
+                            cameras.front()->rect.y + cameras.front()->rect.height >= 1.0f;
+    if (wholeFirst) glClearColor(0.55f, 0.7f, 0.86f, 1.0f);
+    else glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool first = true;
     for (const Camera* camera : cameras) {
@@ -596,7 +692,10 @@ void GLRenderer::Render(World& world, int width, int height) {
         const ViewportRect& r = camera->rect;
         glViewport(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
                    static_cast<int>(r.width * static_cast<float>(width)), static_cast<int>(r.height * static_cast<float>(height)));
-        if (first && !camera->orthographic) {
+        if (first && !camera->orthographic && wholeFirst) {
+            first = false;
+            sky = true;
+        } else if (first && !camera->orthographic) {
             glClearColor(0.55f, 0.7f, 0.86f, 1.0f);
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<int>(r.x * static_cast<float>(width)), static_cast<int>(r.y * static_cast<float>(height)),
@@ -608,7 +707,7 @@ void GLRenderer::Render(World& world, int width, int height) {
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawWorld(*camera, world, sky);
+        DrawWorld(*camera, sky);
         ++stats_.cameras;
     }
     glViewport(0, 0, width, height);
@@ -616,16 +715,9 @@ void GLRenderer::Render(World& world, int width, int height) {
     text_->EndFrame();
 }
 
-void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
-    const glm::mat4 viewProj = ViewProjection(camera);
-    const Transform* view = camera.GetGameObject()->GetTransform();
-    cameraRight_ = G(view->Right());
-    cameraUp_ = G(view->Up());
-    cameraForward_ = G(view->Forward());
+void GLRenderer::GatherDrawn(World& world) {
+    drawn_.clear();
     const int ui = Layers::NameToLayer("UI");
-    instances_.clear();
-    colliders_.clear();
-    lines_.clear();
     // World matrices are built down the tree, each from its parent's.
     std::vector<std::pair<const GameObject*, glm::mat4>> stack;
     for (const GameObject* root : world.AllRoots()) stack.emplace_back(root, glm::mat4(1.0f));
@@ -635,57 +727,92 @@ void GLRenderer::DrawWorld(const Camera& camera, World& world, bool sky) {
         if (!object->ActiveInHierarchy()) continue;
         const Transform* t = object->GetTransform();
         const glm::mat4 placed = parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale()).m;
-        if (object->GetLayer() != ui && camera.cullingMask.Contains(object->GetLayer())) {
-            CollectObject(*object, placed);
-            if (const auto* lines = object->GetComponent<LineRenderer>();
-                lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
-                LineStrip strip;
-                for (int i = 0; i + 1 < lines->PositionCount(); ++i)
-                    for (const int k : {i, i + 1}) {
-                        const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
-                        strip.data.insert(strip.data.end(), {p.x, p.y, p.z, 0, 1, 0});
-                    }
-                strip.color = object->GetComponent<Renderer>() != nullptr ? ObjectColor(*object) : Color(1.0f, 0.2f, 0.2f);
-                lines_.push_back(std::move(strip));
+        if (object->GetLayer() != ui) {
+            Drawn drawn;
+            drawn.object = object;
+            drawn.world = placed;
+            // The first of each kind, as GetComponent finds it.
+            for (const auto& component : object->Components()) {
+                if (component->IsPendingDestroy()) continue;
+                const Component* c = component.get();
+                if (drawn.renderer == nullptr) drawn.renderer = dynamic_cast<const Renderer*>(c);
+                if (drawn.lines == nullptr) drawn.lines = dynamic_cast<const LineRenderer*>(c);
+                if (drawn.effect == nullptr) drawn.effect = dynamic_cast<const ParticleEffect*>(c);
+                if (drawn.decal == nullptr) drawn.decal = dynamic_cast<const Decal*>(c);
             }
+            // The debug view draws colliders, which any object may have.
+            if (drawn.renderer != nullptr || drawn.lines != nullptr || drawn.effect != nullptr || drawn.decal != nullptr || debugView_)
+                drawn_.push_back(drawn);
         }
         for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.emplace_back(object->GetChild(i), placed);
     }
+}
 
-    const bool shadows = shadowFbo_ != 0 && !camera.orthographic && EffectOf(camera, "Shadows") != nullptr;
-    const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera) : glm::mat4(1.0f);
+void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
+    const glm::mat4 viewProj = ViewProjection(camera);
+    const Transform* view = camera.GetGameObject()->GetTransform();
+    cameraRight_ = G(view->Right());
+    cameraUp_ = G(view->Up());
+    cameraForward_ = G(view->Forward());
+    instances_.clear();
+    colliders_.clear();
+    lines_.clear();
+    for (const Drawn& drawn : drawn_) {
+        const GameObject* object = drawn.object;
+        if (!camera.cullingMask.Contains(object->GetLayer())) continue;
+        CollectObject(drawn);
+        if (const LineRenderer* lines = drawn.lines; lines != nullptr && lines->IsActiveAndEnabled() && lines->PositionCount() > 1) {
+            const Transform* t = object->GetTransform();
+            LineStrip strip;
+            for (int i = 0; i + 1 < lines->PositionCount(); ++i)
+                for (const int k : {i, i + 1}) {
+                    const Vec3 p = lines->useWorldSpace ? lines->GetPosition(k) : t->TransformPoint(lines->GetPosition(k));
+                    strip.data.insert(strip.data.end(), {p.x, p.y, p.z, 0, 1, 0});
+                }
+            strip.color = drawn.renderer != nullptr ? ObjectColor(*object, drawn.renderer) : Color(1.0f, 0.2f, 0.2f);
+            lines_.push_back(std::move(strip));
+        }
+    }
+
+    const ImageEffect* shadowEffect = camera.orthographic ? nullptr : EffectOf(camera, "Shadows");
+    const bool shadows = shadowFbo_ != 0 && shadowEffect != nullptr;
+    const glm::mat4 lightViewProj = shadows ? DrawShadowMap(camera, ShadowSizeOf(*shadowEffect)) : glm::mat4(1.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(worldProgram_);
-    glUniformMatrix4fv(loc_.w_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(loc_.w_uLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(loc_.w_uSunDir, 1, glm::value_ptr(kSunDir));
-    glUniform3fv(loc_.w_uSunColor, 1, glm::value_ptr(kSunColor));
-    glUniform3fv(loc_.w_uSkyAmbient, 1, glm::value_ptr(kSkyAmbient));
-    glUniform3fv(loc_.w_uGroundAmbient, 1, glm::value_ptr(kGroundAmbient));
-    glUniform3fv(loc_.w_uFogColor, 1, glm::value_ptr(kHorizon));
     const Vec3 eye = camera.GetGameObject()->GetTransform()->GetPosition();
-    glUniform3f(loc_.w_uCameraPos, eye.x, eye.y, eye.z);
     // Thick enough to hide the far plane: at the drawn distance the haze is all but whole.
     const ImageEffect* fog = camera.orthographic ? nullptr : EffectOf(camera, "Fog");
-    glUniform1f(loc_.w_uFogDensity, fog != nullptr ? 1.7f * fog->intensity / std::max(camera.farClipPlane, 1.0f) : 0.0f);
-    glUniform1i(loc_.w_uShadows, shadows ? 1 : 0);
-    glUniform1i(loc_.w_uShadowMap, 1);
+    pass_.viewProj = viewProj;
+    pass_.lightViewProj = lightViewProj;
+    pass_.eye = G(eye);
+    pass_.fogDensity = fog != nullptr ? 1.7f * fog->intensity / std::max(camera.farClipPlane, 1.0f) : 0.0f;
+    pass_.shadows = shadows;
+    boundVariant_ = -1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);
 
     stats_.culled += Cull(instances_, viewProj);
-    // Near shapes first, so that the depth test spares the shading of what they hide.
+    // Near shapes first, so that the depth test spares the shading of what they hide. A plane
+    // is as near as its surface: of the ground's layers (a square on the ground, a road on the
+    // square) the upper hides the lower.
     const glm::vec3 eyeAt = G(eye);
-    std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
-        return glm::dot(glm::vec3(a.model[3]) - eyeAt, glm::vec3(a.model[3]) - eyeAt) <
-               glm::dot(glm::vec3(b.model[3]) - eyeAt, glm::vec3(b.model[3]) - eyeAt);
-    });
+    for (Instance& i : instances_) {
+        const glm::vec3 toEye = eyeAt - glm::vec3(i.model[3]);
+        const glm::vec3 up(i.model[1]);
+        i.nearness = KindOfKey(i.mesh) == MeshKind::Plane ? std::abs(glm::dot(toEye, up)) / std::max(glm::length(up), 1e-6f)
+                                                          : glm::length(toEye);
+    }
+    std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) { return a.nearness < b.nearness; });
     DrawInstances(instances_, false, sky ? &viewProj : nullptr);
+    if (!lines_.empty()) {
+        Instance unlit;
+        unlit.surface = glm::vec4(0, 1, 0, 0);
+        UseWorldProgram(unlit);
+        glEnable(GL_BLEND);
+    }
     for (LineStrip& strip : lines_) {
         glBindBuffer(GL_ARRAY_BUFFER, line_.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(strip.data.size() * sizeof(float)), strip.data.data(), GL_DYNAMIC_DRAW);
@@ -721,11 +848,17 @@ void GLRenderer::DrawSky(const glm::mat4& viewProj) {
     stats_.triangles += 2;
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    glEnable(GL_BLEND);
-    glUseProgram(worldProgram_);
+    boundVariant_ = -1;
 }
 
-glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
+glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera, int size) {
+    if (size != shadowSize_) {
+        // The framebuffer keeps the texture; only its storage changes.
+        shadowSize_ = size;
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     const Transform* t = camera.GetGameObject()->GetTransform();
     // Centred a little ahead of the camera, on the ground, where the battle is.
     glm::vec3 ahead = G(t->Forward());
@@ -734,7 +867,7 @@ glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
     glm::vec3 focus = G(t->GetPosition()) + ahead * (kShadowReach * 0.6f);
     focus.y = 0;
     // Whole texels only, so the shadows' edges stay put while the camera moves.
-    const float texel = 2 * kShadowReach / kShadowSize;
+    const float texel = 2 * kShadowReach / static_cast<float>(size);
     focus = glm::floor(focus / texel) * texel;
     const glm::mat4 view = glm::lookAt(focus + kSunDir * 120.0f, focus, glm::vec3(0, 1, 0));
     const glm::mat4 lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 260.0f) * view;
@@ -748,7 +881,8 @@ glm::mat4 GLRenderer::DrawShadowMap(const Camera& camera) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowSize, kShadowSize);
+    glViewport(0, 0, size, size);
+    stats_.shadowMapSize = size;
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -773,15 +907,23 @@ void GLRenderer::DrawLines(const Mesh& mesh, Color color) {
     ++stats_.drawCalls;
 }
 
-// Opaque instances first, then the translucent ones, each pass one instanced draw per mesh.
+// Opaque instances first, then the translucent ones, each pass one instanced draw per mesh and
+// shading. Opaque planes come after the other opaque shapes: the ground lies behind what
+// stands on it.
 void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass, const glm::mat4* skyViewProj) {
     if (instances.empty()) {
         if (skyViewProj != nullptr) DrawSky(*skyViewProj);
         return;
     }
-    std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
+    // The shadow map needs depth alone: one draw per mesh whatever the shading.
+    auto variant = [&](const Instance& i) { return shadowPass ? 0 : WorldVariant(i.surface, pass_.shadows, pass_.fogDensity > 0.0f); };
+    std::stable_sort(instances.begin(), instances.end(), [&](const Instance& a, const Instance& b) {
         const bool ta = a.color.a < 0.999f, tb = b.color.a < 0.999f;
-        return ta != tb ? tb : a.mesh < b.mesh;
+        if (ta != tb) return tb;
+        const bool pa = !ta && KindOfKey(a.mesh) == MeshKind::Plane, pb = !tb && KindOfKey(b.mesh) == MeshKind::Plane;
+        if (pa != pb) return pb;
+        const int va = variant(a), vb = variant(b);
+        return va != vb ? va < vb : a.mesh < b.mesh;
     });
     std::vector<float> data;
     data.reserve(instances.size() * kInstanceFloats);
@@ -800,9 +942,19 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
             DrawSky(*skyViewProj);
             skyDrawn = true;
         }
+        const int shading = variant(instances[first]);
         while (last < instances.size() && instances[last].mesh == instances[first].mesh &&
-               (instances[last].color.a < 0.999f) == translucent)
+               (instances[last].color.a < 0.999f) == translucent && variant(instances[last]) == shading)
             ++last;
+        if (!shadowPass) {
+            if (!UseWorldProgram(instances[first])) {
+                first = last;
+                continue;
+            }
+            // Opaque shapes overwrite: blending would read every pixel back for nothing.
+            if (translucent) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+        }
         const Mesh& mesh = MeshOf(instances[first].mesh);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -822,16 +974,18 @@ void GLRenderer::DrawInstances(std::vector<Instance>& instances, bool shadowPass
     if (!skyDrawn) DrawSky(*skyViewProj);
 }
 
-void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world) {
+void GLRenderer::CollectObject(const Drawn& drawn) {
+    const GameObject& object = *drawn.object;
+    const glm::mat4& world = drawn.world;
     auto add = [](std::vector<Instance>& to, MeshKind kind, Vec3 size, const glm::mat4& placed, Color c,
                   glm::vec4 surface = glm::vec4(0, 1, 0, 0)) {
         // A plane's height does not matter and a flat axis would lose the normals.
         const Vec3 scale = kind == MeshKind::Plane ? Vec3(size.x, 1.0f, size.z) : Vec3::Max(size, Vec3::One() * 1e-4f);
-        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface});
+        to.push_back({MeshKey(kind, size), placed * glm::scale(glm::mat4(1.0f), G(scale)), c, surface, 0.0f});
     };
-    if (const auto* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->IsActiveAndEnabled())
+    if (const Renderer* renderer = drawn.renderer; renderer != nullptr && renderer->IsActiveAndEnabled())
         add(instances_, renderer->mesh, renderer->size, world * glm::translate(glm::mat4(1.0f), G(renderer->center)),
-            ObjectColor(object), glm::vec4(SurfaceOf(renderer->material.surface), 0, 0, 0));
+            ObjectColor(object, renderer), glm::vec4(SurfaceOf(renderer->material.surface), 0, 0, 0));
     if (debugView_) {
         const Color color = LayerColor(object);
         for (const auto& component : object.Components()) {
@@ -851,10 +1005,10 @@ void GLRenderer::CollectObject(const GameObject& object, const glm::mat4& world)
             }
         }
     }
-    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect != nullptr && effect->IsActiveAndEnabled()) {
+    if (const ParticleEffect* effect = drawn.effect; effect != nullptr && effect->IsActiveAndEnabled()) {
         if (effect->kind == ParticleKind::Tracer) CollectTracer(object, *effect, glm::vec3(world[3]));
         else if (effect->IsPlaying() && effect->kind != ParticleKind::None) CollectParticles(*effect, world);
-    } else if (const auto* decal = object.GetComponent<Decal>(); decal != nullptr && decal->IsActiveAndEnabled()) {
+    } else if (const Decal* decal = drawn.decal; decal != nullptr && decal->IsActiveAndEnabled()) {
         // A decal keeps its own size whatever the object's scale.
         const Transform* t = object.GetTransform();
         const glm::mat4 placed = glm::translate(glm::mat4(1.0f), G(t->GetPosition())) * Basis(t->GetRotation());
@@ -930,7 +1084,7 @@ void GLRenderer::CollectParticles(const ParticleEffect& effect, const glm::mat4&
         m[2] = glm::vec4(cameraUp_ * size, 0);
         m[3] = glm::vec4(at, 1);
         c.a = std::min(c.a, 0.998f);
-        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0)});
+        instances_.push_back({static_cast<int>(MeshKind::Plane), m, c, glm::vec4(7, 1, 0, 0), 0.0f});
     }
 }
 
@@ -956,7 +1110,7 @@ void GLRenderer::CollectTracer(const GameObject& object, const ParticleEffect& e
     m[3] = glm::vec4(trail.current - streak * (length * 0.5f), 1);
     Color c = effect.color;
     c.a = std::min(c.a, 0.998f);
-    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0)});
+    instances_.push_back({static_cast<int>(MeshKind::Box), m, c, glm::vec4(0, 1, 0, 0), 0.0f});
 }
 
 void GLRenderer::DrawWidgets(World& world, int width, int height) {

@@ -6,15 +6,18 @@
 //   depth, later ones depth only. Hidden objects and inactive subtrees are not drawn.
 // - The world is drawn from the objects' renderers: each renderer's mesh (engine/Mesh.h) at its
 //   size and centre, in its material's "_Color". Every mesh is uploaded once and drawn
-//   instanced: one draw call per mesh and pass, whatever the number of objects. Shapes whose
-//   bounding ball lies outside the camera's view volume are not drawn; the far clip plane is
-//   the drawn distance.
+//   instanced: one draw call per mesh, surface and pass, whatever the number of objects.
+//   Opaque shapes are drawn near first and without blending, the planes (the ground's layers)
+//   after the rest, the sky after them and the translucent shapes last. Shapes whose bounding
+//   ball lies outside the camera's view volume are not drawn; the far clip plane is the drawn
+//   distance.
 // - Light: a sun with ambient light from the sky and the ground, over a sky gradient behind the
 //   first perspective camera. Materials' surfaces ("Brick", "Concrete", "Wood", "Metal",
 //   "Foliage", "Cloth") are drawn by the shader over their colour. A camera's own image
 //   effects choose the detail: an enabled "Shadows" draws the sun's shadows (a shadow map
-//   around the camera), an enabled "Fog" blends the distance into the haze (thicker with its
-//   intensity, full at the far clip plane); without them neither is drawn.
+//   around the camera, 2048 texels square at full intensity, 1024 at half), an enabled "Fog"
+//   blends the distance into the haze (thicker with its intensity, full at the far clip
+//   plane); without them neither is drawn.
 // - Colliders are not drawn, except in the debug view (SetDebugView; the window's F3): then
 //   every enabled collider shows as a wire frame of its world shape, coloured per layer
 //   (heads, tagged "RoleHead", a skin tone). Line renderers are drawn as lines, decals as
@@ -42,8 +45,11 @@
 
 namespace engine {
 class Camera;
+class Decal;
 class GameObject;
+class LineRenderer;
 class ParticleEffect;
+class Renderer;
 class World;
 namespace ui {
 class Panel;
@@ -71,6 +77,8 @@ struct RenderStats {
     int uiTriangles = 0;
     /// World shapes left out because they lay outside the view.
     int culled = 0;
+    /// The side of the shadow map drawn, in texels; 0 without shadows.
+    int shadowMapSize = 0;
 };
 
 class GLRenderer {
@@ -105,24 +113,37 @@ private:
         Color color;
         /// x: the material's surface (SurfaceOf), y: 1 for a shape drawn unlit in its colour.
         glm::vec4 surface{0.0f};
+        /// How near the camera, for the drawing order (DrawWorld).
+        float nearness = 0.0f;
     };
     struct Icon {
         unsigned int texture = 0;
         int width = 0;
         int height = 0;
     };
+    // One compiled variant of the world shader (WorldVariant) and its uniforms.
+    struct WorldProgram {
+        unsigned int id = 0;
+        int uViewProj = -1;
+        int uLightViewProj = -1;
+        int uSunDir = -1;
+        int uSunColor = -1;
+        int uSkyAmbient = -1;
+        int uGroundAmbient = -1;
+        int uCameraPos = -1;
+        int uFogColor = -1;
+        int uFogDensity = -1;
+        int uShadowMap = -1;
+    };
+    // What the current camera's world pass sets in every variant it uses.
+    struct WorldPass {
+        glm::mat4 viewProj{1.0f};
+        glm::mat4 lightViewProj{1.0f};
+        glm::vec3 eye{0.0f};
+        float fogDensity = 0.0f;
+        bool shadows = false;
+    };
     struct Locations {
-        int w_uViewProj = -1;
-        int w_uLightViewProj = -1;
-        int w_uSunDir = -1;
-        int w_uSunColor = -1;
-        int w_uSkyAmbient = -1;
-        int w_uGroundAmbient = -1;
-        int w_uCameraPos = -1;
-        int w_uFogColor = -1;
-        int w_uFogDensity = -1;
-        int w_uShadows = -1;
-        int w_uShadowMap = -1;
         int s_uInverseViewProj = -1;
         int s_uSunDir = -1;
         int s_uHorizon = -1;
@@ -138,11 +159,27 @@ private:
     };
 
 
-    void DrawWorld(const Camera& camera, World& world, bool sky);
+    // An object a camera may draw: where it is and what it shows, found once per frame.
+    struct Drawn {
+        const GameObject* object = nullptr;
+        glm::mat4 world{1.0f};
+        const Renderer* renderer = nullptr;
+        const LineRenderer* lines = nullptr;
+        const ParticleEffect* effect = nullptr;
+        const Decal* decal = nullptr;
+    };
+    /// Every active object outside the interface that shows something, with its world matrix.
+    void GatherDrawn(World& world);
+    void DrawWorld(const Camera& camera, bool sky);
+    /// Binds the world shader's variant for an instance in this pass, linked on first use; false
+    /// when it cannot be linked.
+    bool UseWorldProgram(const Instance& instance);
+    /// The world shader's variant, linked on first use (id 0, with `error`, when it cannot be).
+    const WorldProgram& LinkWorld(int variant, std::string& error);
     void DrawSky(const glm::mat4& viewProj);
-    /// The sun's view of the opaque shapes around the camera; its view-projection.
-    glm::mat4 DrawShadowMap(const Camera& camera);
-    void CollectObject(const GameObject& object, const glm::mat4& world);
+    /// The sun's view of the opaque shapes around the camera, `size` texels square; its view-projection.
+    glm::mat4 DrawShadowMap(const Camera& camera, int size);
+    void CollectObject(const Drawn& drawn);
     /// A playing effect's particles, as spots facing the camera.
     void CollectParticles(const ParticleEffect& effect, const glm::mat4& world);
     /// A tracer: the streak its object flew since the last frame drawn.
@@ -167,16 +204,20 @@ private:
 
     std::string resourcesDir_;
     std::unique_ptr<TextCache> text_;
-    unsigned int worldProgram_ = 0;
+    std::map<int, WorldProgram> worldPrograms_;
+    WorldPass pass_;
+    int boundVariant_ = -1;
     unsigned int skyProgram_ = 0;
     unsigned int shadowProgram_ = 0;
     unsigned int shadowFbo_ = 0;
     unsigned int shadowTexture_ = 0;
+    int shadowSize_ = 0;
     unsigned int uiProgram_ = 0;
     Locations loc_;
     std::map<int, Mesh> meshes_;
     Mesh line_;
     unsigned int instanceVbo_ = 0;
+    std::vector<Drawn> drawn_;
     std::vector<Instance> instances_;
     std::vector<Instance> colliders_;
     struct LineStrip {

@@ -50,6 +50,9 @@ constexpr const char* kShadows = "Shadows";
 constexpr const char* kFog = "Fog";
 // How far the battle camera draws at each quality, in metres.
 constexpr float kDrawnDistance[] = {150.0f, 250.0f, 400.0f};
+// The shadows' detail at each quality that draws them (the renderer's shadow map: 1024 texels
+// square at half, 2048 at full).
+constexpr float kShadowDetail[] = {0.0f, 0.5f, 1.0f};
 
 }  // namespace
 
@@ -138,7 +141,10 @@ void CameraManager::ApplyGraphicsQuality() {
     for (engine::ImageEffect* effect : view->GetGameObject()->GetComponents<engine::ImageEffect>()) {
         if (effect->kind == kColorGrading) effect->SetEnabled(quality == 1 || quality == 2);
         if (effect->kind == kAntialiasing) effect->SetEnabled(quality == 2);
-        if (effect->kind == kShadows) effect->SetEnabled(quality == 1 || quality == 2);
+        if (effect->kind == kShadows) {
+            effect->SetEnabled(quality == 1 || quality == 2);
+            effect->intensity = kShadowDetail[std::clamp(quality, 0, 2)];
+        }
         if (effect->kind == kFog) effect->SetEnabled(true);
     }
     if (auto* camera = view->GetComponent<engine::Camera>()) camera->farClipPlane = kDrawnDistance[std::clamp(quality, 0, 2)];

@@ -97,16 +97,23 @@ TEST_F(Cameras, TheGraphicsQualityPicksTheImageEffects) {
         ADD_FAILURE() << kind;
         return false;
     };
+    auto intensity = [&](const char* kind) {
+        for (engine::ImageEffect* e : effects)
+            if (e->kind == kind) return e->intensity;
+        ADD_FAILURE() << kind;
+        return -1.0f;
+    };
     const engine::Camera* camera = view_->GetComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
     const struct {
         int quality;
         bool grading, antialiasing, shadows, fog;
         float drawnDistance;
-    } cases[] = {{0, false, false, false, true, 150},
-                 {1, true, false, true, true, 250},
-                 {2, true, true, true, true, 400},
-                 {0, false, false, false, true, 150}};
+        float shadowDetail;  // the shadow map: 1024 texels square at half, 2048 at full
+    } cases[] = {{0, false, false, false, true, 150, 0.0f},
+                 {1, true, false, true, true, 250, 0.5f},
+                 {2, true, true, true, true, 400, 1.0f},
+                 {0, false, false, false, true, 150, 0.0f}};
     for (const auto& c : cases) {
         Role().GraphQuality = c.quality;
         core::GameHelper::Instance().RaiseSettingsChanged();
@@ -115,6 +122,7 @@ TEST_F(Cameras, TheGraphicsQualityPicksTheImageEffects) {
         EXPECT_EQ(enabled("Shadows"), c.shadows) << c.quality;
         EXPECT_EQ(enabled("Fog"), c.fog) << c.quality;
         EXPECT_FLOAT_EQ(camera->farClipPlane, c.drawnDistance) << c.quality;
+        EXPECT_FLOAT_EQ(intensity("Shadows"), c.shadowDetail) << c.quality;
     }
 }
 

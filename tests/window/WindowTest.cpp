@@ -326,6 +326,62 @@ TEST_F(WindowTest, RenderersAreDrawnByTheirMeshOneDrawPerMesh) {
     EXPECT_GT(CountNear(frame, 0, 0, kWidth, kHeight / 2.0f - 40, engine::Color(0.2f, 0.3f, 0.9f), 70), 200);
 }
 
+// Every surface is drawn with and without the haze and the shadows (each its own shader): the
+// wall shows in its colour, and each surface's pattern differs from the plain one.
+TEST_F(WindowTest, EverySurfaceIsDrawnUnderEveryDetail) {
+    engine::GameObject* eye = engine::GameObject::Create("TestCamera");
+    eye->GetTransform()->SetPosition({0, 1, -10});
+    eye->AddComponent<engine::Camera>()->depth = 100;
+    auto* fog = eye->AddComponent<engine::ImageEffect>();
+    fog->kind = "Fog";
+    auto* shadows = eye->AddComponent<engine::ImageEffect>();
+    shadows->kind = "Shadows";
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({0, 1, 0});
+    auto* renderer = wall->AddComponent<engine::Renderer>();
+    renderer->size = {6, 4, 0.5f};
+    renderer->material.SetColor("_Color", engine::Color(0.8f, 0.15f, 0.1f));
+    const float x0 = kWidth / 2.0f - 30, x1 = kWidth / 2.0f + 30, y0 = kHeight / 2.0f - 30, y1 = kHeight / 2.0f + 30;
+    const int area = 60 * 60;
+    auto reddish = [&](const Image& frame) {
+        int n = 0;
+        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+                const std::uint32_t p = frame.At(x, frame.height - 1 - y);
+                n += static_cast<int>(p >> 24) > static_cast<int>((p >> 16) & 0xFF) + 40;
+            }
+        return n;
+    };
+    auto meanDifference = [&](const Image& a, const Image& b) {
+        double sum = 0;
+        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
+                for (int k = 8; k < 32; k += 8)
+                    sum += std::abs(static_cast<int>((a.At(x, y) >> k) & 0xFF) - static_cast<int>((b.At(x, y) >> k) & 0xFF));
+        return sum / (3.0 * area);
+    };
+    const struct {
+        const char* name;
+        bool fog, shadows;
+    } details[] = {{"plain", false, false}, {"haze", true, false}, {"haze and shadows", true, true}, {"shadows", false, true}};
+    const char* const surfaces[] = {"", "Brick", "Concrete", "Wood", "Metal", "Foliage", "Cloth"};
+    for (const auto& detail : details) {
+        fog->SetEnabled(detail.fog);
+        shadows->SetEnabled(detail.shadows);
+        Image plain;
+        for (const char* surface : surfaces) {
+            SCOPED_TRACE(std::string(detail.name) + " " + surface);
+            renderer->material.surface = surface;
+            D().Step();
+            const Image frame = window_->Capture();
+            EXPECT_EQ(window_->Stats().shapes, 1);
+            EXPECT_GT(reddish(frame), area / 2) << "the wall in its colour";
+            if (*surface == '\0') plain = frame;
+            else EXPECT_GT(meanDifference(frame, plain), 1.0) << "its pattern over the colour";
+        }
+    }
+}
+
 // Each key of resources/Config/keys.json in a battle of 81101, followed by what its button does.
 TEST_F(WindowTest, EachBattleKeyReachesItsButton) {
     ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
@@ -632,6 +688,7 @@ TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
     D().Step();
     const Image plain = window_->Capture();
     const int plainDraws = window_->Stats().drawCalls;
+    EXPECT_EQ(window_->Stats().shadowMapSize, 0) << "no shadows, no map";
 
     auto* shadows = eye->AddComponent<engine::ImageEffect>();
     shadows->kind = "Shadows";
@@ -639,6 +696,16 @@ TEST_F(WindowTest, ShadowsAndFogFollowTheCamerasImageEffects) {
     const Image shaded = window_->Capture();
     EXPECT_GT(window_->Stats().drawCalls, plainDraws) << "the shadow map is drawn first";
     EXPECT_LT(Brightness(shaded), Brightness(plain) - 2) << "the roof's shadow lies on the ground";
+    // The effect's intensity is the shadows' detail, as each graphics quality sets it.
+    const struct {
+        float intensity;
+        int size;
+    } details[] = {{1.0f, 2048}, {0.5f, 1024}, {0.25f, 512}, {0.0f, 512}};
+    for (const auto& row : details) {
+        shadows->intensity = row.intensity;
+        window_->Capture();
+        EXPECT_EQ(window_->Stats().shadowMapSize, row.size) << row.intensity;
+    }
     shadows->SetEnabled(false);
 
     auto* fog = eye->AddComponent<engine::ImageEffect>();

@@ -11,7 +11,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
-#include "src/battle/BattlePoint.h"
 #include "src/battle/CameraManager.h"
 #include "src/battle/EnemyPoseCamera.h"
 #include "src/battle/EventRoleActions.h"
@@ -20,8 +19,8 @@
 #include "src/battle/NavPointBase.h"
 #include "src/battle/PassController.h"
 #include "src/battle/RoleNavBase.h"
+#include "src/battle/RolePathStep.h"
 #include "src/battle/RolePlayer.h"
-#include "src/battle/RoundController.h"
 #include "src/battle/WeaponArmPlayer.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle/WeaponControlEnemy.h"
@@ -57,12 +56,6 @@ battle_ui::BattleUIController* UI() { return battle_ui::BattleUIController::CurB
 bool IsEnemyPoseCamera() {
     const CameraManager* cameras = CameraManager::Instance();
     return cameras != nullptr && cameras->IsEnemyPoseCamera();
-}
-
-bool IsAlarmRaised() {
-    const auto* ui = UI();
-    const RoundController* round = ui != nullptr ? ui->GetRoundController() : nullptr;
-    return round != nullptr && round->RoundAlarmRaised;
 }
 
 void SetActiveIf(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -182,42 +175,16 @@ void RoleEnemy::Birth() {
     deathElapsed = 0.0f;
     deathType = -1;
     machine.pendingState = machine.currentState = machine.resumeState = State::Identity;
-    battle::HpDamage* hp = HpDamage();
-    if (hp != nullptr) {
-        hp->SetShowDeathBody(false);
-        if (skinData != nullptr) hp->hpTotal = skinData->EquipP0Hp();
-        hp->Birth();
-    }
-
-    if (nav != nullptr) {
-        nav->Birth();
-        if (const NavPointBase* point = nav->CurrentNavPoint())
-            GetTransform()->SetPosition(point->GetTransform()->GetPosition());
-    }
-    GetGameObject()->SetActive(true);
+    pathstep::BirthOnPath(*this, skinData != nullptr ? std::optional<int>(skinData->EquipP0Hp()) : std::nullopt);
     SetupHud();
     if (engine::Animator* animator = Anim()) animator->Play(hashIdle, 0, 0.0f);
     ResumeMove();
     OnBirthDone.Raise();
 }
 
-void RoleEnemy::ResumeMove() {
-    isAttacked = false;
-    roleAttack.attackElapsed = 0.0f;
-    roleAttack.attackedTimes = 0;
-    battle::RoleNavBase* nav = RoleNavBase();
-    if (nav != nullptr && !nav->IsArrivedTerminal()) nav->GoNextPoint();
-}
+void RoleEnemy::ResumeMove() { pathstep::ResumeMove(RoleNavBase(), roleAttack, isAttacked); }
 
-void RoleEnemy::RestartPatrol() {
-    isAttacked = false;
-    roleAttack.attackElapsed = 0.0f;
-    roleAttack.attackedTimes = 0;
-    if (battle::RoleNavBase* nav = RoleNavBase()) {
-        nav->Birth();
-        nav->GoDestPoint();
-    }
-}
+void RoleEnemy::RestartPatrol() { pathstep::RestartPatrol(RoleNavBase(), roleAttack, isAttacked); }
 
 void RoleEnemy::Kill(const std::shared_ptr<WeaponArmPlayerData>& hit) {
     const DamageType type = hit != nullptr ? hit->DamageType : DamageType::Identity;
@@ -396,22 +363,8 @@ void RoleEnemy::UpdateEnemyState(float deltaTime) {
         if (UpdateDeathCleanUp(deltaTime)) RequestState(State::Death);
         return;
     }
-    if (isAttacked) {
-        RequestState(State::Attacked);
-        if (machine.IsClipFinished(Anim(), hashAttacked)) {
-            RequestState(machine.resumeState);
-            isAttacked = false;
-        }
-        return;
-    }
     battle::RoleNavBase* nav = RoleNavBase();
-    if (nav == nullptr) return;
-    if (nav->IsPatrolPathAlarm() && !nav->AlarmRunStarted && !nav->IsArrivedTerminal()) {
-        nav->AlarmRunStarted = true;
-        ResumeMove();
-        RequestState(State::Run);
-        return;
-    }
+    if (pathstep::UpdateReactions(machine, Anim(), hashAttacked, nav, roleAttack, isAttacked) || nav == nullptr) return;
     if (nav->IsNaving()) {
         if (nav->CheckNavDone()) {
             nav->StopNav();
@@ -432,7 +385,7 @@ void RoleEnemy::UpdateEnemyState(float deltaTime) {
         return;
     }
     const NavPathBase* path = nav->RolePath();
-    if (path == nullptr || !path->IsPatrolPath() || IsAlarmRaised())
+    if (path == nullptr || !path->IsPatrolPath() || pathstep::IsAlarmRaised())
         UpdateAttackStep();
     else
         RequestState(State::Idle);
@@ -447,7 +400,7 @@ bool RoleEnemy::OnArriveTerminal() {
         if (ui != nullptr && ui->IsGameRunning()) ui->ShowFailPanel(battle_ui::FailType::VipGone);
         return false;
     }
-    if (path != nullptr && path->IsPatrolPath() && !IsAlarmRaised()) {
+    if (path != nullptr && path->IsPatrolPath() && !pathstep::IsAlarmRaised()) {
         RestartPatrol();
         RequestState(State::Run);
         return true;
@@ -455,14 +408,7 @@ bool RoleEnemy::OnArriveTerminal() {
     return false;
 }
 
-void RoleEnemy::UpdateAttackStep() {
-    const battle::RoleNavBase* nav = RoleNavBase();
-    const NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
-    if (path != nullptr && path->enableNavAttack) roleAttack.navAttackInfo = path->navAttackInfo;
-    const auto* point = dynamic_cast<const BattlePoint*>(nav != nullptr ? nav->CurrentNavPoint() : nullptr);
-    if (point != nullptr && point->enableNavAttack) roleAttack.navAttackInfo = point->navAttackInfo;
-    roleAttack.UpdateAttack();
-}
+void RoleEnemy::UpdateAttackStep() { pathstep::UpdateAttack(RoleNavBase(), roleAttack); }
 
 // --- the late step ---
 

@@ -72,13 +72,9 @@ void ShopWeapon::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &ShopWeapon::OnTypeBtnClick);
     if (engine::GameObject* content = goWeaponContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(goWeaponGroup.Get());
-    m_List.SetItemTemplate(goWeaponTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnWeaponCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<WeaponGridItem>()) cell->RefreshInShop();
-    };
+    m_List.Setup(goWeaponGroup.Get(), goWeaponTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&WeaponGridItem::RefreshInShop), core::SortBefore(&OnWeaponCustomSort));
 }
 
 void ShopWeapon::Start() { LoadWeapons(); }

@@ -47,19 +47,15 @@ void WareHouseMerc::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &WareHouseMerc::OnTypeBtnClick);
     if (engine::GameObject* content = goGridContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(itemGroup.Get());
-    m_List.SetItemTemplate(itemTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [](engine::GameObject* item, const std::string& seqId) {
+    const auto fill = [](engine::GameObject* item, const std::string& seqId) {
         auto* cell = item->GetComponent<GridItemMerc>();
         if (cell == nullptr) return;
         cell->dataArchive = Helper().PlayerArchive->GetMercDataArchive(seqId, core::OnMiss::Log);
         cell->configData = cell->dataArchive ? Helper().GetMercData(*cell->dataArchive, core::OnMiss::Quiet) : nullptr;
         item->SetName(cell->dataArchive ? cell->dataArchive->MercID : seqId);
     };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<GridItemMerc>()) cell->RefreshInWarehouse();
-    };
+    m_List.Setup(itemGroup.Get(), itemTemp.Get(), fill, core::RefreshCell(&GridItemMerc::RefreshInWarehouse),
+                 core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseMerc::Start() { LoadDatas(); }

@@ -58,13 +58,9 @@ void WareHouseWeapon::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &WareHouseWeapon::OnTypeBtnClick);
     if (engine::GameObject* content = goWeaponContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(gunGroup.Get());
-    m_List.SetItemTemplate(gunTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<WeaponGridItem>()) cell->RefreshInWarehouse();
-    };
+    m_List.Setup(gunGroup.Get(), gunTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&WeaponGridItem::RefreshInWarehouse), core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseWeapon::Start() { LoadWeapons(); }

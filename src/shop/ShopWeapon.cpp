@@ -16,6 +16,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/shop/CategoryButtons.h"
 #include "src/shop/PanelShop.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponShopDialog.h"
@@ -43,17 +44,7 @@ int FlooredPower(engine::Transform* cell) {
 
 }  // namespace
 
-data::WeaponTypes ShopWeapon::TypeOfButton(int position) {
-    using T = data::WeaponTypes;
-    switch (position) {
-        case 0: return T::All;
-        case 1: return T::Rifle;
-        case 2: return T::Snipe;
-        case 3: return T::Scatter;
-        case 4: return T::Gatling;
-        default: return T::Identity;
-    }
-}
+data::WeaponTypes ShopWeapon::TypeOfButton(int position) { return WeaponTypeAt(position); }
 
 int ShopWeapon::ButtonOfType(data::WeaponTypes type) {
     using T = data::WeaponTypes;
@@ -92,19 +83,12 @@ void ShopWeapon::EnterShow() {
 
 void ShopWeapon::EnterToggle(data::WeaponTypes type) {
     m_CurType = type;
-    if (engine::GameObject* content = goWeaponContent.Get())
-        if (!(content->GetTransform()->GetLocalPosition() == m_ContentStart))
-            if (auto* scroll = content->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();
+    ResetScrollIfMoved(goWeaponContent.Get(), m_ContentStart);
     LoadWeapons();
 }
 
 void ShopWeapon::OnTypeBtnClick(engine::GameObject* button) {
-    data::WeaponTypes type = data::WeaponTypes::Identity;
-    for (std::size_t i = 0; i < goWeaponCategoryBtns.size(); ++i)
-        if (goWeaponCategoryBtns[i].Get() == button) {
-            type = TypeOfButton(static_cast<int>(i));
-            break;
-        }
+    const data::WeaponTypes type = ClickedWeaponType(goWeaponCategoryBtns, button);
     if (type == m_CurType) return;
     EnterToggle(type);
 }

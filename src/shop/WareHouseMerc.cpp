@@ -11,6 +11,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
+#include "src/shop/CategoryButtons.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/WareHouseWeapon.h"
 
@@ -61,17 +62,10 @@ void WareHouseMerc::Awake() {
 void WareHouseMerc::Start() { LoadDatas(); }
 
 void WareHouseMerc::OnTypeBtnClick(engine::GameObject* button) {
-    data::WeaponTypes type = data::WeaponTypes::Identity;
-    for (std::size_t i = 0; i < goCategoryBtns.size(); ++i)
-        if (goCategoryBtns[i].Get() == button) {
-            type = WareHouseWeapon::TypeOfButton(static_cast<int>(i));
-            break;
-        }
+    const data::WeaponTypes type = ClickedWeaponType(goCategoryBtns, button);
     if (type == m_CurType) return;
     m_CurType = type;
-    if (engine::GameObject* content = goGridContent.Get())
-        if (!(content->GetTransform()->GetLocalPosition() == m_ContentStart))
-            if (auto* scroll = content->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();
+    ResetScrollIfMoved(goGridContent.Get(), m_ContentStart);
     LoadDatas();
 }
 

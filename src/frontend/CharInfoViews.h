@@ -57,7 +57,7 @@ protected:
     void RefreshPlayerItem();
     void RefreshMercItems();
     /// The start of both views' refresh: nothing before the archive is loaded; else the role
-    /// buttons, the view's own part (`showRole`: its stats and model) and the equipment panel on
+    /// buttons, the view's own step (`showRole`: its stats and model) and the equipment panel on
     /// the view's role (`selectRole`). The screen; null when the refresh ends there.
     PanelCharInfo* RefreshView(const std::function<void()>& showRole, void (CharEquipsPanel::*selectRole)());
     /// Makes the role model at the display point; null when the resource is missing.

@@ -191,6 +191,185 @@ bool ReadClip(ControllerReader& r, const json& c, AnimClip& clip, const std::str
     return true;
 }
 
+bool ReadParameter(ControllerReader& r, const json& p, std::size_t i, const AnimatorController& c,
+                   AnimParameter& param) {
+    std::string where = "parameter " + std::to_string(i);
+    if (!p.is_object()) return r.Fail(where, "must be an object");
+    if (!r.String(p, "name", param.name, where)) return false;
+    where += " '" + param.name + "'";
+    r.WarnUnknownKeys(p, {"name", "type", "default"}, where);
+    std::string type;
+    if (!r.String(p, "type", type, where)) return false;
+    if (!ParseParamType(type, param.type))
+        return r.Fail(where, "type '" + type + "' is not float, int, bool or trigger");
+    if (c.FindParameter(param.name) >= 0) return r.Fail(where, "declared twice");
+    if (auto d = p.find("default"); d != p.end()) {
+        switch (param.type) {
+            case AnimParamType::Float:
+                if (!d->is_number()) return r.Fail(where, "default must be a number");
+                param.defaultFloat = static_cast<float>(d->get<double>());
+                break;
+            case AnimParamType::Int:
+                if (!d->is_number_integer()) return r.Fail(where, "default must be an integer");
+                param.defaultInt = static_cast<int>(d->get<long long>());
+                break;
+            case AnimParamType::Bool:
+            case AnimParamType::Trigger:
+                if (!d->is_boolean()) return r.Fail(where, "default must be true or false");
+                param.defaultBool = d->get<bool>();
+                break;
+        }
+    }
+    return true;
+}
+
+bool ReadEvent(ControllerReader& r, const json& ev, const std::string& evWhere, AnimEvent& event) {
+    if (!ev.is_object()) return r.Fail(evWhere, "must be an object");
+    r.WarnUnknownKeys(ev, {"time", "name"}, evWhere);
+    bool hasTime = false;
+    if (!r.Number(ev, "time", event.time, evWhere, &hasTime)) return false;
+    if (!hasTime || event.time < 0 || event.time > 1)
+        return r.Fail(evWhere, "'time' must be a normalized time in [0, 1]");
+    if (!r.String(ev, "name", event.name, evWhere)) return false;
+    return true;
+}
+
+bool ReadVariant(ControllerReader& r, const json& vj, const std::string& vWhere, const AnimatorController& c,
+                 AnimClipVariant& variant) {
+    if (!vj.is_object()) return r.Fail(vWhere, "must be an object");
+    r.WarnUnknownKeys(vj, {"param", "above", "below", "clip"}, vWhere);
+    std::string paramName;
+    std::string clipName;
+    if (!r.String(vj, "param", paramName, vWhere) || !r.String(vj, "clip", clipName, vWhere)) return false;
+    variant.parameter = c.FindParameter(paramName);
+    if (variant.parameter < 0) return r.Fail(vWhere, "'" + paramName + "' is not a parameter");
+    const AnimParamType type = c.Parameters()[static_cast<std::size_t>(variant.parameter)].type;
+    if (type != AnimParamType::Float && type != AnimParamType::Int)
+        return r.Fail(vWhere, "'" + paramName + "' must be a float or int parameter");
+    variant.clip = c.FindClip(clipName);
+    if (variant.clip < 0) return r.Fail(vWhere, "clip '" + clipName + "' is not in 'clips'");
+    float bound = 0;
+    bool has = false;
+    if (!r.Number(vj, "above", bound, vWhere, &has)) return false;
+    if (has) variant.above = bound;
+    if (!r.Number(vj, "below", bound, vWhere, &has)) return false;
+    if (has) variant.below = bound;
+    if (!variant.above && !variant.below) return r.Fail(vWhere, "needs 'above' or 'below'");
+    return true;
+}
+
+bool ReadState(ControllerReader& r, const json& s, std::size_t i, const AnimatorController& c, AnimState& state) {
+    std::string where = "state " + std::to_string(i);
+    if (!s.is_object()) return r.Fail(where, "must be an object");
+    if (!r.String(s, "name", state.name, where)) return false;
+    where += " '" + state.name + "'";
+    r.WarnUnknownKeys(s, {"name", "length", "loop", "speed", "events", "clip", "variants"}, where);
+    bool hasLength = false;
+    if (!r.Number(s, "length", state.length, where, &hasLength)) return false;
+    if (!hasLength || !(state.length > 0)) return r.Fail(where, "'length' must be a number of seconds > 0");
+    if (!r.Bool(s, "loop", state.loop, where)) return false;
+    if (!r.Number(s, "speed", state.speed, where)) return false;
+    if (state.speed < 0) return r.Fail(where, "'speed' must be >= 0");
+    state.hash = AnimHash(state.name);
+    for (const AnimState& other : c.States()) {
+        if (other.name == state.name) return r.Fail(where, "declared twice");
+        if (other.hash == state.hash)
+            return r.Fail(where, "name hash equals that of state '" + other.name + "'");
+    }
+    const json* events = nullptr;
+    if (!r.Array(s, "events", events, where)) return false;
+    if (events) {
+        for (std::size_t e = 0; e < events->size(); ++e) {
+            AnimEvent event;
+            if (!ReadEvent(r, (*events)[e], where + " event " + std::to_string(e), event)) return false;
+            state.events.push_back(std::move(event));
+        }
+    }
+    if (!c.Clips().empty() || s.contains("clip") || s.contains("variants")) {
+        std::string clipName;
+        if (!s.contains("clip")) return r.Fail(where, "has no clip");
+        if (!r.String(s, "clip", clipName, where)) return false;
+        state.clip = c.FindClip(clipName);
+        if (state.clip < 0) return r.Fail(where, "clip '" + clipName + "' is not in 'clips'");
+    }
+    const json* variants = nullptr;
+    if (!r.Array(s, "variants", variants, where)) return false;
+    if (variants) {
+        for (std::size_t v = 0; v < variants->size(); ++v) {
+            AnimClipVariant variant;
+            if (!ReadVariant(r, (*variants)[v], where + " variant " + std::to_string(v), c, variant)) return false;
+            state.variants.push_back(variant);
+        }
+    }
+    return true;
+}
+
+bool ReadCondition(ControllerReader& r, const json& cj, const std::string& cWhere, const AnimatorController& c,
+                   AnimCondition& cond) {
+    if (!cj.is_object()) return r.Fail(cWhere, "must be an object");
+    r.WarnUnknownKeys(cj, {"param", "op", "value"}, cWhere);
+    std::string paramName;
+    std::string opText;
+    if (!r.String(cj, "param", paramName, cWhere) || !r.String(cj, "op", opText, cWhere)) return false;
+    cond.parameter = c.FindParameter(paramName);
+    if (cond.parameter < 0) return r.Fail(cWhere, "'" + paramName + "' is not a parameter");
+    if (!ParseOp(opText, cond.op)) return r.Fail(cWhere, "unknown op '" + opText + "'");
+    const AnimParamType type = c.Parameters()[static_cast<std::size_t>(cond.parameter)].type;
+    if (!OpSuits(type, cond.op))
+        return r.Fail(cWhere, "op '" + opText + "' does not suit parameter '" + paramName + "'");
+    auto v = cj.find("value");
+    if (type == AnimParamType::Int) {
+        if (v == cj.end() || !v->is_number_integer())
+            return r.Fail(cWhere, "'value' must be an integer");
+        cond.intValue = static_cast<int>(v->get<long long>());
+    } else if (type == AnimParamType::Float) {
+        if (v == cj.end() || !v->is_number() || !std::isfinite(v->get<double>()))
+            return r.Fail(cWhere, "'value' must be a number");
+        cond.floatValue = static_cast<float>(v->get<double>());
+    } else if (v != cj.end()) {
+        return r.Fail(cWhere, "op '" + opText + "' takes no value");
+    }
+    return true;
+}
+
+bool ReadTransition(ControllerReader& r, const json& t, std::size_t i, const AnimatorController& c,
+                    AnimTransition& tr) {
+    std::string where = "transition " + std::to_string(i);
+    if (!t.is_object()) return r.Fail(where, "must be an object");
+    std::string from;
+    std::string to;
+    if (!r.String(t, "from", from, where) || !r.String(t, "to", to, where)) return false;
+    where += " (" + from + " -> " + to + ")";
+    r.WarnUnknownKeys(t, {"from", "to", "conditions", "duration", "exitTime", "canSelf"}, where);
+    tr.from = from == "any" ? kAnyState : c.FindState(from);
+    if (from != "any" && tr.from < 0) return r.Fail(where, "'" + from + "' is not a state");
+    tr.to = c.FindState(to);
+    if (tr.to < 0) return r.Fail(where, "'" + to + "' is not a state");
+    if (!r.Number(t, "duration", tr.duration, where)) return false;
+    if (tr.duration < 0) return r.Fail(where, "'duration' must be >= 0");
+    float exitTime = 0;
+    bool hasExit = false;
+    if (!r.Number(t, "exitTime", exitTime, where, &hasExit)) return false;
+    if (hasExit) {
+        if (exitTime < 0) return r.Fail(where, "'exitTime' must be >= 0");
+        tr.exitTime = exitTime;
+    }
+    if (t.contains("canSelf") && tr.from != kAnyState)
+        return r.Fail(where, "'canSelf' is only for transitions from \"any\"");
+    if (!r.Bool(t, "canSelf", tr.canSelf, where)) return false;
+
+    const json* conditions = nullptr;
+    if (!r.Array(t, "conditions", conditions, where)) return false;
+    if (conditions) {
+        for (std::size_t k = 0; k < conditions->size(); ++k) {
+            AnimCondition cond;
+            if (!ReadCondition(r, (*conditions)[k], where + " condition " + std::to_string(k), c, cond)) return false;
+            tr.conditions.push_back(cond);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Vec3 SampleKeys(const std::vector<AnimKey>& keys, float t) {
@@ -220,35 +399,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
     if (!r.Array(doc, "parameters", params, "controller")) return nullptr;
     if (params) {
         for (std::size_t i = 0; i < params->size(); ++i) {
-            const json& p = (*params)[i];
-            std::string where = "parameter " + std::to_string(i);
-            if (!p.is_object()) return r.Fail(where, "must be an object"), nullptr;
             AnimParameter param;
-            if (!r.String(p, "name", param.name, where)) return nullptr;
-            where += " '" + param.name + "'";
-            r.WarnUnknownKeys(p, {"name", "type", "default"}, where);
-            std::string type;
-            if (!r.String(p, "type", type, where)) return nullptr;
-            if (!ParseParamType(type, param.type))
-                return r.Fail(where, "type '" + type + "' is not float, int, bool or trigger"), nullptr;
-            if (c->FindParameter(param.name) >= 0) return r.Fail(where, "declared twice"), nullptr;
-            if (auto d = p.find("default"); d != p.end()) {
-                switch (param.type) {
-                    case AnimParamType::Float:
-                        if (!d->is_number()) return r.Fail(where, "default must be a number"), nullptr;
-                        param.defaultFloat = static_cast<float>(d->get<double>());
-                        break;
-                    case AnimParamType::Int:
-                        if (!d->is_number_integer()) return r.Fail(where, "default must be an integer"), nullptr;
-                        param.defaultInt = static_cast<int>(d->get<long long>());
-                        break;
-                    case AnimParamType::Bool:
-                    case AnimParamType::Trigger:
-                        if (!d->is_boolean()) return r.Fail(where, "default must be true or false"), nullptr;
-                        param.defaultBool = d->get<bool>();
-                        break;
-                }
-            }
+            if (!ReadParameter(r, (*params)[i], i, *c, param)) return nullptr;
             c->parameters_.push_back(std::move(param));
         }
     }
@@ -271,78 +423,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
     if (!r.Array(doc, "states", states, "controller")) return nullptr;
     if (!states || states->empty()) return r.Fail("controller", "'states' must list at least one state"), nullptr;
     for (std::size_t i = 0; i < states->size(); ++i) {
-        const json& s = (*states)[i];
-        std::string where = "state " + std::to_string(i);
-        if (!s.is_object()) return r.Fail(where, "must be an object"), nullptr;
         AnimState state;
-        if (!r.String(s, "name", state.name, where)) return nullptr;
-        where += " '" + state.name + "'";
-        r.WarnUnknownKeys(s, {"name", "length", "loop", "speed", "events", "clip", "variants"}, where);
-        bool hasLength = false;
-        if (!r.Number(s, "length", state.length, where, &hasLength)) return nullptr;
-        if (!hasLength || !(state.length > 0)) return r.Fail(where, "'length' must be a number of seconds > 0"), nullptr;
-        if (!r.Bool(s, "loop", state.loop, where)) return nullptr;
-        if (!r.Number(s, "speed", state.speed, where)) return nullptr;
-        if (state.speed < 0) return r.Fail(where, "'speed' must be >= 0"), nullptr;
-        state.hash = AnimHash(state.name);
-        for (const AnimState& other : c->states_) {
-            if (other.name == state.name) return r.Fail(where, "declared twice"), nullptr;
-            if (other.hash == state.hash)
-                return r.Fail(where, "name hash equals that of state '" + other.name + "'"), nullptr;
-        }
-        const json* events = nullptr;
-        if (!r.Array(s, "events", events, where)) return nullptr;
-        if (events) {
-            for (std::size_t e = 0; e < events->size(); ++e) {
-                const json& ev = (*events)[e];
-                const std::string evWhere = where + " event " + std::to_string(e);
-                if (!ev.is_object()) return r.Fail(evWhere, "must be an object"), nullptr;
-                r.WarnUnknownKeys(ev, {"time", "name"}, evWhere);
-                AnimEvent event;
-                bool hasTime = false;
-                if (!r.Number(ev, "time", event.time, evWhere, &hasTime)) return nullptr;
-                if (!hasTime || event.time < 0 || event.time > 1)
-                    return r.Fail(evWhere, "'time' must be a normalized time in [0, 1]"), nullptr;
-                if (!r.String(ev, "name", event.name, evWhere)) return nullptr;
-                state.events.push_back(std::move(event));
-            }
-        }
-        if (!c->clips_.empty() || s.contains("clip") || s.contains("variants")) {
-            std::string clipName;
-            if (!s.contains("clip")) return r.Fail(where, "has no clip"), nullptr;
-            if (!r.String(s, "clip", clipName, where)) return nullptr;
-            state.clip = c->FindClip(clipName);
-            if (state.clip < 0) return r.Fail(where, "clip '" + clipName + "' is not in 'clips'"), nullptr;
-        }
-        const json* variants = nullptr;
-        if (!r.Array(s, "variants", variants, where)) return nullptr;
-        if (variants) {
-            for (std::size_t v = 0; v < variants->size(); ++v) {
-                const json& vj = (*variants)[v];
-                const std::string vWhere = where + " variant " + std::to_string(v);
-                if (!vj.is_object()) return r.Fail(vWhere, "must be an object"), nullptr;
-                r.WarnUnknownKeys(vj, {"param", "above", "below", "clip"}, vWhere);
-                AnimClipVariant variant;
-                std::string paramName;
-                std::string clipName;
-                if (!r.String(vj, "param", paramName, vWhere) || !r.String(vj, "clip", clipName, vWhere)) return nullptr;
-                variant.parameter = c->FindParameter(paramName);
-                if (variant.parameter < 0) return r.Fail(vWhere, "'" + paramName + "' is not a parameter"), nullptr;
-                const AnimParamType type = c->parameters_[static_cast<std::size_t>(variant.parameter)].type;
-                if (type != AnimParamType::Float && type != AnimParamType::Int)
-                    return r.Fail(vWhere, "'" + paramName + "' must be a float or int parameter"), nullptr;
-                variant.clip = c->FindClip(clipName);
-                if (variant.clip < 0) return r.Fail(vWhere, "clip '" + clipName + "' is not in 'clips'"), nullptr;
-                float bound = 0;
-                bool has = false;
-                if (!r.Number(vj, "above", bound, vWhere, &has)) return nullptr;
-                if (has) variant.above = bound;
-                if (!r.Number(vj, "below", bound, vWhere, &has)) return nullptr;
-                if (has) variant.below = bound;
-                if (!variant.above && !variant.below) return r.Fail(vWhere, "needs 'above' or 'below'"), nullptr;
-                state.variants.push_back(variant);
-            }
-        }
+        if (!ReadState(r, (*states)[i], i, *c, state)) return nullptr;
         c->states_.push_back(std::move(state));
     }
     c->stateTransitions_.resize(c->states_.size());
@@ -359,65 +441,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
     if (!r.Array(doc, "transitions", transitions, "controller")) return nullptr;
     if (transitions) {
         for (std::size_t i = 0; i < transitions->size(); ++i) {
-            const json& t = (*transitions)[i];
-            std::string where = "transition " + std::to_string(i);
-            if (!t.is_object()) return r.Fail(where, "must be an object"), nullptr;
             AnimTransition tr;
-            std::string from;
-            std::string to;
-            if (!r.String(t, "from", from, where) || !r.String(t, "to", to, where)) return nullptr;
-            where += " (" + from + " -> " + to + ")";
-            r.WarnUnknownKeys(t, {"from", "to", "conditions", "duration", "exitTime", "canSelf"}, where);
-            tr.from = from == "any" ? kAnyState : c->FindState(from);
-            if (from != "any" && tr.from < 0) return r.Fail(where, "'" + from + "' is not a state"), nullptr;
-            tr.to = c->FindState(to);
-            if (tr.to < 0) return r.Fail(where, "'" + to + "' is not a state"), nullptr;
-            if (!r.Number(t, "duration", tr.duration, where)) return nullptr;
-            if (tr.duration < 0) return r.Fail(where, "'duration' must be >= 0"), nullptr;
-            float exitTime = 0;
-            bool hasExit = false;
-            if (!r.Number(t, "exitTime", exitTime, where, &hasExit)) return nullptr;
-            if (hasExit) {
-                if (exitTime < 0) return r.Fail(where, "'exitTime' must be >= 0"), nullptr;
-                tr.exitTime = exitTime;
-            }
-            if (t.contains("canSelf") && tr.from != kAnyState)
-                return r.Fail(where, "'canSelf' is only for transitions from \"any\""), nullptr;
-            if (!r.Bool(t, "canSelf", tr.canSelf, where)) return nullptr;
-
-            const json* conditions = nullptr;
-            if (!r.Array(t, "conditions", conditions, where)) return nullptr;
-            if (conditions) {
-                for (std::size_t k = 0; k < conditions->size(); ++k) {
-                    const json& cj = (*conditions)[k];
-                    const std::string cWhere = where + " condition " + std::to_string(k);
-                    if (!cj.is_object()) return r.Fail(cWhere, "must be an object"), nullptr;
-                    r.WarnUnknownKeys(cj, {"param", "op", "value"}, cWhere);
-                    std::string paramName;
-                    std::string opText;
-                    if (!r.String(cj, "param", paramName, cWhere) || !r.String(cj, "op", opText, cWhere)) return nullptr;
-                    AnimCondition cond;
-                    cond.parameter = c->FindParameter(paramName);
-                    if (cond.parameter < 0) return r.Fail(cWhere, "'" + paramName + "' is not a parameter"), nullptr;
-                    if (!ParseOp(opText, cond.op)) return r.Fail(cWhere, "unknown op '" + opText + "'"), nullptr;
-                    const AnimParamType type = c->parameters_[static_cast<std::size_t>(cond.parameter)].type;
-                    if (!OpSuits(type, cond.op))
-                        return r.Fail(cWhere, "op '" + opText + "' does not suit parameter '" + paramName + "'"), nullptr;
-                    auto v = cj.find("value");
-                    if (type == AnimParamType::Int) {
-                        if (v == cj.end() || !v->is_number_integer())
-                            return r.Fail(cWhere, "'value' must be an integer"), nullptr;
-                        cond.intValue = static_cast<int>(v->get<long long>());
-                    } else if (type == AnimParamType::Float) {
-                        if (v == cj.end() || !v->is_number() || !std::isfinite(v->get<double>()))
-                            return r.Fail(cWhere, "'value' must be a number"), nullptr;
-                        cond.floatValue = static_cast<float>(v->get<double>());
-                    } else if (v != cj.end()) {
-                        return r.Fail(cWhere, "op '" + opText + "' takes no value"), nullptr;
-                    }
-                    tr.conditions.push_back(cond);
-                }
-            }
+            if (!ReadTransition(r, (*transitions)[i], i, *c, tr)) return nullptr;
             const int index = static_cast<int>(c->transitions_.size());
             if (tr.from == kAnyState)
                 c->anyTransitions_.push_back(index);

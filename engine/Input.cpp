@@ -44,50 +44,39 @@ void InputScript::Add(Event e) {
     events_.insert(at, std::move(e));
 }
 
-void InputScript::KeyDown(long long frame, KeyCode key) {
-    Event e;
+namespace {
+
+using Kind = InputScript::Event::Kind;
+
+InputScript::Event ScriptEvent(long long frame, Kind kind) {
+    InputScript::Event e;
     e.frame = frame;
-    e.kind = Event::Kind::KeyDown;
+    e.kind = kind;
+    return e;
+}
+
+InputScript::Event ScriptKey(long long frame, Kind kind, KeyCode key) {
+    InputScript::Event e = ScriptEvent(frame, kind);
     e.key = key;
-    Add(std::move(e));
+    return e;
 }
 
-void InputScript::KeyUp(long long frame, KeyCode key) {
-    Event e;
-    e.frame = frame;
-    e.kind = Event::Kind::KeyUp;
-    e.key = key;
-    Add(std::move(e));
-}
-
-void InputScript::PointerDown(long long frame, float x, float y) {
-    Event e;
-    e.frame = frame;
-    e.kind = Event::Kind::PointerDown;
+InputScript::Event ScriptPointer(long long frame, Kind kind, float x, float y) {
+    InputScript::Event e = ScriptEvent(frame, kind);
     e.position = Vec2(x, y);
-    Add(std::move(e));
+    return e;
 }
 
-void InputScript::PointerMove(long long frame, float x, float y) {
-    Event e;
-    e.frame = frame;
-    e.kind = Event::Kind::PointerMove;
-    e.position = Vec2(x, y);
-    Add(std::move(e));
-}
+}  // namespace
 
-void InputScript::PointerUp(long long frame, float x, float y) {
-    Event e;
-    e.frame = frame;
-    e.kind = Event::Kind::PointerUp;
-    e.position = Vec2(x, y);
-    Add(std::move(e));
-}
+void InputScript::KeyDown(long long frame, KeyCode key) { Add(ScriptKey(frame, Kind::KeyDown, key)); }
+void InputScript::KeyUp(long long frame, KeyCode key) { Add(ScriptKey(frame, Kind::KeyUp, key)); }
+void InputScript::PointerDown(long long frame, float x, float y) { Add(ScriptPointer(frame, Kind::PointerDown, x, y)); }
+void InputScript::PointerMove(long long frame, float x, float y) { Add(ScriptPointer(frame, Kind::PointerMove, x, y)); }
+void InputScript::PointerUp(long long frame, float x, float y) { Add(ScriptPointer(frame, Kind::PointerUp, x, y)); }
 
 void InputScript::Axis(long long frame, std::string name, float value) {
-    Event e;
-    e.frame = frame;
-    e.kind = Event::Kind::Axis;
+    Event e = ScriptEvent(frame, Kind::Axis);
     e.axis = std::move(name);
     e.value = value;
     Add(std::move(e));

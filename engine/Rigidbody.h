@@ -22,6 +22,7 @@
 
 #include <vector>
 
+#include "engine/BodyForces.h"
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -31,14 +32,6 @@ namespace engine {
 
 class GameObject;
 class PhysicsWorld;
-
-/// How AddForce changes the velocity at the next step (m = mass, dt = fixed delta).
-enum class ForceMode {
-    Force,           ///< Δv = f / m × dt.
-    Acceleration,    ///< Δv = f × dt.
-    Impulse,         ///< Δv = f / m.
-    VelocityChange,  ///< Δv = f.
-};
 
 /// A contact that began, as OnCollisionEnter receives it.
 struct Collision {
@@ -89,10 +82,7 @@ private:
     float EffectiveMass();
 
     PhysicsWorld* registeredIn_ = nullptr;
-    Vec3 pendingForce_;
-    Vec3 pendingAcceleration_;
-    Vec3 pendingImpulse_;
-    Vec3 pendingVelocityChange_;
+    BodyForces<Vec3> pending_;
     std::vector<Handle<Collider>> contacts_;
     bool massWarned_ = false;
 };

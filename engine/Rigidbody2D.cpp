@@ -1,9 +1,6 @@
 #include "engine/Rigidbody2D.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsBody.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 
@@ -17,55 +14,23 @@ LS_REGISTER_COMPONENT(Rigidbody2D, "engine.Rigidbody2D") {
     t.Field("angularVelocity", &Rigidbody2D::angularVelocity);
 }
 
-Rigidbody2D::~Rigidbody2D() {
-    if (registeredIn_) registeredIn_->Unregister(this);
-}
+Rigidbody2D::~Rigidbody2D() { physicsbody::Leave(this, registeredIn_); }
 
-void Rigidbody2D::OnEnable() {
-    Engine* engine = Engine::Current();
-    PhysicsWorld* world = engine ? engine->GetService<PhysicsWorld>() : nullptr;
-    if (!world) return;
-    registeredIn_ = world;
-    world->Register(this);
-}
+void Rigidbody2D::OnEnable() { physicsbody::Join(this, registeredIn_); }
 
 void Rigidbody2D::OnDisable() {
-    if (registeredIn_) registeredIn_->Unregister(this);
-    registeredIn_ = nullptr;
-    pendingForce_ = pendingAcceleration_ = pendingImpulse_ = pendingVelocityChange_ = Vec2::Zero();
+    physicsbody::Leave(this, registeredIn_);
+    pending_.Clear();
 }
 
-void Rigidbody2D::AddForce(const Vec2& force, ForceMode mode) {
-    switch (mode) {
-        case ForceMode::Force:
-            pendingForce_ += force;
-            break;
-        case ForceMode::Acceleration:
-            pendingAcceleration_ += force;
-            break;
-        case ForceMode::Impulse:
-            pendingImpulse_ += force;
-            break;
-        case ForceMode::VelocityChange:
-            pendingVelocityChange_ += force;
-            break;
-    }
-}
+void Rigidbody2D::AddForce(const Vec2& force, ForceMode mode) { pending_.Add(force, mode); }
 
 void Rigidbody2D::FixedStep(PhysicsWorld& world, float dt) {
     if (!isKinematic) {
-        float m = mass;
-        if (!(m > 0)) {
-            if (!massWarned_) {
-                Log::Warning("Rigidbody2D on '" + GetGameObject()->GetName() + "' has a mass of 0 or less; 1 is used.");
-                massWarned_ = true;
-            }
-            m = 1.0f;
-        }
-        velocity += pendingForce_ / m * dt + pendingAcceleration_ * dt + pendingImpulse_ / m + pendingVelocityChange_;
+        velocity += pending_.Take(physicsbody::StepMass(mass, massWarned_, "Rigidbody2D", *GetGameObject()), dt);
         velocity += world.gravity2D * (gravityScale * dt);
     }
-    pendingForce_ = pendingAcceleration_ = pendingImpulse_ = pendingVelocityChange_ = Vec2::Zero();
+    pending_.Clear();
 
     Transform* tr = GetTransform();
     if (velocity.x != 0 || velocity.y != 0) tr->SetPosition(tr->GetPosition() + Vec3(velocity.x * dt, velocity.y * dt, 0.0f));

@@ -49,10 +49,7 @@ private:
     void FixedStep(PhysicsWorld& world, float dt);
 
     PhysicsWorld* registeredIn_ = nullptr;
-    Vec2 pendingForce_;
-    Vec2 pendingAcceleration_;
-    Vec2 pendingImpulse_;
-    Vec2 pendingVelocityChange_;
+    BodyForces<Vec2> pending_;
     bool massWarned_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/WebRequest.h"
 #include "engine/testing/Driver.h"
@@ -19,6 +20,7 @@
 #include "src/archive/VipDataArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GameTypes.h"
+#include "src/core/LocalizationManager.h"
 #include "src/data/DataArchiveLoader.h"
 #include "tests/support/GameBoot.h"
 
@@ -167,6 +169,14 @@ void CheckBalances(const std::map<std::string, long long>& before, const std::ma
         std::fprintf(stderr, "balance %s went from %lld to %lld\n", name.c_str(), from, value);
         __builtin_trap();
     }
+}
+
+core::LocalizationManager* MakeLocalization(std::unique_ptr<core::ILocalizationHelper> helper) {
+    Engine();
+    auto* m = engine::GameObject::Create("Localization")->AddComponent<core::LocalizationManager>();
+    m->SetLocalizationHelper(std::move(helper));
+    m->SetLanguage(core::Language::English);
+    return m;
 }
 
 }  // namespace fuzz

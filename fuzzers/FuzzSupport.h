@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace testing {
 class Driver;
 }
 }  // namespace engine
+namespace core {
+class ILocalizationHelper;
+class LocalizationManager;
+}  // namespace core
 
 namespace fuzz {
 
@@ -25,6 +30,15 @@ namespace fuzz {
 engine::Engine& Engine();
 /// The engine's resource folder, a copy the target may change.
 const std::filesystem::path& ResourcesDir();
+
+/// A localization manager on Engine(), in English over `helper`.
+core::LocalizationManager* MakeLocalization(std::unique_ptr<core::ILocalizationHelper> helper);
+/// The run's localization manager over a helper of type Helper, made on first use.
+template <class Helper>
+core::LocalizationManager& Localization() {
+    static core::LocalizationManager* manager = MakeLocalization(std::make_unique<Helper>());
+    return *manager;
+}
 
 /// One answer of the game's web transport.
 struct WebAnswer {

@@ -45,6 +45,16 @@ bool IsKeptName(std::string_view name) {
     return false;
 }
 
+// The plain text of a file's content; null, with the error logged, when it does not decrypt.
+std::optional<std::string> DecryptOrLog(const ArchiveCipher& cipher, const std::string& raw, const std::string& path) {
+    CipherResult plain = cipher.Decrypt(raw);
+    if (!plain.ok) {
+        Log::Error("本地存档文件解密错误！" + plain.error + " file=" + path);
+        return std::nullopt;
+    }
+    return std::move(plain.text);
+}
+
 }  // namespace
 
 ArchiveFiles::ArchiveFiles() {
@@ -82,24 +92,16 @@ std::optional<std::string> ArchiveFiles::ReadValid(std::string_view name) const 
 std::optional<std::string> ArchiveFiles::ReadDecrypted(std::string_view name) const {
     std::optional<std::string> raw = ReadValid(name);
     if (!raw) return std::nullopt;
-    CipherResult plain = cipher_.Decrypt(*raw);
-    if (!plain.ok) {
-        Log::Error("本地存档文件解密错误！" + plain.error + " file=" + PathOf(name));
-        return std::nullopt;
-    }
-    return std::move(plain.text);
+    return DecryptOrLog(cipher_, *raw, PathOf(name));
 }
 
 std::optional<ArchiveFiles::GoodCopy> ArchiveFiles::ReadCopy(std::string_view name) const {
     std::optional<std::string> raw = ReadValid(name);
     if (!raw) return std::nullopt;
-    CipherResult plain = cipher_.Decrypt(*raw);
-    if (!plain.ok) {
-        Log::Error("本地存档文件解密错误！" + plain.error + " file=" + PathOf(name));
-        return std::nullopt;
-    }
-    nlohmann::json parsed = nlohmann::json::parse(plain.text, nullptr, false);
-    Wipe(plain.text);
+    std::optional<std::string> plain = DecryptOrLog(cipher_, *raw, PathOf(name));
+    if (!plain) return std::nullopt;
+    nlohmann::json parsed = nlohmann::json::parse(*plain, nullptr, false);
+    Wipe(*plain);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("本地存档数据解析错误！file=" + PathOf(name));
         return std::nullopt;

@@ -6,12 +6,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
-#include "src/battle/BattlePoint.h"
 #include "src/battle/CameraManager.h"
 #include "src/battle/HpDamage.h"
 #include "src/battle/NavPathBase.h"
 #include "src/battle/RoleNavBase.h"
-#include "src/battle/RoundController.h"
+#include "src/battle/RolePathStep.h"
 #include "src/battle/WeaponArmPlayerData.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/data/EnemySkinData.h"
@@ -27,16 +26,6 @@ LS_REGISTER_COMPONENT(RoleHostage, "battle.RoleHostage") {
 }
 
 using State = RoleHostage::HostageState;
-
-namespace {
-
-bool IsAlarmRaised() {
-    const auto* ui = battle_ui::BattleUIController::CurBattleUIController();
-    const RoundController* round = ui != nullptr ? ui->GetRoundController() : nullptr;
-    return round != nullptr && round->RoundAlarmRaised;
-}
-
-}  // namespace
 
 std::shared_ptr<data::RoleSkinData> RoleHostage::RoleSkinData() const { return skinData; }
 
@@ -104,38 +93,14 @@ void RoleHostage::Birth() {
     deathElapsed = 0.0f;
     deathType = -1;
     machine.pendingState = machine.currentState = machine.resumeState = State::Identity;
-    if (battle::HpDamage* hp = HpDamage()) {
-        hp->SetShowDeathBody(false);
-        if (skinData != nullptr) hp->hpTotal = skinData->EquipP0Hp();
-        hp->Birth();
-    }
-    if (battle::RoleNavBase* nav = RoleNavBase()) {
-        nav->Birth();
-        if (const NavPointBase* point = nav->CurrentNavPoint())
-            GetTransform()->SetPosition(point->GetTransform()->GetPosition());
-    }
-    GetGameObject()->SetActive(true);
+    pathstep::BirthOnPath(*this, skinData != nullptr ? std::optional<int>(skinData->EquipP0Hp()) : std::nullopt);
     if (engine::Animator* animator = Anim()) animator->Play(hashIdle, 0, 0.0f);
     ResumeMove();
 }
 
-void RoleHostage::ResumeMove() {
-    isAttacked = false;
-    roleAttack.attackElapsed = 0.0f;
-    roleAttack.attackedTimes = 0;
-    battle::RoleNavBase* nav = RoleNavBase();
-    if (nav != nullptr && !nav->IsArrivedTerminal()) nav->GoNextPoint();
-}
+void RoleHostage::ResumeMove() { pathstep::ResumeMove(RoleNavBase(), roleAttack, isAttacked); }
 
-void RoleHostage::RestartPatrol() {
-    isAttacked = false;
-    roleAttack.attackElapsed = 0.0f;
-    roleAttack.attackedTimes = 0;
-    if (battle::RoleNavBase* nav = RoleNavBase()) {
-        nav->Birth();
-        nav->GoDestPoint();
-    }
-}
+void RoleHostage::RestartPatrol() { pathstep::RestartPatrol(RoleNavBase(), roleAttack, isAttacked); }
 
 void RoleHostage::Kill(const std::shared_ptr<WeaponArmPlayerData>& hit) {
     deathType = DeathTypeOf(hit != nullptr ? hit->DamageType : DamageType::Identity);
@@ -196,22 +161,8 @@ void RoleHostage::UpdateHostageState(float deltaTime) {
         if (UpdateDeathCleanUp(deltaTime)) RequestState(State::Death);
         return;
     }
-    if (isAttacked) {
-        RequestState(State::Attacked);
-        if (machine.IsClipFinished(Anim(), hashAttacked)) {
-            RequestState(machine.resumeState);
-            isAttacked = false;
-        }
-        return;
-    }
     battle::RoleNavBase* nav = RoleNavBase();
-    if (nav == nullptr) return;
-    if (nav->IsPatrolPathAlarm() && !nav->AlarmRunStarted && !nav->IsArrivedTerminal()) {
-        nav->AlarmRunStarted = true;
-        ResumeMove();
-        RequestState(State::Run);
-        return;
-    }
+    if (pathstep::UpdateReactions(machine, Anim(), hashAttacked, nav, roleAttack, isAttacked) || nav == nullptr) return;
     if (nav->IsNaving()) {
         RequestState(State::Run);
         if (nav->CheckNavDone()) {
@@ -240,20 +191,13 @@ bool RoleHostage::OnArriveTerminal() {
         path->RoleBirth();
         return true;
     }
-    if (IsAlarmRaised()) return false;
+    if (pathstep::IsAlarmRaised()) return false;
     RestartPatrol();
     RequestState(State::Run);
     return true;
 }
 
-void RoleHostage::UpdateLookStep() {
-    const battle::RoleNavBase* nav = RoleNavBase();
-    const NavPathBase* path = nav != nullptr ? nav->RolePath() : nullptr;
-    if (path != nullptr && path->enableNavAttack) roleAttack.navAttackInfo = path->navAttackInfo;
-    const auto* point = dynamic_cast<const BattlePoint*>(nav != nullptr ? nav->CurrentNavPoint() : nullptr);
-    if (point != nullptr && point->enableNavAttack) roleAttack.navAttackInfo = point->navAttackInfo;
-    roleAttack.UpdateAttack();
-}
+void RoleHostage::UpdateLookStep() { pathstep::UpdateAttack(RoleNavBase(), roleAttack); }
 
 void RoleHostage::LateUpdate() {
     if (!machine.TakeStateInfo(Anim(), false)) return;

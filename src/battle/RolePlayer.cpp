@@ -376,43 +376,6 @@ void RolePlayer::UpdatePlayerState() {
             weapons->ChangeMag();
             RequestState(S::CrouchIdle);
             return;
-        case S::AttackIdle1:
-        case S::AttackIdle2:
-            if (!weapons->HasBullet()) {
-                // The empty gun clicks once, then reloads; the state changes after the frame's
-                // fixed steps, which all come here.
-                if (const WeaponArmPlayer* weapon = weapons->CurWeapon.Get(); weapon != nullptr && pendingState != S::CrouchChangeMag)
-                    core::sounds::PlayAt(core::sounds::kEmpty, weapon->GetTransform()->GetPosition());
-                RequestState(S::CrouchChangeMag);
-            }
-            else if (firePressed && !reloadPending)  // a trigger held while the gun came up fires
-                RequestState(currentState == S::AttackIdle1 ? S::Attack1 : S::Attack2);
-            return;
-        case S::AttackIdle3:
-        case S::AttackIdle4:
-            if (IsClipPast(hash, 6.0f)) RequestState(currentState == S::AttackIdle3 ? S::Attack3 : S::Attack4);
-            return;
-        case S::Attack1:
-        case S::Attack2:
-            if (weapons->HasBullet()) ShootOnce();
-            if (!weapons->HasBullet()) RequestState(currentState == S::Attack1 ? S::AttackIdle1 : S::AttackIdle2);
-            return;
-        case S::Attack3:
-        case S::Attack4: {
-            // The throw waits for its weapon: from the release point on, the shot is tried every
-            // step while the weapon cools down, and the gun comes back only after it.
-            const float release = currentState == S::Attack3 ? 0.8f : 0.1f;
-            if (stateEntered && IsClipPast(hash, release)) {
-                const WeaponArmPlayer* weapon = weapons->CurWeapon.Get();
-                const bool coolingDown = weapon != nullptr && !weapon->IsFireCoolDown();
-                if (ShootOnce() || !coolingDown) stateEntered = false;
-            }
-            if (!stateEntered && IsClipPast(hash, 1.0f)) {
-                weapons->UseTakeWeapon();
-                RequestState(S::CrouchIdle);
-            }
-            return;
-        }
         case S::StandChangeWeapon:
             if (stateEntered && IsClipPast(hash, 0.2f)) {
                 stateEntered = false;
@@ -426,6 +389,51 @@ void RolePlayer::UpdatePlayerState() {
                     RequestState(S::AttackIdle2);
             }
             return;
+        default:
+            UpdateAttackState(*weapons, hash);
+            return;
+    }
+}
+
+void RolePlayer::UpdateAttackState(WeaponControlPlayer& weapons, int hash) {
+    switch (currentState) {
+        case S::AttackIdle1:
+        case S::AttackIdle2:
+            if (!weapons.HasBullet()) {
+                // The empty gun clicks once, then reloads; the state changes after the frame's
+                // fixed steps, which all come here.
+                if (const WeaponArmPlayer* weapon = weapons.CurWeapon.Get(); weapon != nullptr && pendingState != S::CrouchChangeMag)
+                    core::sounds::PlayAt(core::sounds::kEmpty, weapon->GetTransform()->GetPosition());
+                RequestState(S::CrouchChangeMag);
+            }
+            else if (firePressed && !reloadPending)  // a trigger held while the gun came up fires
+                RequestState(currentState == S::AttackIdle1 ? S::Attack1 : S::Attack2);
+            return;
+        case S::AttackIdle3:
+        case S::AttackIdle4:
+            if (IsClipPast(hash, 6.0f)) RequestState(currentState == S::AttackIdle3 ? S::Attack3 : S::Attack4);
+            return;
+        case S::Attack1:
+        case S::Attack2:
+            if (weapons.HasBullet()) ShootOnce();
+            if (!weapons.HasBullet()) RequestState(currentState == S::Attack1 ? S::AttackIdle1 : S::AttackIdle2);
+            return;
+        case S::Attack3:
+        case S::Attack4: {
+            // The throw waits for its weapon: from the release point on, the shot is tried every
+            // step while the weapon cools down, and the gun comes back only after it.
+            const float release = currentState == S::Attack3 ? 0.8f : 0.1f;
+            if (stateEntered && IsClipPast(hash, release)) {
+                const WeaponArmPlayer* weapon = weapons.CurWeapon.Get();
+                const bool coolingDown = weapon != nullptr && !weapon->IsFireCoolDown();
+                if (ShootOnce() || !coolingDown) stateEntered = false;
+            }
+            if (!stateEntered && IsClipPast(hash, 1.0f)) {
+                weapons.UseTakeWeapon();
+                RequestState(S::CrouchIdle);
+            }
+            return;
+        }
         default:
             return;
     }

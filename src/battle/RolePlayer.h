@@ -150,6 +150,8 @@ private:
     void ApplyPendingState();
     void ApplyStateAnimation();
     void UpdatePlayerState();
+    /// The attack states' step of UpdatePlayerState.
+    void UpdateAttackState(WeaponControlPlayer& weapons, int hash);
     void CheckArrival();
     void CheckDeath();
     void UpdateControllerShape();

@@ -45,6 +45,62 @@ std::string GrantRefusal(const GameHelper& gh, const archive::PlayerArchive& pa,
     return {};
 }
 
+// A prop of the table: the currencies, the battle props and the rest, each with its own event.
+void GrantProp(GameHelper& gh, archive::PlayerArchive& pa, const PropData& prop, const std::string& idValue, int amount,
+               ObtainMethodType2 obtainMethodType2) {
+    if (idValue == PropData::PropIDExp) {
+        const GlobalSetting* switches = GlobalSetting::Instance();
+        if (switches != nullptr && switches->AddExpToRole > 1)
+            amount = ClampCount(static_cast<long long>(amount) * switches->AddExpToRole, idValue);
+        pa.AddExp(amount);
+        gh.OnPlayerInfoChanged.Raise();
+    } else if (idValue == PropData::PropIDCoin) {
+        pa.AddCoin(amount);
+        sounds::Play(sounds::kCoin);
+        if (GameHelper::ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
+            pa.RoleData()->FreeCoin = AddCount(pa.RoleData()->FreeCoin, amount, "FreeCoin");
+        platform::AnalyseUtil::GainCoin(GameHelper::GetObtainReasonText(obtainMethodType2), amount, pa.Coin());
+        gh.OnPlayerMoneyChangedEvent.Raise();
+    } else if (idValue == PropData::PropIDDiamond) {
+        pa.AddDiamond(amount);
+        sounds::Play(sounds::kDiamond);
+        if (GameHelper::ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
+            pa.RoleData()->FreeDiamond = AddCount(pa.RoleData()->FreeDiamond, amount, "FreeDiamond");
+        platform::AnalyseUtil::GainCoin(GameHelper::GetObtainReasonText(obtainMethodType2), amount, pa.Diamond());
+        gh.OnPlayerMoneyChangedEvent.Raise();
+    } else if (idValue == PropData::PropIDEnergy) {
+        pa.AddEnergy(amount);
+        gh.OnPlayerMoneyChangedEvent.Raise();
+    } else if (idValue == PropData::PropIDHotDiamond) {
+        pa.AddHotDiamond(amount);
+        gh.OnPlayerMoneyChangedEvent.Raise();
+    } else if (idValue == PropData::PropIDGrenade) {
+        pa.AddGrenadeCount(amount);
+        gh.OnBattlePropChanged.Raise();
+    } else if (idValue == PropData::PropIDRpg) {
+        pa.AddRpgCount(amount);
+        gh.OnBattlePropChanged.Raise();
+    } else if (idValue == PropData::PropIDAid) {
+        pa.AddAidCount(amount);
+        gh.OnBattlePropChanged.Raise();
+    } else if (idValue == PropData::PropIDRevive) {
+        pa.AddReviveCount(amount);
+        gh.OnBattlePropChanged.Raise();
+    } else if (idValue == PropData::PropIDMercExpCard1 || idValue == PropData::PropIDMercExpCard2 ||
+               idValue == PropData::PropIDMercExpCard3) {
+        pa.AddPropCount(idValue, amount);
+        gh.OnPlayerInfoChanged.Raise();
+    } else {
+        pa.AddPropCount(idValue, amount);
+        if (prop.IsPartProp())
+            gh.RoleOpTypeChangedEvent.Raise(RoleOpType::PartAddRemove);
+        else if (prop.IsItemProp())
+            gh.RoleOpTypeChangedEvent.Raise(RoleOpType::PropAddRemove);
+        else
+            gh.OnBattlePropChanged.Raise();
+    }
+}
+
 }  // namespace
 
 void GameHelper::GetReward(const std::string& idValue, int amount, int level, ObtainMethodType2 obtainMethodType2,
@@ -61,57 +117,7 @@ void GameHelper::GetReward(const std::string& idValue, int amount, int level, Ob
     archive::PlayerArchive& pa = *PlayerArchive;
 
     if (const auto prop = PropDataDic.FindOrNull(idValue)) {
-        if (idValue == PropData::PropIDExp) {
-            const GlobalSetting* switches = GlobalSetting::Instance();
-            if (switches != nullptr && switches->AddExpToRole > 1)
-                amount = ClampCount(static_cast<long long>(amount) * switches->AddExpToRole, idValue);
-            pa.AddExp(amount);
-            OnPlayerInfoChanged.Raise();
-        } else if (idValue == PropData::PropIDCoin) {
-            pa.AddCoin(amount);
-            sounds::Play(sounds::kCoin);
-            if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
-                pa.RoleData()->FreeCoin = AddCount(pa.RoleData()->FreeCoin, amount, "FreeCoin");
-            platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Coin());
-            OnPlayerMoneyChangedEvent.Raise();
-        } else if (idValue == PropData::PropIDDiamond) {
-            pa.AddDiamond(amount);
-            sounds::Play(sounds::kDiamond);
-            if (ObtainMethodType2Valid(obtainMethodType2) && pa.RoleData() != nullptr)
-                pa.RoleData()->FreeDiamond = AddCount(pa.RoleData()->FreeDiamond, amount, "FreeDiamond");
-            platform::AnalyseUtil::GainCoin(GetObtainReasonText(obtainMethodType2), amount, pa.Diamond());
-            OnPlayerMoneyChangedEvent.Raise();
-        } else if (idValue == PropData::PropIDEnergy) {
-            pa.AddEnergy(amount);
-            OnPlayerMoneyChangedEvent.Raise();
-        } else if (idValue == PropData::PropIDHotDiamond) {
-            pa.AddHotDiamond(amount);
-            OnPlayerMoneyChangedEvent.Raise();
-        } else if (idValue == PropData::PropIDGrenade) {
-            pa.AddGrenadeCount(amount);
-            OnBattlePropChanged.Raise();
-        } else if (idValue == PropData::PropIDRpg) {
-            pa.AddRpgCount(amount);
-            OnBattlePropChanged.Raise();
-        } else if (idValue == PropData::PropIDAid) {
-            pa.AddAidCount(amount);
-            OnBattlePropChanged.Raise();
-        } else if (idValue == PropData::PropIDRevive) {
-            pa.AddReviveCount(amount);
-            OnBattlePropChanged.Raise();
-        } else if (idValue == PropData::PropIDMercExpCard1 || idValue == PropData::PropIDMercExpCard2 ||
-                   idValue == PropData::PropIDMercExpCard3) {
-            pa.AddPropCount(idValue, amount);
-            OnPlayerInfoChanged.Raise();
-        } else {
-            pa.AddPropCount(idValue, amount);
-            if (prop->IsPartProp())
-                RoleOpTypeChangedEvent.Raise(RoleOpType::PartAddRemove);
-            else if (prop->IsItemProp())
-                RoleOpTypeChangedEvent.Raise(RoleOpType::PropAddRemove);
-            else
-                OnBattlePropChanged.Raise();
-        }
+        GrantProp(*this, pa, *prop, idValue, amount, obtainMethodType2);
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "src/core/GridItemList.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateReader.h"
@@ -13,6 +15,19 @@ void GridItemList::SetGrid(engine::GameObject* grid) {
     m_GridLayout = grid ? grid->GetComponent<engine::ui::Grid>() : nullptr;
     if (grid && !m_GridLayout.Get())
         engine::Log::Warning("GridItemList: " + grid->GetName() + " has no Grid; items will not be laid out.");
+}
+
+ItemComparison SortBefore(ItemCompare compare) {
+    return [compare](engine::Transform* a, engine::Transform* b) { return compare(a, b) < 0; };
+}
+
+void GridItemList::Setup(engine::GameObject* grid, engine::GameObject* itemTemplate, FillItemDelegate fill,
+                         ItemDelegate refresh, ItemComparison sort) {
+    SetGrid(grid);
+    SetItemTemplate(itemTemplate);
+    CustomSort = std::move(sort);
+    OnFillItem = std::move(fill);
+    OnItemRefresh = std::move(refresh);
 }
 
 void GridItemList::BeginFill() {

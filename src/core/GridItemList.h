@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 
 namespace engine {
@@ -28,6 +29,19 @@ using FillItemDelegate = std::function<void(engine::GameObject* item, const std:
 using ItemDelegate = std::function<void(engine::GameObject* item)>;
 /// "a comes before b" over two item transforms.
 using ItemComparison = std::function<bool(engine::Transform* a, engine::Transform* b)>;
+/// A three-way comparison of two item transforms: below 0 when a comes first.
+using ItemCompare = int (*)(engine::Transform* a, engine::Transform* b);
+
+/// The refresh that calls `refresh` on the item's Cell component, when it has one.
+template <class Cell>
+ItemDelegate RefreshCell(void (Cell::*refresh)()) {
+    return [refresh](engine::GameObject* item) {
+        if (Cell* cell = item->GetComponent<Cell>()) (cell->*refresh)();
+    };
+}
+
+/// The order of a three-way comparison.
+ItemComparison SortBefore(ItemCompare compare);
 
 /// A panel's list of items in a grid, refilled from data.
 class GridItemList {
@@ -47,6 +61,10 @@ public:
     engine::GameObject* GetItemTemplate() const { return m_ItemTemplate.Get(); }
     /// Sets the template item.
     void SetItemTemplate(engine::GameObject* itemTemplate) { m_ItemTemplate = itemTemplate; }
+    /// The setup of a page's list in one call: grid, template, fill, refresh and order (empty
+    /// for the order of the children).
+    void Setup(engine::GameObject* grid, engine::GameObject* itemTemplate, FillItemDelegate fill,
+               ItemDelegate refresh, ItemComparison sort = {});
     /// Every item made so far, in making order.
     const std::vector<engine::Handle<engine::GameObject>>& GetItems() const { return m_Items; }
 

@@ -19,7 +19,8 @@ void CheckType(const SettingObjectType* type) {
 }  // namespace
 
 void SettingManager::SetSettingHelper(ISettingHelper* settingHelper) {
-    if (!settingHelper) {
+    // The manager as its own storage would hand every operation back to itself.
+    if (!settingHelper || settingHelper == this) {
         engine::Log::Error("Setting helper is invalid.");
         return;
     }

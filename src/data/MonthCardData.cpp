@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/data/Fields.h"
+#include "src/data/GiftSlots.h"
 
 namespace data {
 
@@ -28,26 +29,9 @@ const Field<R> kFields[] = {
 
 void MonthCardData::LoadData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
-const std::string& MonthCardData::GiftID(int index) const {
-    static const std::string none;
-    switch (index) {
-        case 1: return GiftID1;
-        case 2: return GiftID2;
-        case 3: return GiftID3;
-        case 4: return GiftID4;
-        default: return none;
-    }
-}
+const std::string& MonthCardData::GiftID(int index) const { return GiftIDAt(*this, index); }
 
-int MonthCardData::GiftAmount(int index) const {
-    switch (index) {
-        case 1: return GiftAmount1;
-        case 2: return GiftAmount2;
-        case 3: return GiftAmount3;
-        case 4: return GiftAmount4;
-        default: return 0;
-    }
-}
+int MonthCardData::GiftAmount(int index) const { return GiftAmountAt(*this, index); }
 
 int MonthCardData::DaysLeft(int cardsBought, int drawsMade) const {
     // 64-bit product: a large table value times many purchases must not wrap into "days left".

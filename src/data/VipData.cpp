@@ -10,6 +10,7 @@
 #include "src/core/Localize.h"
 #include "src/data/PayData.h"
 #include "src/data/TableRow.h"
+#include "src/data/GiftSlots.h"
 
 namespace data {
 
@@ -39,26 +40,9 @@ void VipData::LoadData(const nlohmann::json& row) {
     GiftAmount4 = GetInt(row, "GiftAmount4");
 }
 
-const std::string& VipData::GiftID(int index) const {
-    static const std::string none;
-    switch (index) {
-        case 1: return GiftID1;
-        case 2: return GiftID2;
-        case 3: return GiftID3;
-        case 4: return GiftID4;
-        default: return none;
-    }
-}
+const std::string& VipData::GiftID(int index) const { return GiftIDAt(*this, index); }
 
-int VipData::GiftAmount(int index) const {
-    switch (index) {
-        case 1: return GiftAmount1;
-        case 2: return GiftAmount2;
-        case 3: return GiftAmount3;
-        case 4: return GiftAmount4;
-        default: return 0;
-    }
-}
+int VipData::GiftAmount(int index) const { return GiftAmountAt(*this, index); }
 
 std::string VipData::ToString() const {
     std::string text = engine::Format(

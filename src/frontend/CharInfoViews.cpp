@@ -96,6 +96,20 @@ void CharInfoBase::Refresh() {
     RefreshMercItems();
 }
 
+PanelCharInfo* CharInfoBase::RefreshView(const std::function<void()>& showRole,
+                                         void (CharEquipsPanel::*selectRole)()) {
+    if (Archive() == nullptr) return nullptr;  // nothing to show before the archive is loaded
+    CharInfoBase::Refresh();
+    showRole();
+    PanelCharInfo* screen = CharInfoPanel.Get();
+    if (screen == nullptr) return nullptr;
+    if (CharEquipsPanel* equips = screen->EquipsPanel()) {
+        (equips->*selectRole)();
+        equips->Refresh();
+    }
+    return screen;
+}
+
 void CharInfoBase::RefreshPlayerItem() {
     PanelCharInfo* screen = CharInfoPanel.Get();
     if (screen && !screen->roleSelectBtns.empty())
@@ -210,16 +224,12 @@ void CharInfoPlayer::SelectItem() {
 }
 
 void CharInfoPlayer::Refresh() {
-    if (Archive() == nullptr) return;  // nothing to show before the archive is loaded
-    CharInfoBase::Refresh();
-    RefreshStats();
-    ShowRole();
-    PanelCharInfo* screen = CharInfoPanel.Get();
+    const auto showRole = [this] {
+        RefreshStats();
+        ShowRole();
+    };
+    PanelCharInfo* screen = RefreshView(showRole, &CharEquipsPanel::SelectPlayer);
     if (screen == nullptr) return;
-    if (CharEquipsPanel* equips = screen->EquipsPanel()) {
-        equips->SelectPlayer();
-        equips->Refresh();
-    }
     SetActive(screen->infoPanelPlayer, true);
     SetActive(screen->infoPanelMerc, false);
     SetActive(screen->infoPanelEquips, true);
@@ -313,16 +323,12 @@ void CharInfoMerc::SelectItem() {
 }
 
 void CharInfoMerc::Refresh() {
-    if (Archive() == nullptr) return;  // nothing to show before the archive is loaded
-    CharInfoBase::Refresh();
-    RefreshStats();
-    ShowRole();
-    PanelCharInfo* screen = CharInfoPanel.Get();
+    const auto showRole = [this] {
+        RefreshStats();
+        ShowRole();
+    };
+    PanelCharInfo* screen = RefreshView(showRole, &CharEquipsPanel::SelectMerc);
     if (screen == nullptr) return;
-    if (CharEquipsPanel* equips = screen->EquipsPanel()) {
-        equips->SelectMerc();
-        equips->Refresh();
-    }
     RefreshWeaponInfo();
     ShowInfoPanels();
 }

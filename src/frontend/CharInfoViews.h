@@ -5,6 +5,7 @@
 // view also leads to the upgrade, the choice of another mercenary and the weapon picker, and
 // takes the mercenary out of the team.
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -31,6 +32,7 @@ class WeaponGridItem;
 
 namespace frontend {
 
+class CharEquipsPanel;
 class CharSelectItemBase;
 class CharSelectItemMerc;
 class EntryUIController;
@@ -54,6 +56,10 @@ public:
 protected:
     void RefreshPlayerItem();
     void RefreshMercItems();
+    /// The start of both views' refresh: nothing before the archive is loaded; else the role
+    /// buttons, the view's own step (`showRole`: its stats and model) and the equipment panel on
+    /// the view's role (`selectRole`). The screen; null when the refresh ends there.
+    PanelCharInfo* RefreshView(const std::function<void()>& showRole, void (CharEquipsPanel::*selectRole)());
     /// Makes the role model at the display point; null when the resource is missing.
     engine::GameObject* PlaceRole(const std::string& path, const std::string& name, const std::string& controller);
     /// Makes the weapon model in `hand`.

@@ -37,13 +37,9 @@ int FlooredPower(engine::Transform* cell) {
 
 void ShopMerc::Awake() {
     ShopCategoryBase::Awake();
-    m_List.SetGrid(goItemGroup.Get());
-    m_List.SetItemTemplate(goItemTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<GridItemMerc>()) cell->RefreshInShop();
-    };
+    m_List.Setup(goItemGroup.Get(), goItemTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&GridItemMerc::RefreshInShop), core::SortBefore(&OnGridCustomSort));
 }
 
 void ShopMerc::Start() { LoadDatas(); }

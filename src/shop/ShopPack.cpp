@@ -38,12 +38,9 @@ const std::string kMonthCardPay = data::PayData::PayID7_MonthCard_Y3000;
 void ShopPack::Awake() {
     ShopCategoryBase::Awake();
     if (engine::GameObject* content = goPackContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(goPack.Get());
-    m_List.SetItemTemplate(goPackTemp.Get());
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<PackGridItem>()) cell->Refresh();
-    };
+    m_List.Setup(goPack.Get(), goPackTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&PackGridItem::Refresh));
 }
 
 void ShopPack::Start() {

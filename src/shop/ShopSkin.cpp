@@ -32,13 +32,9 @@ int FlooredPower(engine::Transform* cell) {
 
 void ShopSkin::Awake() {
     ShopCategoryBase::Awake();
-    m_List.SetGrid(goSkin.Get());
-    m_List.SetItemTemplate(goSkinTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnSkinCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<GridItemSkin>()) cell->RefreshInShop();
-    };
+    m_List.Setup(goSkin.Get(), goSkinTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&GridItemSkin::RefreshInShop), core::SortBefore(&OnSkinCustomSort));
 }
 
 void ShopSkin::Start() { LoadSkins(); }

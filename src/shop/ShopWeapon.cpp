@@ -16,6 +16,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/shop/CategoryButtons.h"
 #include "src/shop/PanelShop.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponShopDialog.h"
@@ -43,17 +44,7 @@ int FlooredPower(engine::Transform* cell) {
 
 }  // namespace
 
-data::WeaponTypes ShopWeapon::TypeOfButton(int position) {
-    using T = data::WeaponTypes;
-    switch (position) {
-        case 0: return T::All;
-        case 1: return T::Rifle;
-        case 2: return T::Snipe;
-        case 3: return T::Scatter;
-        case 4: return T::Gatling;
-        default: return T::Identity;
-    }
-}
+data::WeaponTypes ShopWeapon::TypeOfButton(int position) { return WeaponTypeAt(position); }
 
 int ShopWeapon::ButtonOfType(data::WeaponTypes type) {
     using T = data::WeaponTypes;
@@ -72,13 +63,9 @@ void ShopWeapon::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &ShopWeapon::OnTypeBtnClick);
     if (engine::GameObject* content = goWeaponContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(goWeaponGroup.Get());
-    m_List.SetItemTemplate(goWeaponTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnWeaponCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<WeaponGridItem>()) cell->RefreshInShop();
-    };
+    m_List.Setup(goWeaponGroup.Get(), goWeaponTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&WeaponGridItem::RefreshInShop), core::SortBefore(&OnWeaponCustomSort));
 }
 
 void ShopWeapon::Start() { LoadWeapons(); }
@@ -96,19 +83,12 @@ void ShopWeapon::EnterShow() {
 
 void ShopWeapon::EnterToggle(data::WeaponTypes type) {
     m_CurType = type;
-    if (engine::GameObject* content = goWeaponContent.Get())
-        if (!(content->GetTransform()->GetLocalPosition() == m_ContentStart))
-            if (auto* scroll = content->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();
+    ResetScrollIfMoved(goWeaponContent.Get(), m_ContentStart);
     LoadWeapons();
 }
 
 void ShopWeapon::OnTypeBtnClick(engine::GameObject* button) {
-    data::WeaponTypes type = data::WeaponTypes::Identity;
-    for (std::size_t i = 0; i < goWeaponCategoryBtns.size(); ++i)
-        if (goWeaponCategoryBtns[i].Get() == button) {
-            type = TypeOfButton(static_cast<int>(i));
-            break;
-        }
+    const data::WeaponTypes type = ClickedWeaponType(goWeaponCategoryBtns, button);
     if (type == m_CurType) return;
     EnterToggle(type);
 }

@@ -43,17 +43,13 @@ int FlooredPower(const data::WeaponFragmentData& fragment) {
 }  // namespace
 
 void WareHouseFragment::Awake() {
-    m_List.SetGrid(fragmentGroup.Get());
-    m_List.SetItemTemplate(fragmentTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [](engine::GameObject* item, const std::string& id) {
+    const auto fill = [](engine::GameObject* item, const std::string& id) {
         if (auto* cell = item->GetComponent<FragmentGridItem>())
             cell->fragmentData = Helper().GetWeaponFragmentDataById(id, core::OnMiss::Quiet);
         item->SetName(id);
     };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<FragmentGridItem>()) cell->Refresh();
-    };
+    m_List.Setup(fragmentGroup.Get(), fragmentTemp.Get(), fill, core::RefreshCell(&FragmentGridItem::Refresh),
+                 core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseFragment::Start() { LoadFragments(); }

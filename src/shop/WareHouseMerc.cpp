@@ -11,6 +11,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
+#include "src/shop/CategoryButtons.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/WareHouseWeapon.h"
 
@@ -47,35 +48,24 @@ void WareHouseMerc::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &WareHouseMerc::OnTypeBtnClick);
     if (engine::GameObject* content = goGridContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(itemGroup.Get());
-    m_List.SetItemTemplate(itemTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [](engine::GameObject* item, const std::string& seqId) {
+    const auto fill = [](engine::GameObject* item, const std::string& seqId) {
         auto* cell = item->GetComponent<GridItemMerc>();
         if (cell == nullptr) return;
         cell->dataArchive = Helper().PlayerArchive->GetMercDataArchive(seqId, core::OnMiss::Log);
         cell->configData = cell->dataArchive ? Helper().GetMercData(*cell->dataArchive, core::OnMiss::Quiet) : nullptr;
         item->SetName(cell->dataArchive ? cell->dataArchive->MercID : seqId);
     };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<GridItemMerc>()) cell->RefreshInWarehouse();
-    };
+    m_List.Setup(itemGroup.Get(), itemTemp.Get(), fill, core::RefreshCell(&GridItemMerc::RefreshInWarehouse),
+                 core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseMerc::Start() { LoadDatas(); }
 
 void WareHouseMerc::OnTypeBtnClick(engine::GameObject* button) {
-    data::WeaponTypes type = data::WeaponTypes::Identity;
-    for (std::size_t i = 0; i < goCategoryBtns.size(); ++i)
-        if (goCategoryBtns[i].Get() == button) {
-            type = WareHouseWeapon::TypeOfButton(static_cast<int>(i));
-            break;
-        }
+    const data::WeaponTypes type = ClickedWeaponType(goCategoryBtns, button);
     if (type == m_CurType) return;
     m_CurType = type;
-    if (engine::GameObject* content = goGridContent.Get())
-        if (!(content->GetTransform()->GetLocalPosition() == m_ContentStart))
-            if (auto* scroll = content->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();
+    ResetScrollIfMoved(goGridContent.Get(), m_ContentStart);
     LoadDatas();
 }
 

@@ -36,16 +36,11 @@ int CompareIds(engine::Transform* a, engine::Transform* b) {
 }
 
 void Setup(core::GridItemList& list, engine::GameObject* grid, engine::GameObject* cellTemplate) {
-    list.SetGrid(grid);
-    list.SetItemTemplate(cellTemplate);
-    list.CustomSort = [](engine::Transform* a, engine::Transform* b) { return CompareIds(a, b) < 0; };
-    list.OnFillItem = [](engine::GameObject* item, const std::string& id) {
+    const auto fill = [](engine::GameObject* item, const std::string& id) {
         if (auto* cell = item->GetComponent<PropGridItem>()) cell->propData = Helper().GetPropDataById(id, core::OnMiss::Quiet);
         item->SetName(id);
     };
-    list.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<PropGridItem>()) cell->Refresh();
-    };
+    list.Setup(grid, cellTemplate, fill, core::RefreshCell(&PropGridItem::Refresh), core::SortBefore(&CompareIds));
 }
 
 // Lists the flagged props whose record passes `kind`; a prop without record is skipped.

@@ -32,13 +32,9 @@ int FlooredPower(engine::Transform* cell) {
 }  // namespace
 
 void WareHouseSkin::Awake() {
-    m_List.SetGrid(skinGroup.Get());
-    m_List.SetItemTemplate(skinTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& key) { FillItem(item, key); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<GridItemSkin>()) cell->RefreshInWarehouse();
-    };
+    m_List.Setup(skinGroup.Get(), skinTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& key) { FillItem(item, key); },
+                 core::RefreshCell(&GridItemSkin::RefreshInWarehouse), core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseSkin::Start() { LoadSkins(); }

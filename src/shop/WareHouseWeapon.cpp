@@ -12,6 +12,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/shop/CategoryButtons.h"
 #include "src/shop/PanelGunStatus.h"
 #include "src/shop/WeaponEquipHandDialog.h"
 #include "src/shop/WeaponGridItem.h"
@@ -40,17 +41,7 @@ const WeaponGridItem* Cell(engine::Transform* t) {
 
 }  // namespace
 
-data::WeaponTypes WareHouseWeapon::TypeOfButton(int position) {
-    using T = data::WeaponTypes;
-    switch (position) {
-        case 0: return T::All;
-        case 1: return T::Rifle;
-        case 2: return T::Snipe;
-        case 3: return T::Scatter;
-        case 4: return T::Gatling;
-        default: return T::Identity;
-    }
-}
+data::WeaponTypes WareHouseWeapon::TypeOfButton(int position) { return WeaponTypeAt(position); }
 
 void WareHouseWeapon::Awake() {
     if (engine::GameObject* root = goEntryRoot.Get()) m_Controller = root->GetComponent<frontend::EntryUIController>();
@@ -58,29 +49,18 @@ void WareHouseWeapon::Awake() {
         if (engine::GameObject* b = button.Get())
             engine::ui::PointerListener::Get(b)->onClick.Add(this, &WareHouseWeapon::OnTypeBtnClick);
     if (engine::GameObject* content = goWeaponContent.Get()) m_ContentStart = content->GetTransform()->GetLocalPosition();
-    m_List.SetGrid(gunGroup.Get());
-    m_List.SetItemTemplate(gunTemp.Get());
-    m_List.CustomSort = [](engine::Transform* a, engine::Transform* b) { return OnGridCustomSort(a, b) < 0; };
-    m_List.OnFillItem = [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); };
-    m_List.OnItemRefresh = [](engine::GameObject* item) {
-        if (auto* cell = item->GetComponent<WeaponGridItem>()) cell->RefreshInWarehouse();
-    };
+    m_List.Setup(gunGroup.Get(), gunTemp.Get(),
+                 [this](engine::GameObject* item, const std::string& id) { FillItem(item, id); },
+                 core::RefreshCell(&WeaponGridItem::RefreshInWarehouse), core::SortBefore(&OnGridCustomSort));
 }
 
 void WareHouseWeapon::Start() { LoadWeapons(); }
 
 void WareHouseWeapon::OnTypeBtnClick(engine::GameObject* button) {
-    data::WeaponTypes type = data::WeaponTypes::Identity;
-    for (std::size_t i = 0; i < goCategoryBtns.size(); ++i)
-        if (goCategoryBtns[i].Get() == button) {
-            type = TypeOfButton(static_cast<int>(i));
-            break;
-        }
+    const data::WeaponTypes type = ClickedWeaponType(goCategoryBtns, button);
     if (type == m_CurType) return;
     m_CurType = type;
-    if (engine::GameObject* content = goWeaponContent.Get())
-        if (!(content->GetTransform()->GetLocalPosition() == m_ContentStart))
-            if (auto* scroll = content->GetComponent<engine::ui::ScrollView>()) scroll->ResetPosition();
+    ResetScrollIfMoved(goWeaponContent.Get(), m_ContentStart);
     LoadWeapons();
 }
 

@@ -148,6 +148,10 @@ TEST_F(SettingTest, ManagerKeepsInstalledStorageAndSurvivesItsLoss) {
     manager.SetSettingHelper(nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "Setting helper is invalid."));
     EXPECT_EQ(manager.GetInt("A", 0), 1);  // the storage installed before stays
+    log_.Clear();
+    manager.SetSettingHelper(&manager);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "Setting helper is invalid."));
+    EXPECT_EQ(manager.GetInt("A", 0), 1);
 
     World().Destroy(object);
     Step();

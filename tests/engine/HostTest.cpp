@@ -25,8 +25,8 @@
 #include "engine/Time.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
+#include "tests/support/TempEngine.h"
 
-namespace fs = std::filesystem;
 using engine::DesktopHost;
 using engine::HostAnswer;
 using engine::HostArgs;
@@ -37,41 +37,11 @@ using engine::NativeMessages;
 
 namespace {
 
-// An engine over fresh temporary folders, optionally with a settings file.
-class TestEngine {
+// The shared test engine, with the desktop host it installs.
+class TestEngine : public testsupport::TempEngine {
 public:
-    explicit TestEngine(const std::string& settingsJson = "") {
-        static int counter = 0;
-        root_ = fs::temp_directory_path() /
-                ("longshot-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "resources");
-        fs::create_directories(root_ / "data");
-        engine::EngineOptions opt;
-        opt.resourcesDir = (root_ / "resources").string();
-        opt.dataDir = (root_ / "data").string();
-        opt.clock = std::make_unique<engine::FakeClock>();
-        if (!settingsJson.empty()) {
-            opt.settingsFile = (root_ / "settings.json").string();
-            std::ofstream(opt.settingsFile) << settingsJson;
-        }
-        engine_ = std::make_unique<engine::Engine>(std::move(opt));
-        engine_->GetTime().maxFixedStepsPerFrame = 0;  // 0.25 s frames run every fixed step
-    }
-    ~TestEngine() {
-        engine_.reset();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    engine::Engine& operator*() { return *engine_; }
-    engine::Engine* operator->() { return engine_.get(); }
-    DesktopHost& Host() { return dynamic_cast<DesktopHost&>(HostBridge::Of(*engine_)); }
-    long long Frame() const { return engine_->GetTime().frameCount; }
-    void Step() { engine_->Step(0.25f); }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
+    using TempEngine::TempEngine;
+    DesktopHost& Host() { return dynamic_cast<DesktopHost&>(HostBridge::Of(**this)); }
 };
 
 // Records the native messages it receives.

@@ -33,8 +33,8 @@
 #include "engine/testing/FakeTransport.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpResponder.h"
+#include "tests/support/TempEngine.h"
 
-namespace fs = std::filesystem;
 using engine::FakeTransport;
 using engine::LogCapture;
 using engine::LogLevel;
@@ -44,41 +44,15 @@ using testsupport::LoopbackUdpResponder;
 
 namespace {
 
-// An engine over fresh temporary folders.
-class TestEngine {
+// The shared test engine, with a fake transport on demand.
+class TestEngine : public testsupport::TempEngine {
 public:
-    TestEngine() {
-        static int counter = 0;
-        root_ = fs::temp_directory_path() /
-                ("longshot-web-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "resources");
-        fs::create_directories(root_ / "data");
-        engine::EngineOptions opt;
-        opt.resourcesDir = (root_ / "resources").string();
-        opt.dataDir = (root_ / "data").string();
-        opt.clock = std::make_unique<engine::FakeClock>();
-        engine_ = std::make_unique<engine::Engine>(std::move(opt));
-        engine_->GetTime().maxFixedStepsPerFrame = 0;  // 0.25 s frames run every fixed step
-    }
-    ~TestEngine() {
-        engine_.reset();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    engine::Engine& operator*() { return *engine_; }
-    engine::Engine* operator->() { return engine_.get(); }
     // Installs and returns a fake transport.
     std::shared_ptr<FakeTransport> Fake() {
         auto fake = std::make_shared<FakeTransport>();
-        WebRequest::SetTransport(*engine_, fake);
+        WebRequest::SetTransport(**this, fake);
         return fake;
     }
-    void Step() { engine_->Step(0.25f); }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // Runs a function in its Update, once.

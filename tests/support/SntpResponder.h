@@ -3,12 +3,11 @@
 // every datagram with a scripted SNTP reply (seconds and fraction of the transmit timestamp,
 // mode, length), or the current time, or stays silent; on its own thread.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
+
+#include "tests/support/LoopbackUdpServer.h"
 
 namespace testsupport {
 
@@ -38,31 +37,19 @@ public:
     explicit SntpResponder(SntpReply reply);
     /// Answers each request with what `reply` gives then (fake_services: the current time).
     explicit SntpResponder(std::function<SntpReply()> reply);
-    ~SntpResponder();
-    SntpResponder(const SntpResponder&) = delete;
-    SntpResponder& operator=(const SntpResponder&) = delete;
 
     /// The port; 0 when binding failed.
-    int Port() const { return port_; }
+    int Port() const { return server_.Port(); }
     /// Datagrams received so far.
-    int Requests() const { return requests_; }
+    int Requests() const { return server_.Requests(); }
     /// The last datagram received.
-    std::vector<std::uint8_t> LastRequest();
+    std::vector<std::uint8_t> LastRequest() { return server_.LastRequest(); }
 
     /// The bytes of a reply.
     static std::vector<std::uint8_t> Bytes(const SntpReply& reply);
 
 private:
-    void Serve();
-
-    std::function<SntpReply()> reply_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::uint8_t> last_;
+    LoopbackUdpServer server_;
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 // The battle's cost on the sample content: one frame of the first level's chapter with thirty
 // live roles, the whole level run headless at fixed 1/60 s frames, and loading the chapter scene
-// with its level object against parsing the same JSON bytes alone.
+// with its level object against parsing every JSON file that load reads (the scene, the level,
+// each template they reach), once each.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "bench/BenchBattle.h"
 #include "bench/Summary.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "src/data/LevelData.h"
 
@@ -26,13 +28,6 @@ constexpr float kFrame = BenchBattle::kFrame;
 constexpr int kLiveRoles = 30;
 
 using Battle = BenchBattle;
-
-std::string ReadFile(const std::string& relative) {
-    std::ifstream in(std::string(LONGSHOT_RESOURCES_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void BM_BattleFrame30Roles(benchmark::State& state) {
     Battle b;
@@ -90,23 +85,58 @@ void BM_LoadChapterScene(benchmark::State& state) {
     }
 }
 
-void BM_ParseChapterJson(benchmark::State& state) {
-    const std::string scene = ReadFile("Scenes/Chapter1.scene.json");
-    const std::string level = ReadFile("Levels/Level_81101.prefab.json");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::json::parse(scene));
-        benchmark::DoNotOptimize(nlohmann::json::parse(level));
+bool IsJsonFile(const std::string& path) { return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0; }
+
+// The text of every JSON file one chapter load reads: the assets the resources hold after it
+// that they did not hold before.
+std::vector<std::string> FilesOneLoadReads(Battle& b) {
+    engine::Resources& resources = b.eng.Get().GetResources();
+    std::vector<const engine::Asset*> before = resources.Cached();
+    std::sort(before.begin(), before.end());
+    if (!b.eng.Get().GetScenes().LoadNow(b.level->ChapterPrefab)) return {};
+    b.eng.Get().Step(kFrame);
+    std::vector<std::string> texts;
+    for (const engine::Asset* asset : resources.Cached()) {
+        if (std::binary_search(before.begin(), before.end(), asset) || !IsJsonFile(asset->Path())) continue;
+        std::ifstream in(asset->Path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        texts.push_back(s.str());
     }
+    return texts;
+}
+
+void BM_ParseChapterJson(benchmark::State& state) {
+    Battle b;
+    if (b.level == nullptr) {
+        state.SkipWithError("no level row");
+        return;
+    }
+    const std::vector<std::string> texts = FilesOneLoadReads(b);
+    if (texts.empty()) {
+        state.SkipWithError("the chapter scene did not load");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.counters["files"] = static_cast<double>(texts.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 }  // namespace
 
 BENCHMARK(BM_BattleFrame30Roles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One run of the level is one iteration; the summary reads the median of the repetitions.
+BENCHMARK(BM_LevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LoadChapterScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseChapterJson)->Unit(benchmark::kMillisecond);
 LS_BENCH_FIGURE("battle frame, 30 live roles (budget 16.7 ms)", BM_BattleFrame30Roles);
-LS_BENCH_FIGURE("whole level headless at 1/60 s (see x_real_time)", BM_LevelHeadless);
-LS_BENCH_PAIR("chapter scene + level object", "load", BM_LoadChapterScene, "parse JSON only", BM_ParseChapterJson);
+LS_BENCH_COUNTER("battle frame, share of the budget (goal <= 0.01)", BM_BattleFrame30Roles, "budget_share");
+LS_BENCH_FIGURE("whole level headless at 1/60 s", BM_LevelHeadless);
+LS_BENCH_COUNTER("whole level headless, times real time (goal >= 3000)", BM_LevelHeadless, "x_real_time");
+LS_BENCH_PAIR("chapter scene + level object (goal <= 2x)", "load", BM_LoadChapterScene,
+              "parse every JSON file the load reads", BM_ParseChapterJson);
 
 }  // namespace bench

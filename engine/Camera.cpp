@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -90,19 +91,60 @@ void Screen::SetDpi(float dpi) {
 
 // --- Camera: lookups ---
 
+namespace {
+
+// Every camera alive, of every world: the lookups below choose among these, not by a walk over
+// every object of the world.
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// True when `a` comes before `b` in search order.
+bool SearchesBefore(const Camera* a, const Camera* b, const World& world) {
+    const GameObject* oa = a->GetGameObject();
+    const GameObject* ob = b->GetGameObject();
+    if (oa == ob) {
+        for (const auto& c : oa->Components()) {
+            if (c.get() == a) return true;
+            if (c.get() == b) return false;
+        }
+        return false;
+    }
+    return world.SearchPlace(oa) < world.SearchPlace(ob);
+}
+
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = LiveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Main() {
     if (!Engine::Current()) return nullptr;
-    for (Camera* c : World::Current().FindAll<Camera>())
-        if (c->IsEnabled() && !c->IsPendingDestroy() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    const World& world = World::Current();
+    Camera* first = nullptr;
+    for (Camera* c : LiveCameras()) {
+        const GameObject* o = c->GetGameObject();
+        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
+        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->CompareTag("MainCamera")) continue;
+        if (first == nullptr || SearchesBefore(c, first, world)) first = c;
+    }
+    return first;
 }
 
 Camera* Camera::ForLayer(int layer) {
     if (!Engine::Current()) return nullptr;
+    const World& world = World::Current();
     Camera* best = nullptr;
-    for (Camera* c : World::Current().FindAll<Camera>()) {
+    for (Camera* c : LiveCameras()) {
+        const GameObject* o = c->GetGameObject();
+        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
         if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) continue;
-        if (!best || c->depth > best->depth) best = c;
+        if (!best || c->depth > best->depth || (c->depth == best->depth && SearchesBefore(c, best, world))) best = c;
     }
     return best;
 }

@@ -68,11 +68,11 @@ GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, 
     }
     const bool parentActive = parent ? parent->activeInHierarchy_ : true;
     // Flags first, then hooks, so every hook sees the final state of the tree.
-    std::function<void(GameObject*, bool)> setFlags = [&](GameObject* o, bool up) {
+    const auto setFlags = [](auto& self, GameObject* o, bool up) -> void {
         o->activeInHierarchy_ = up && o->activeSelf_;
-        for (auto& c : o->children_) setFlags(c.get(), o->activeInHierarchy_);
+        for (auto& c : o->children_) self(self, c.get(), o->activeInHierarchy_);
     };
-    setFlags(obj, parentActive);
+    setFlags(setFlags, obj, parentActive);
     AwakeTree(obj);
     return obj;
 }
@@ -104,10 +104,7 @@ void World::TryEnable(Component* c) {
     if (!c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
     c->enabledState_ = true;
     c->eligibleFrame_ = time_.frameCount;
-    if (!c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        startQueue_.emplace_back(c);
-    }
+    if (!c->started_ && !c->startQueued_) QueueStart(c);
     SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -132,22 +129,22 @@ void World::OnActiveChanged(GameObject* obj, bool nowActive) {
     const bool parentActive = obj->parent_ ? obj->parent_->activeInHierarchy_ : (obj->scene_ != nullptr);
     if (nowActive) {
         if (!parentActive) return;
-        std::function<void(GameObject*)> setFlags = [&](GameObject* o) {
+        const auto setFlags = [](auto& self, GameObject* o) -> void {
             o->activeInHierarchy_ = true;
             for (auto& c : o->children_)
-                if (c->activeSelf_) setFlags(c.get());
+                if (c->activeSelf_) self(self, c.get());
         };
-        setFlags(obj);
+        setFlags(setFlags, obj);
         AwakeTree(obj);
     } else {
         if (!obj->activeInHierarchy_) return;
         std::vector<GameObject*> leaving;
-        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        const auto collect = [&leaving](auto& self, GameObject* o) -> void {
             if (!o->activeInHierarchy_) return;
             leaving.push_back(o);
-            for (auto& c : o->children_) collect(c.get());
+            for (auto& c : o->children_) self(self, c.get());
         };
-        collect(obj);
+        collect(collect, obj);
         for (GameObject* o : leaving) o->activeInHierarchy_ = false;
         for (GameObject* o : leaving) {
             for (auto& c : o->components_) {
@@ -257,7 +254,7 @@ GameObject* World::Find(std::string_view path) const {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
 
-    std::function<GameObject*(GameObject*, bool)> visit = [&](GameObject* o, bool recurse) -> GameObject* {
+    const auto visit = [&](auto& self, GameObject* o, bool recurse) -> GameObject* {
         if (!o->activeInHierarchy_) return nullptr;
         if (o->GetName() == first) {
             if (rest.empty()) return o;
@@ -266,17 +263,38 @@ GameObject* World::Find(std::string_view path) const {
         }
         if (!recurse) return nullptr;
         for (auto& k : o->children_)
-            if (GameObject* hit = visit(k.get(), true)) return hit;
+            if (GameObject* hit = self(self, k.get(), true)) return hit;
         return nullptr;
     };
-    for (GameObject* root : AllRoots())
-        if (GameObject* hit = visit(root, !anchored)) return hit;
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_)
+            if (GameObject* hit = visit(visit, r.get(), !anchored)) return hit;
+    for (auto& r : persistent_->roots_)
+        if (GameObject* hit = visit(visit, r.get(), !anchored)) return hit;
     return nullptr;
+}
+
+std::vector<std::size_t> World::SearchPlace(const GameObject* object) const {
+    const auto indexIn = [](const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* o) {
+        const auto it = std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
+        return static_cast<std::size_t>(it - list.begin());
+    };
+    std::vector<std::size_t> place;
+    const GameObject* o = object;
+    for (; o->parent_; o = o->parent_) place.push_back(indexIn(o->parent_->children_, o));
+    std::size_t scene = scenes_.size();  // the persistent scene, or none
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == o->scene_) scene = i;
+    place.push_back(o->scene_ ? indexIn(o->scene_->roots_, o) : 0);
+    place.push_back(o->scene_ ? scene : scenes_.size() + 1);
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 // --- passes ---
 
-void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) {
+template <class Fn>
+void World::SafeHook(Component* c, const char* hook, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -287,18 +305,33 @@ void World::SafeHook(Component* c, const char* hook, const std::function<void()>
     }
 }
 
+void World::QueueStart(Component* c) {
+    c->startQueued_ = true;
+    if (c->startOrder_ == 0) {
+        c->startOrder_ = ++nextStartOrder_;
+        startQueue_.push_back({Handle<Component>(c), c->startOrder_});
+        return;
+    }
+    // Back from a stretch disabled: to the place it first had, as if it had waited there.
+    const auto at = std::upper_bound(startQueue_.begin(), startQueue_.end(), c->startOrder_,
+                                     [](unsigned long long order, const StartEntry& e) { return order < e.order; });
+    startQueue_.insert(at, {Handle<Component>(c), c->startOrder_});
+}
+
 void World::RunFirstFrames() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
-    std::vector<Handle<Component>> waiting;
-    for (auto& h : queue) {
-        Component* c = h.Get();
-        if (!c || c->IsPendingDestroy() || c->started_) {
+    // The pass walks its own list; components queued by its Start hooks land in startQueue_.
+    startPass_.swap(startQueue_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < startPass_.size(); ++i) {
+        Component* c = startPass_[i].component.Get();
+        if (!c || c->IsPendingDestroy() || c->started_ || !c->enabledState_) {
+            // Started, gone, or disabled: a disabled one is queued again when it is enabled.
             if (c) c->startQueued_ = false;
             continue;
         }
-        if (!c->enabledState_ || c->eligibleFrame_ >= time_.frameCount) {
-            waiting.push_back(h);
+        if (c->eligibleFrame_ >= time_.frameCount) {
+            if (kept != i) startPass_[kept] = std::move(startPass_[i]);
+            ++kept;
             continue;
         }
         c->startQueued_ = false;
@@ -307,9 +340,17 @@ void World::RunFirstFrames() {
         updateList_.push_back(c);
         SafeHook(c, "Start", [c] { c->Start(); });
     }
-    // Components made eligible during the pass were queued behind; keep both, in order.
-    waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
-    startQueue_ = std::move(waiting);
+    startPass_.resize(std::min(kept, startPass_.size()));  // a hook may have destroyed everything
+    // Components queued during the pass join the ones still waiting, in queue order.
+    if (!startQueue_.empty()) {
+        const std::size_t middle = startPass_.size();
+        startPass_.insert(startPass_.end(), std::make_move_iterator(startQueue_.begin()),
+                          std::make_move_iterator(startQueue_.end()));
+        std::inplace_merge(startPass_.begin(), startPass_.begin() + static_cast<std::ptrdiff_t>(middle),
+                           startPass_.end(), [](const StartEntry& a, const StartEntry& b) { return a.order < b.order; });
+        startQueue_.clear();
+    }
+    startQueue_.swap(startPass_);
 }
 
 template <class Fn>
@@ -627,6 +668,7 @@ void World::DestroyAll() {
     }
     routines_.clear();
     startQueue_.clear();
+    startPass_.clear();
     updateList_.clear();
 }
 

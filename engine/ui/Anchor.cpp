@@ -118,18 +118,52 @@ bool Anchor::Resolve() {
     return true;
 }
 
+namespace {
+
+// Every anchor alive, of every world: resolving looks among these instead of walking every
+// object of the world twice a frame.
+std::vector<Anchor*>& LiveAnchors() {
+    static std::vector<Anchor*> anchors;
+    return anchors;
+}
+
+}  // namespace
+
+Anchor::Anchor() { LiveAnchors().push_back(this); }
+
+Anchor::~Anchor() {
+    std::vector<Anchor*>& anchors = LiveAnchors();
+    anchors.erase(std::remove(anchors.begin(), anchors.end(), this), anchors.end());
+}
+
 void Anchor::ResolveAll(World& world) {
-    std::vector<GameObject*> stack;
-    const auto roots = world.AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        GameObject* object = stack.back();
-        stack.pop_back();
-        if (!object->ActiveInHierarchy()) continue;
-        for (Anchor* a : object->GetComponents<Anchor>())
-            if (a->IsEnabled() && !a->IsPendingDestroy()) a->Resolve();
-        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+    // The anchors due this frame, then in tree order: by their objects' search places, and
+    // by component order on one object.
+    struct Due {
+        Anchor* anchor;
+        std::vector<std::size_t> place;
+        std::size_t component;
+    };
+    std::vector<Due> due;
+    for (Anchor* a : LiveAnchors()) {
+        const GameObject* o = a->GetGameObject();
+        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
+        if (!a->IsEnabled() || a->IsPendingDestroy()) continue;
+        due.push_back({a, {}, 0});
     }
+    if (due.empty()) return;
+    if (due.size() > 1) {
+        for (Due& d : due) {
+            const GameObject* o = d.anchor->GetGameObject();
+            d.place = world.SearchPlace(o);
+            const auto& components = o->Components();
+            while (components[d.component].get() != d.anchor) ++d.component;
+        }
+        std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+            return a.place != b.place ? a.place < b.place : a.component < b.component;
+        });
+    }
+    for (const Due& d : due) d.anchor->Resolve();
 }
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,23 +86,42 @@ void BM_LoadChapterScene(benchmark::State& state) {
     }
 }
 
-bool IsJsonFile(const std::string& path) { return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0; }
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
-// The text of every JSON file one chapter load reads: the assets the resources hold after it
-// that they did not hold before.
+// Every template name a document reaches: instances and template fields alike are
+// {"template": name}.
+void CollectTemplates(const nlohmann::json& j, std::vector<std::string>& names) {
+    if (j.is_object()) {
+        if (const auto it = j.find("template"); it != j.end() && it->is_string()) names.push_back(it->get<std::string>());
+        for (const auto& item : j) CollectTemplates(item, names);
+    } else if (j.is_array()) {
+        for (const auto& item : j) CollectTemplates(item, names);
+    }
+}
+
+// The text of every JSON file one chapter load reads: the scene, the level object's template,
+// and each template they reach, once each.
 std::vector<std::string> FilesOneLoadReads(Battle& b) {
     engine::Resources& resources = b.eng.Get().GetResources();
-    std::vector<const engine::Asset*> before = resources.Cached();
-    std::sort(before.begin(), before.end());
-    if (!b.eng.Get().GetScenes().LoadNow(b.level->ChapterPrefab)) return {};
-    b.eng.Get().Step(kFrame);
-    std::vector<std::string> texts;
-    for (const engine::Asset* asset : resources.Cached()) {
-        if (std::binary_search(before.begin(), before.end(), asset) || !IsJsonFile(asset->Path())) continue;
-        std::ifstream in(asset->Path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        texts.push_back(s.str());
+    const engine::SceneAsset* scene = resources.Load<engine::SceneAsset>("Scenes/" + b.level->ChapterPrefab);
+    if (scene == nullptr) return {};
+    std::vector<std::string> texts{ReadFile(scene->Path())};
+    std::vector<std::string> pending{"Levels/" + b.level->LevelPrefab};
+    CollectTemplates(scene->Json(), pending);
+    std::set<std::string> seen;
+    while (!pending.empty()) {
+        const std::string name = pending.back();
+        pending.pop_back();
+        if (!seen.insert(name).second) continue;
+        const auto* t = resources.Load<engine::Template>(name);
+        if (t == nullptr) continue;
+        texts.push_back(ReadFile(t->Path()));
+        CollectTemplates(t->Json(), pending);
     }
     return texts;
 }

@@ -1,6 +1,5 @@
 #include "engine/Camera.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -93,59 +92,47 @@ void Screen::SetDpi(float dpi) {
 
 namespace {
 
-// Every camera alive, of every world: the lookups below choose among these, not by a walk over
-// every object of the world.
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+// Visits the cameras on active objects in search order (World::FindAll) until `visit` returns
+// true. Types are told by their registered type info, which costs far less than a dynamic_cast
+// on every component of the world.
+template <class Visit>
+bool VisitCameras(const GameObject* o, Visit& visit) {
+    if (!o->ActiveInHierarchy()) return false;
+    for (const auto& c : o->Components())
+        if (c->GetType().IsA(Camera::StaticType()) && !c->IsPendingDestroy() && visit(static_cast<Camera*>(c.get())))
+            return true;
+    for (std::size_t i = 0; i < o->ChildCount(); ++i)
+        if (VisitCameras(o->GetChild(i), visit)) return true;
+    return false;
 }
 
-// True when `a` comes before `b` in search order.
-bool SearchesBefore(const Camera* a, const Camera* b, const World& world) {
-    const GameObject* oa = a->GetGameObject();
-    const GameObject* ob = b->GetGameObject();
-    if (oa == ob) {
-        for (const auto& c : oa->Components()) {
-            if (c.get() == a) return true;
-            if (c.get() == b) return false;
-        }
-        return false;
-    }
-    return world.SearchPlace(oa) < world.SearchPlace(ob);
+template <class Visit>
+void VisitCameras(const World& world, Visit visit) {
+    for (const GameObject* root : world.AllRoots())
+        if (VisitCameras(root, visit)) return;
 }
 
 }  // namespace
 
-Camera::Camera() { LiveCameras().push_back(this); }
-
-Camera::~Camera() {
-    std::vector<Camera*>& cameras = LiveCameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
-}
-
 Camera* Camera::Main() {
     if (!Engine::Current()) return nullptr;
-    const World& world = World::Current();
-    Camera* first = nullptr;
-    for (Camera* c : LiveCameras()) {
-        const GameObject* o = c->GetGameObject();
-        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
-        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->CompareTag("MainCamera")) continue;
-        if (first == nullptr || SearchesBefore(c, first, world)) first = c;
-    }
-    return first;
+    Camera* main = nullptr;
+    VisitCameras(World::Current(), [&main](Camera* c) {
+        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->CompareTag("MainCamera")) return false;
+        main = c;
+        return true;
+    });
+    return main;
 }
 
 Camera* Camera::ForLayer(int layer) {
     if (!Engine::Current()) return nullptr;
-    const World& world = World::Current();
     Camera* best = nullptr;
-    for (Camera* c : LiveCameras()) {
-        const GameObject* o = c->GetGameObject();
-        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
-        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) continue;
-        if (!best || c->depth > best->depth || (c->depth == best->depth && SearchesBefore(c, best, world))) best = c;
-    }
+    VisitCameras(World::Current(), [&best, layer](Camera* c) {
+        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) return false;
+        if (!best || c->depth > best->depth) best = c;
+        return false;
+    });
     return best;
 }
 

@@ -77,9 +77,6 @@ public:
 class Camera : public Component {
     LS_COMPONENT(Camera, Component)
 public:
-    Camera();
-    ~Camera() override;
-
     /// Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     /// Nearest depth seen.

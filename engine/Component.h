@@ -116,7 +116,6 @@ private:
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
     long long eligibleFrame_ = 0;
-    unsigned long long startOrder_ = 0;  // place in the start queue, kept from the first queueing
     long long updateIndex_ = -1;
 };
 

@@ -169,8 +169,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) out.push_back(t);
+        for (T* t : GetComponents<T>()) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
 

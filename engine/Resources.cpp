@@ -450,14 +450,6 @@ const Asset* Resources::LoadAny(std::string_view name, AssetKind kind) {
     return result;
 }
 
-std::vector<const Asset*> Resources::Cached() const {
-    std::vector<const Asset*> out;
-    for (const CacheMap& cache : cache_)
-        for (const auto& [name, asset] : cache)
-            if (asset) out.push_back(asset.get());
-    return out;
-}
-
 bool Resources::Exists(std::string_view name, AssetKind kind) const {
     if (!KnownKind(kind) || !CheckName(name, AssetKindName(kind))) return false;
     const NameMap& index = index_[Slot(kind)];

@@ -28,8 +28,6 @@
 
 namespace engine {
 
-class TemplateReadCache;
-
 /// What a resource file holds, given by its suffix.
 enum class AssetKind { Text, Template, Scene, Controller, Atlas, Picture };
 
@@ -113,13 +111,6 @@ public:
     Quat RootRotation() const;
     /// The local scale an instance's root gets ((1, 1, 1) by default).
     Vec3 RootScale() const;
-
-    /// What the template reader resolved in this template's JSON (component types and fields),
-    /// kept with the template so that later instances do not look them up again.
-    TemplateReadCache& ReadCache() const;
-
-private:
-    mutable std::shared_ptr<TemplateReadCache> readCache_;
 };
 
 /// A scene description (.scene.json).
@@ -232,9 +223,6 @@ public:
 
     /// Like Load, with the kind given at run time.
     const Asset* LoadAny(std::string_view name, AssetKind kind);
-
-    /// The assets read and cached so far, by kind, then by name (what a load has read).
-    std::vector<const Asset*> Cached() const;
 
     /// True when a file of that name and kind is indexed.
     bool Exists(std::string_view name, AssetKind kind) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "engine/CloneCheck.h"
@@ -63,84 +62,18 @@ void ReadTransform(const nlohmann::json& node, Transform& t, TemplateReadContext
     }
 }
 
-// The type of a component entry, or null (logged) when it names none.
-const TypeInfo* ComponentType(const nlohmann::json& entry, TemplateReadContext& ctx) {
+void ReadComponent(const nlohmann::json& entry, GameObject& obj, TemplateReadContext& ctx) {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
         Log::Error("A component without a \"type\" in " + ctx.file + " at '" + ctx.nodePath + "' is skipped.");
-        return nullptr;
+        return;
     }
-    const std::string& typeName = entry["type"].get_ref<const std::string&>();
+    const std::string typeName = entry["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || !type->isComponent) {
         Log::Error((TypeRegistry::IsShortNameAmbiguous(typeName) ? "Ambiguous component type '" : "Unknown component type '") +
                    typeName + "' in " + ctx.file + " at '" + ctx.nodePath + "' is skipped.");
-        return nullptr;
+        return;
     }
-    return type;
-}
-
-}  // namespace
-
-// A template's component entries with their type and fields found once: the JSON is the
-// template's own, which lives as long as the template, so the entries point into it.
-class TemplateReadCache {
-public:
-    struct Field {
-        const FieldInfo* info;  // null for a name the type does not have
-        const std::string* name;
-        const nlohmann::json* value;
-    };
-    struct Entry {
-        const TypeInfo* type = nullptr;
-        bool fieldsResolved = false;  // "fields" is an object, read through `fields`
-        std::vector<Field> fields;
-    };
-
-    // The entry's resolution; null, with the usual error, when its type is unusable.
-    const Entry* Resolve(const nlohmann::json& entry, TemplateReadContext& ctx) {
-        if (const auto it = entries_.find(&entry); it != entries_.end()) return &it->second;
-        const TypeInfo* type = ComponentType(entry, ctx);
-        if (!type) return nullptr;  // not kept: every instance reports it, as before
-        Entry& e = entries_[&entry];
-        e.type = type;
-        if (const auto it = entry.find("fields"); it != entry.end() && it->is_object()) {
-            e.fieldsResolved = true;
-            for (auto f = it->begin(); f != it->end(); ++f) e.fields.push_back({type->FindField(f.key()), &f.key(), &f.value()});
-        }
-        return &e;
-    }
-
-private:
-    std::unordered_map<const nlohmann::json*, Entry> entries_;
-};
-
-TemplateReadCache& Template::ReadCache() const {
-    if (!readCache_) readCache_ = std::make_shared<TemplateReadCache>();
-    return *readCache_;
-}
-
-namespace {
-
-// ReadFields over fields already found by name.
-void ReadResolvedFields(const TypeInfo& type, void* self, const std::vector<TemplateReadCache::Field>& fields,
-                        TemplateReadContext& ctx) {
-    for (const TemplateReadCache::Field& f : fields) {
-        if (!f.info) {
-            Log::Warning("Unknown field '" + *f.name + "' of " + type.shortName + " in " + ctx.file + " at '" +
-                         ctx.nodePath + "'");
-            continue;
-        }
-        std::string error;
-        if (!f.info->read(self, *f.value, ctx, error))
-            Log::Error("Field '" + *f.name + "' of " + type.shortName + " in " + ctx.file + " at '" + ctx.nodePath +
-                       "': " + error);
-    }
-}
-
-void ReadComponent(const nlohmann::json& entry, GameObject& obj, TemplateReadContext& ctx) {
-    const TemplateReadCache::Entry* known = ctx.cache ? ctx.cache->Resolve(entry, ctx) : nullptr;
-    const TypeInfo* type = known ? known->type : ctx.cache ? nullptr : ComponentType(entry, ctx);
-    if (!type) return;
     Component* c = nullptr;
     if (type == &Transform::StaticType()) {
         c = obj.GetTransform();
@@ -154,8 +87,7 @@ void ReadComponent(const nlohmann::json& entry, GameObject& obj, TemplateReadCon
             if (it->is_boolean()) c->SetEnabled(it->get<bool>());
             else Log::Error("'enabled' must be a bool in " + ctx.file + " at '" + ctx.nodePath + "'");
         } else if (it.key() == "fields") {
-            if (known && known->fieldsResolved) ReadResolvedFields(*type, static_cast<Component*>(c), known->fields, ctx);
-            else if (it->is_object()) ReadFields(*type, static_cast<Component*>(c), *it, ctx);
+            if (it->is_object()) ReadFields(*type, static_cast<Component*>(c), *it, ctx);
             else Log::Error("'fields' must be an object in " + ctx.file + " at '" + ctx.nodePath + "'");
         } else {
             Log::Warning("Unknown key '" + it.key() + "' of a component in " + ctx.file + " at '" + ctx.nodePath + "'");
@@ -313,7 +245,6 @@ std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& wor
     TemplateReadContext inner;
     inner.file = t->Path();
     inner.resources = ctx.resources;
-    inner.cache = &t->ReadCache();
     nest.chain.push_back(name);
     ++nest.depth;
     std::unique_ptr<GameObject> obj = BuildNode(t->Json(), world, inner, "", nest);
@@ -485,7 +416,6 @@ GameObject* InstantiateTemplate(const Template& original, GameObject* parent, co
     TemplateReadContext ctx;
     ctx.file = original.Path();
     if (Engine* e = Engine::Current()) ctx.resources = &e->GetResources();
-    ctx.cache = &original.ReadCache();
     // The template itself opens the chain, so an instance of itself inside is a cycle.
     Nesting nest;
     nest.chain.push_back(original.Name());

@@ -25,7 +25,6 @@
 namespace engine {
 
 class Resources;
-class TemplateReadCache;
 
 /// State of one template or scene read: where we are (for messages) and what to resolve later.
 class TemplateReadContext {
@@ -36,8 +35,6 @@ public:
     std::string nodePath;
     /// Where template references are looked up (may be null: they then fail).
     Resources* resources = nullptr;
-    /// What is already resolved of the template being read; null for a scene or a bare node.
-    TemplateReadCache* cache = nullptr;
 
     /// Queues a reference to resolve once the tree exists; `assign` gets the object or null.
     void DeferReference(std::string path, std::function<void(GameObject*)> assign);

@@ -31,6 +31,20 @@ std::string ExceptionText(const std::exception_ptr& e) {
     }
 }
 
+// Runs one hook; an exception is logged with the hook, the component's type and its object, and
+// the frame goes on. A template, so the passes call the hooks directly, without a std::function.
+template <class Fn>
+void CallHook(Component* c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + " on '" +
+                       (c->GetGameObject() ? c->GetGameObject()->GetName() : std::string()) + "': " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + ": unknown exception");
+    }
+}
+
 }  // namespace
 
 World::World(TimeState& time) : time_(time), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {}
@@ -94,7 +108,7 @@ void World::Awaken(Component* c) {
     if (c->IsPendingDestroy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        SafeHook(c, "Awake", [c] { c->Awake(); });
+        CallHook(c, "Awake", [c] { c->Awake(); });
     }
     TryEnable(c);
 }
@@ -104,14 +118,17 @@ void World::TryEnable(Component* c) {
     if (!c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
     c->enabledState_ = true;
     c->eligibleFrame_ = time_.frameCount;
-    if (!c->started_ && !c->startQueued_) QueueStart(c);
-    SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.emplace_back(c);
+    }
+    CallHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::TryDisable(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
-    SafeHook(c, "OnDisable", [c] { c->OnDisable(); });
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -274,63 +291,23 @@ GameObject* World::Find(std::string_view path) const {
     return nullptr;
 }
 
-std::vector<std::size_t> World::SearchPlace(const GameObject* object) const {
-    const auto indexIn = [](const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* o) {
-        const auto it = std::find_if(list.begin(), list.end(), [o](const auto& p) { return p.get() == o; });
-        return static_cast<std::size_t>(it - list.begin());
-    };
-    std::vector<std::size_t> place;
-    const GameObject* o = object;
-    for (; o->parent_; o = o->parent_) place.push_back(indexIn(o->parent_->children_, o));
-    std::size_t scene = scenes_.size();  // the persistent scene, or none
-    for (std::size_t i = 0; i < scenes_.size(); ++i)
-        if (scenes_[i].get() == o->scene_) scene = i;
-    place.push_back(o->scene_ ? indexIn(o->scene_->roots_, o) : 0);
-    place.push_back(o->scene_ ? scene : scenes_.size() + 1);
-    std::reverse(place.begin(), place.end());
-    return place;
-}
-
 // --- passes ---
 
-template <class Fn>
-void World::SafeHook(Component* c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + " on '" +
-                       (c->gameObject_ ? c->gameObject_->GetName() : std::string()) + "': " + e.what());
-    } catch (...) {
-        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + ": unknown exception");
-    }
-}
-
-void World::QueueStart(Component* c) {
-    c->startQueued_ = true;
-    if (c->startOrder_ == 0) {
-        c->startOrder_ = ++nextStartOrder_;
-        startQueue_.push_back({Handle<Component>(c), c->startOrder_});
-        return;
-    }
-    // Back from a stretch disabled: to the place it first had, as if it had waited there.
-    const auto at = std::upper_bound(startQueue_.begin(), startQueue_.end(), c->startOrder_,
-                                     [](unsigned long long order, const StartEntry& e) { return order < e.order; });
-    startQueue_.insert(at, {Handle<Component>(c), c->startOrder_});
-}
+void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) { CallHook(c, hook, fn); }
 
 void World::RunFirstFrames() {
-    // The pass walks its own list; components queued by its Start hooks land in startQueue_.
-    startPass_.swap(startQueue_);
+    // In place: entries still waiting move up, in order; those queued by the pass's own Start
+    // hooks are appended behind and wait too. A start queue that only shrinks allocates nothing.
+    const std::size_t count = startQueue_.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < startPass_.size(); ++i) {
-        Component* c = startPass_[i].component.Get();
-        if (!c || c->IsPendingDestroy() || c->started_ || !c->enabledState_) {
-            // Started, gone, or disabled: a disabled one is queued again when it is enabled.
+    for (std::size_t i = 0; i < count && i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i].Get();
+        if (!c || c->IsPendingDestroy() || c->started_) {
             if (c) c->startQueued_ = false;
             continue;
         }
-        if (c->eligibleFrame_ >= time_.frameCount) {
-            if (kept != i) startPass_[kept] = std::move(startPass_[i]);
+        if (!c->enabledState_ || c->eligibleFrame_ >= time_.frameCount) {
+            if (kept != i) startQueue_[kept] = std::move(startQueue_[i]);
             ++kept;
             continue;
         }
@@ -338,19 +315,12 @@ void World::RunFirstFrames() {
         c->started_ = true;
         c->updateIndex_ = static_cast<long long>(updateList_.size());
         updateList_.push_back(c);
-        SafeHook(c, "Start", [c] { c->Start(); });
+        CallHook(c, "Start", [c] { c->Start(); });
     }
-    startPass_.resize(std::min(kept, startPass_.size()));  // a hook may have destroyed everything
-    // Components queued during the pass join the ones still waiting, in queue order.
-    if (!startQueue_.empty()) {
-        const std::size_t middle = startPass_.size();
-        startPass_.insert(startPass_.end(), std::make_move_iterator(startQueue_.begin()),
-                          std::make_move_iterator(startQueue_.end()));
-        std::inplace_merge(startPass_.begin(), startPass_.begin() + static_cast<std::ptrdiff_t>(middle),
-                           startPass_.end(), [](const StartEntry& a, const StartEntry& b) { return a.order < b.order; });
-        startQueue_.clear();
-    }
-    startQueue_.swap(startPass_);
+    // A hook may have emptied the queue (everything destroyed); what is left keeps its order.
+    const std::size_t end = std::min(count, startQueue_.size());
+    startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(std::min(kept, end)),
+                      startQueue_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 template <class Fn>
@@ -365,15 +335,15 @@ void World::RunPass(Fn&& fn) {
 }
 
 void World::RunFixedUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    RunPass([](Component* c) { CallHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "Update", [c] { c->Update(); }); });
+    RunPass([](Component* c) { CallHook(c, "Update", [c] { c->Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    RunPass([](Component* c) { CallHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void World::RunCalls() {
@@ -390,7 +360,7 @@ void World::RunCalls() {
             call->due += call->period;
         else
             *call->cancelled = true;
-        SafeHook(owner, "repeating call", call->fn);
+        CallHook(owner, "repeating call", call->fn);
     }
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return *c->cancelled; }), calls_.end());
 }
@@ -564,7 +534,7 @@ void World::RunDestruction() {
                 TryDisable(c);
                 if (c->awoken_ && !c->destroyHooksRun_) {
                     c->destroyHooksRun_ = true;
-                    SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+                    CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
                 }
                 GameObject* owner = c->gameObject_;
                 auto& v = owner->components_;
@@ -595,7 +565,7 @@ void World::DestroyHooksTree(GameObject* o) {
         Component* c = o->components_[i].get();
         if (c->awoken_ && !c->destroyHooksRun_) {
             c->destroyHooksRun_ = true;
-            SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+            CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
     for (std::size_t i = 0; i < o->children_.size(); ++i) DestroyHooksTree(o->children_[i].get());
@@ -640,19 +610,19 @@ void World::OnComponentDeleted(Component* c) {
 void World::BroadcastApplicationPause(bool paused) {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            if (c->awoken_) CallHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+            if (c->awoken_) CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 void World::BroadcastLowMemory() {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
+            if (c->awoken_) CallHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
 }
 
 void World::DestroyAll() {
@@ -668,7 +638,6 @@ void World::DestroyAll() {
     }
     routines_.clear();
     startQueue_.clear();
-    startPass_.clear();
     updateList_.clear();
 }
 

@@ -74,24 +74,16 @@ public:
     /// The first T on an active object, in search order (roots in order, then pre-order).
     template <class T>
     T* FindFirst() const {
-        for (const auto& s : scenes_)
-            for (const auto& r : s->roots_)
-                if (T* t = r->template GetComponentInChildren<T>(false)) return t;
-        for (const auto& r : persistent_->roots_)
-            if (T* t = r->template GetComponentInChildren<T>(false)) return t;
+        for (GameObject* root : AllRoots())
+            if (T* t = root->GetComponentInChildren<T>(false)) return t;
         return nullptr;
     }
-    /// Where an object stands in search order, to compare with `<`: its scene's place (loaded
-    /// scenes in load order, the persistent one last), then its index at each level down from
-    /// its root. An object sorts before its descendants, as in pre-order.
-    std::vector<std::size_t> SearchPlace(const GameObject* object) const;
     /// Every T on active objects, in search order.
     template <class T>
     std::vector<T*> FindAll() const {
         std::vector<T*> out;
-        for (const auto& s : scenes_)
-            for (const auto& r : s->roots_) r->CollectInChildren(out, false);
-        for (const auto& r : persistent_->roots_) r->CollectInChildren(out, false);
+        for (GameObject* root : AllRoots())
+            for (T* t : root->GetComponentsInChildren<T>(false)) out.push_back(t);
         return out;
     }
 
@@ -149,9 +141,7 @@ private:
     void CompactRoutines();
     template <class Fn>
     void RunPass(Fn&& fn);
-    template <class Fn>
-    void SafeHook(Component* c, const char* hook, Fn&& fn);
-    void QueueStart(Component* c);
+    void SafeHook(Component* c, const char* hook, const std::function<void()>& fn);
 
     TimeState& time_;
     std::unique_ptr<Scene> persistent_;
@@ -160,15 +150,7 @@ private:
 
     std::vector<Component*> updateList_;  // in order of Start; null where deleted
     bool updateListDirty_ = false;
-    // Components waiting for their Start, in the order they first became eligible. One that is
-    // disabled before it starts leaves the queue and comes back to its place when enabled again.
-    struct StartEntry {
-        Handle<Component> component;
-        unsigned long long order;
-    };
-    std::vector<StartEntry> startQueue_;
-    std::vector<StartEntry> startPass_;  // the entries the running first-frame pass looks at
-    unsigned long long nextStartOrder_ = 0;
+    std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EnumRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
@@ -127,6 +128,29 @@ std::vector<Anchor*>& LiveAnchors() {
     return anchors;
 }
 
+std::size_t IndexOf(const std::vector<GameObject*>& list, const GameObject* o) {
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), o) - list.begin());
+}
+
+// Where an object stands in tree order, to compare with `<`: its scene (loaded scenes in load
+// order, the persistent one last), then its index at each level down from its root, so that
+// parents sort before their children.
+std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
+    std::vector<std::size_t> place;
+    for (; o->GetParent(); o = o->GetParent()) {
+        const GameObject* parent = o->GetParent();
+        std::size_t i = 0;
+        while (i < parent->ChildCount() && parent->GetChild(i) != o) ++i;
+        place.push_back(i);
+    }
+    const Scene* scene = o->GetScene();
+    place.push_back(scene ? IndexOf(scene->GetRootObjects(), o) : 0);
+    const std::vector<Scene*> scenes = world.LoadedScenes();
+    place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
 Anchor::Anchor() { LiveAnchors().push_back(this); }
@@ -137,8 +161,8 @@ Anchor::~Anchor() {
 }
 
 void Anchor::ResolveAll(World& world) {
-    // The anchors due this frame, then in tree order: by their objects' search places, and
-    // by component order on one object.
+    // The anchors due, then in tree order: by their objects' places, and by component order on
+    // one object. Most frames have none or one, and skip the sort.
     struct Due {
         Anchor* anchor;
         std::vector<std::size_t> place;
@@ -151,11 +175,10 @@ void Anchor::ResolveAll(World& world) {
         if (!a->IsEnabled() || a->IsPendingDestroy()) continue;
         due.push_back({a, {}, 0});
     }
-    if (due.empty()) return;
     if (due.size() > 1) {
         for (Due& d : due) {
             const GameObject* o = d.anchor->GetGameObject();
-            d.place = world.SearchPlace(o);
+            d.place = TreePlace(world, o);
             const auto& components = o->Components();
             while (components[d.component].get() != d.anchor) ++d.component;
         }

@@ -16,7 +16,8 @@ struct Line {
     std::string firstName;
     std::string first;
     std::string secondName;
-    std::string second;  // empty for a single figure
+    std::string second;   // empty for a single figure or a counter
+    std::string counter;  // the counter shown, for a counter line
 };
 
 std::vector<Line>& Lines() {
@@ -24,8 +25,16 @@ std::vector<Line>& Lines() {
     return lines;
 }
 
+// What the summary keeps of one benchmark function's run.
+struct Result {
+    double seconds = 0;  // real time per iteration
+    std::map<std::string, double> counters;
+    bool median = false;  // from the median of repetitions
+};
+
 // Passes everything to the display reporter the command line asks for, keeping each
-// benchmark's real time per iteration in seconds (the mean when repetitions are asked for).
+// benchmark's real time per iteration in seconds and its counters. With repetitions the
+// median aggregate wins over the single runs, whatever order they are reported in.
 class SummaryReporter : public benchmark::BenchmarkReporter {
 public:
     // The library owns the display reporter.
@@ -35,23 +44,39 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-            seconds_[run.run_name.function_name] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const bool median = run.run_type == Run::RT_Aggregate;
+            if (median && run.aggregate_name != "median") continue;
+            Result& kept = results_[run.run_name.function_name];
+            if (kept.median && !median) continue;
+            kept.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            kept.median = median;
+            kept.counters.clear();
+            for (const auto& [name, counter] : run.counters) kept.counters[name] = counter.value;
         }
         display_->ReportRuns(runs);
     }
     void Finalize() override { display_->Finalize(); }
 
+    const Result* Find(const std::string& name) const {
+        const auto it = results_.find(name);
+        return it == results_.end() ? nullptr : &it->second;
+    }
     std::optional<double> Seconds(const std::string& name) const {
-        const auto it = seconds_.find(name);
-        if (it == seconds_.end()) return std::nullopt;
+        const Result* r = Find(name);
+        if (r == nullptr) return std::nullopt;
+        return r->seconds;
+    }
+    std::optional<double> Counter(const std::string& name, const std::string& counter) const {
+        const Result* r = Find(name);
+        if (r == nullptr) return std::nullopt;
+        const auto it = r->counters.find(counter);
+        if (it == r->counters.end()) return std::nullopt;
         return it->second;
     }
 
 private:
     benchmark::BenchmarkReporter* display_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, Result> results_;
 };
 
 std::string TimeText(double seconds) {
@@ -70,16 +95,35 @@ std::string TimeText(double seconds) {
     return {};
 }
 
+// A label longer than the column keeps one space before its value.
 std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
+    text.append(text.size() < width ? width - text.size() : 1, ' ');
+    return text;
+}
+
+// Three significant digits, without an exponent for the figures the summary shows.
+std::string CounterText(double value) {
+    char text[32];
+    const double size = value < 0 ? -value : value;
+    if (size >= 100 || size == 0)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.3g", value);
     return text;
 }
 
 constexpr std::size_t kValueColumn = 50;
 
 void PrintSummary(const SummaryReporter& reporter, std::ostream& out) {
-    out << "\nSummary (real time per iteration; a ratio is the first time over the second)\n";
+    out << "\nSummary (real time per iteration, the median of repetitions where asked; a ratio is the first time "
+           "over the second)\n";
     for (const Line& line : Lines()) {
+        if (!line.counter.empty()) {
+            const std::optional<double> value = reporter.Counter(line.first, line.counter);
+            if (!value) continue;
+            out << "  " << Padded(line.label, kValueColumn - 2) << CounterText(*value) << "\n";
+            continue;
+        }
         const std::optional<double> first = reporter.Seconds(line.first);
         if (!first) continue;
         if (line.second.empty()) {
@@ -100,14 +144,19 @@ void PrintSummary(const SummaryReporter& reporter, std::ostream& out) {
 }  // namespace
 
 bool AddFigure(std::string label, std::string benchmark) {
-    Lines().push_back({std::move(label), {}, std::move(benchmark), {}, {}});
+    Lines().push_back({std::move(label), {}, std::move(benchmark), {}, {}, {}});
+    return true;
+}
+
+bool AddCounter(std::string label, std::string benchmark, std::string counter) {
+    Lines().push_back({std::move(label), {}, std::move(benchmark), {}, {}, std::move(counter)});
     return true;
 }
 
 bool AddPair(std::string label, std::string firstName, std::string first, std::string secondName,
              std::string second) {
     Lines().push_back({std::move(label), std::move(firstName), std::move(first), std::move(secondName),
-                       std::move(second)});
+                       std::move(second), {}});
     return true;
 }
 

@@ -5,8 +5,10 @@
 // Benchmarks name their lines next to their BENCHMARK registrations:
 //     LS_BENCH_FIGURE("10,000 ray casts, 200 colliders", BM_RayCasts);
 //     LS_BENCH_PAIR("40-node template", "from JSON", BM_Instantiate, "from a pool", BM_PoolSpawn);
-// The ratio of a pair is the first time over the second. Lines whose benchmarks did not run
-// (filtered out, or failed) are left out.
+//     LS_BENCH_COUNTER("whole level, times real time", BM_LevelHeadless, "x_real_time");
+// The ratio of a pair is the first time over the second. A counter line shows the value of one
+// of the run's counters. With repetitions every line reads the median run, which one slow run
+// does not pull. Lines whose benchmarks did not run (filtered out, or failed) are left out.
 
 #include <string>
 
@@ -17,6 +19,9 @@ bool AddFigure(std::string label, std::string benchmark);
 /// Adds a summary line with two benchmarks' times and the ratio first / second.
 bool AddPair(std::string label, std::string firstName, std::string first, std::string secondName,
              std::string second);
+
+/// Adds a summary line with the value of one counter of a benchmark's run.
+bool AddCounter(std::string label, std::string benchmark, std::string counter);
 
 /// Runs the benchmarks chosen on the command line with the usual console output, then prints
 /// the summary. Returns the process exit code.
@@ -34,3 +39,7 @@ int RunWithSummary(int argc, char** argv);
 #define LS_BENCH_PAIR(label, firstName, first, secondName, second)          \
     [[maybe_unused]] static const bool LS_BENCH_CONCAT_(lsBenchLine_, __LINE__) = \
         ((void)&first, (void)&second, ::bench::AddPair(label, firstName, #first, secondName, #second))
+/// Shows one counter of a benchmark function's run in the summary.
+#define LS_BENCH_COUNTER(label, fn, counter)                                \
+    [[maybe_unused]] static const bool LS_BENCH_CONCAT_(lsBenchLine_, __LINE__) = \
+        ((void)&fn, ::bench::AddCounter(label, #fn, counter))

@@ -90,20 +90,49 @@ void Screen::SetDpi(float dpi) {
 
 // --- Camera: lookups ---
 
+namespace {
+
+// Visits the cameras on active objects in search order (World::FindAll) until `visit` returns
+// true. Types are told by their registered type info, which costs far less than a dynamic_cast
+// on every component of the world.
+template <class Visit>
+bool VisitCameras(const GameObject* o, Visit& visit) {
+    if (!o->ActiveInHierarchy()) return false;
+    for (const auto& c : o->Components())
+        if (c->GetType().IsA(Camera::StaticType()) && !c->IsPendingDestroy() && visit(static_cast<Camera*>(c.get())))
+            return true;
+    for (std::size_t i = 0; i < o->ChildCount(); ++i)
+        if (VisitCameras(o->GetChild(i), visit)) return true;
+    return false;
+}
+
+template <class Visit>
+void VisitCameras(const World& world, Visit visit) {
+    for (const GameObject* root : world.AllRoots())
+        if (VisitCameras(root, visit)) return;
+}
+
+}  // namespace
+
 Camera* Camera::Main() {
     if (!Engine::Current()) return nullptr;
-    for (Camera* c : World::Current().FindAll<Camera>())
-        if (c->IsEnabled() && !c->IsPendingDestroy() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* main = nullptr;
+    VisitCameras(World::Current(), [&main](Camera* c) {
+        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->CompareTag("MainCamera")) return false;
+        main = c;
+        return true;
+    });
+    return main;
 }
 
 Camera* Camera::ForLayer(int layer) {
     if (!Engine::Current()) return nullptr;
     Camera* best = nullptr;
-    for (Camera* c : World::Current().FindAll<Camera>()) {
-        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) continue;
+    VisitCameras(World::Current(), [&best, layer](Camera* c) {
+        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) return false;
         if (!best || c->depth > best->depth) best = c;
-    }
+        return false;
+    });
     return best;
 }
 

@@ -31,6 +31,20 @@ std::string ExceptionText(const std::exception_ptr& e) {
     }
 }
 
+// Runs one hook; an exception is logged with the hook, the component's type and its object, and
+// the frame goes on. A template, so the passes call the hooks directly, without a std::function.
+template <class Fn>
+void CallHook(Component* c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + " on '" +
+                       (c->GetGameObject() ? c->GetGameObject()->GetName() : std::string()) + "': " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + ": unknown exception");
+    }
+}
+
 }  // namespace
 
 World::World(TimeState& time) : time_(time), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {}
@@ -68,11 +82,11 @@ GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, 
     }
     const bool parentActive = parent ? parent->activeInHierarchy_ : true;
     // Flags first, then hooks, so every hook sees the final state of the tree.
-    std::function<void(GameObject*, bool)> setFlags = [&](GameObject* o, bool up) {
+    const auto setFlags = [](auto& self, GameObject* o, bool up) -> void {
         o->activeInHierarchy_ = up && o->activeSelf_;
-        for (auto& c : o->children_) setFlags(c.get(), o->activeInHierarchy_);
+        for (auto& c : o->children_) self(self, c.get(), o->activeInHierarchy_);
     };
-    setFlags(obj, parentActive);
+    setFlags(setFlags, obj, parentActive);
     AwakeTree(obj);
     return obj;
 }
@@ -94,7 +108,7 @@ void World::Awaken(Component* c) {
     if (c->IsPendingDestroy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        SafeHook(c, "Awake", [c] { c->Awake(); });
+        CallHook(c, "Awake", [c] { c->Awake(); });
     }
     TryEnable(c);
 }
@@ -108,13 +122,13 @@ void World::TryEnable(Component* c) {
         c->startQueued_ = true;
         startQueue_.emplace_back(c);
     }
-    SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
+    CallHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::TryDisable(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
-    SafeHook(c, "OnDisable", [c] { c->OnDisable(); });
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -132,22 +146,22 @@ void World::OnActiveChanged(GameObject* obj, bool nowActive) {
     const bool parentActive = obj->parent_ ? obj->parent_->activeInHierarchy_ : (obj->scene_ != nullptr);
     if (nowActive) {
         if (!parentActive) return;
-        std::function<void(GameObject*)> setFlags = [&](GameObject* o) {
+        const auto setFlags = [](auto& self, GameObject* o) -> void {
             o->activeInHierarchy_ = true;
             for (auto& c : o->children_)
-                if (c->activeSelf_) setFlags(c.get());
+                if (c->activeSelf_) self(self, c.get());
         };
-        setFlags(obj);
+        setFlags(setFlags, obj);
         AwakeTree(obj);
     } else {
         if (!obj->activeInHierarchy_) return;
         std::vector<GameObject*> leaving;
-        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        const auto collect = [&leaving](auto& self, GameObject* o) -> void {
             if (!o->activeInHierarchy_) return;
             leaving.push_back(o);
-            for (auto& c : o->children_) collect(c.get());
+            for (auto& c : o->children_) self(self, c.get());
         };
-        collect(obj);
+        collect(collect, obj);
         for (GameObject* o : leaving) o->activeInHierarchy_ = false;
         for (GameObject* o : leaving) {
             for (auto& c : o->components_) {
@@ -257,7 +271,7 @@ GameObject* World::Find(std::string_view path) const {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
 
-    std::function<GameObject*(GameObject*, bool)> visit = [&](GameObject* o, bool recurse) -> GameObject* {
+    const auto visit = [&](auto& self, GameObject* o, bool recurse) -> GameObject* {
         if (!o->activeInHierarchy_) return nullptr;
         if (o->GetName() == first) {
             if (rest.empty()) return o;
@@ -266,50 +280,47 @@ GameObject* World::Find(std::string_view path) const {
         }
         if (!recurse) return nullptr;
         for (auto& k : o->children_)
-            if (GameObject* hit = visit(k.get(), true)) return hit;
+            if (GameObject* hit = self(self, k.get(), true)) return hit;
         return nullptr;
     };
-    for (GameObject* root : AllRoots())
-        if (GameObject* hit = visit(root, !anchored)) return hit;
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_)
+            if (GameObject* hit = visit(visit, r.get(), !anchored)) return hit;
+    for (auto& r : persistent_->roots_)
+        if (GameObject* hit = visit(visit, r.get(), !anchored)) return hit;
     return nullptr;
 }
 
 // --- passes ---
 
-void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + " on '" +
-                       (c->gameObject_ ? c->gameObject_->GetName() : std::string()) + "': " + e.what());
-    } catch (...) {
-        Log::Exception(std::string(hook) + " of " + c->GetType().shortName + ": unknown exception");
-    }
-}
+void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) { CallHook(c, hook, fn); }
 
 void World::RunFirstFrames() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
-    std::vector<Handle<Component>> waiting;
-    for (auto& h : queue) {
-        Component* c = h.Get();
+    // In place: entries still waiting move up, in order; those queued by the pass's own Start
+    // hooks are appended behind and wait too. A start queue that only shrinks allocates nothing.
+    const std::size_t count = startQueue_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count && i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i].Get();
         if (!c || c->IsPendingDestroy() || c->started_) {
             if (c) c->startQueued_ = false;
             continue;
         }
         if (!c->enabledState_ || c->eligibleFrame_ >= time_.frameCount) {
-            waiting.push_back(h);
+            if (kept != i) startQueue_[kept] = std::move(startQueue_[i]);
+            ++kept;
             continue;
         }
         c->startQueued_ = false;
         c->started_ = true;
         c->updateIndex_ = static_cast<long long>(updateList_.size());
         updateList_.push_back(c);
-        SafeHook(c, "Start", [c] { c->Start(); });
+        CallHook(c, "Start", [c] { c->Start(); });
     }
-    // Components made eligible during the pass were queued behind; keep both, in order.
-    waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
-    startQueue_ = std::move(waiting);
+    // A hook may have emptied the queue (everything destroyed); what is left keeps its order.
+    const std::size_t end = std::min(count, startQueue_.size());
+    startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(std::min(kept, end)),
+                      startQueue_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 template <class Fn>
@@ -324,15 +335,15 @@ void World::RunPass(Fn&& fn) {
 }
 
 void World::RunFixedUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    RunPass([](Component* c) { CallHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "Update", [c] { c->Update(); }); });
+    RunPass([](Component* c) { CallHook(c, "Update", [c] { c->Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    RunPass([this](Component* c) { SafeHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    RunPass([](Component* c) { CallHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void World::RunCalls() {
@@ -349,7 +360,7 @@ void World::RunCalls() {
             call->due += call->period;
         else
             *call->cancelled = true;
-        SafeHook(owner, "repeating call", call->fn);
+        CallHook(owner, "repeating call", call->fn);
     }
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return *c->cancelled; }), calls_.end());
 }
@@ -523,7 +534,7 @@ void World::RunDestruction() {
                 TryDisable(c);
                 if (c->awoken_ && !c->destroyHooksRun_) {
                     c->destroyHooksRun_ = true;
-                    SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+                    CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
                 }
                 GameObject* owner = c->gameObject_;
                 auto& v = owner->components_;
@@ -554,7 +565,7 @@ void World::DestroyHooksTree(GameObject* o) {
         Component* c = o->components_[i].get();
         if (c->awoken_ && !c->destroyHooksRun_) {
             c->destroyHooksRun_ = true;
-            SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+            CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
     for (std::size_t i = 0; i < o->children_.size(); ++i) DestroyHooksTree(o->children_[i].get());
@@ -599,19 +610,19 @@ void World::OnComponentDeleted(Component* c) {
 void World::BroadcastApplicationPause(bool paused) {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            if (c->awoken_) CallHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+            if (c->awoken_) CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 void World::BroadcastLowMemory() {
     for (GameObject* root : AllRoots())
         for (Component* c : root->GetComponentsInChildren<Component>(false))
-            if (c->awoken_) SafeHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
+            if (c->awoken_) CallHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
 }
 
 void World::DestroyAll() {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EnumRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
@@ -118,18 +119,74 @@ bool Anchor::Resolve() {
     return true;
 }
 
-void Anchor::ResolveAll(World& world) {
-    std::vector<GameObject*> stack;
-    const auto roots = world.AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        GameObject* object = stack.back();
-        stack.pop_back();
-        if (!object->ActiveInHierarchy()) continue;
-        for (Anchor* a : object->GetComponents<Anchor>())
-            if (a->IsEnabled() && !a->IsPendingDestroy()) a->Resolve();
-        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+namespace {
+
+// Every anchor alive, of every world: resolving looks among these instead of walking every
+// object of the world twice a frame.
+std::vector<Anchor*>& LiveAnchors() {
+    static std::vector<Anchor*> anchors;
+    return anchors;
+}
+
+std::size_t IndexOf(const std::vector<GameObject*>& list, const GameObject* o) {
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), o) - list.begin());
+}
+
+// Where an object stands in tree order, to compare with `<`: its scene (loaded scenes in load
+// order, the persistent one last), then its index at each level down from its root, so that
+// parents sort before their children.
+std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
+    std::vector<std::size_t> place;
+    for (; o->GetParent(); o = o->GetParent()) {
+        const GameObject* parent = o->GetParent();
+        std::size_t i = 0;
+        while (i < parent->ChildCount() && parent->GetChild(i) != o) ++i;
+        place.push_back(i);
     }
+    const Scene* scene = o->GetScene();
+    place.push_back(scene ? IndexOf(scene->GetRootObjects(), o) : 0);
+    const std::vector<Scene*> scenes = world.LoadedScenes();
+    place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
+Anchor::Anchor() { LiveAnchors().push_back(this); }
+
+Anchor::~Anchor() {
+    std::vector<Anchor*>& anchors = LiveAnchors();
+    anchors.erase(std::remove(anchors.begin(), anchors.end(), this), anchors.end());
+}
+
+void Anchor::ResolveAll(World& world) {
+    // The anchors due, then in tree order: by their objects' places, and by component order on
+    // one object. Most frames have none or one, and skip the sort.
+    struct Due {
+        Anchor* anchor;
+        std::vector<std::size_t> place;
+        std::size_t component;
+    };
+    std::vector<Due> due;
+    for (Anchor* a : LiveAnchors()) {
+        const GameObject* o = a->GetGameObject();
+        if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
+        if (!a->IsEnabled() || a->IsPendingDestroy()) continue;
+        due.push_back({a, {}, 0});
+    }
+    if (due.size() > 1) {
+        for (Due& d : due) {
+            const GameObject* o = d.anchor->GetGameObject();
+            d.place = TreePlace(world, o);
+            const auto& components = o->Components();
+            while (components[d.component].get() != d.anchor) ++d.component;
+        }
+        std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+            return a.place != b.place ? a.place < b.place : a.component < b.component;
+        });
+    }
+    for (const Due& d : due) d.anchor->Resolve();
 }
 
 }  // namespace engine::ui

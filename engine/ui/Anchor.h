@@ -35,6 +35,9 @@ namespace engine::ui {
 class Anchor : public Behaviour {
     LS_COMPONENT(Anchor, Behaviour)
 public:
+    Anchor();
+    ~Anchor() override;
+
     enum class Target { Parent, Screen };
     enum class Horizontal { None, Left, Center, Right, Stretch };
     enum class Vertical { None, Bottom, Center, Top, Stretch };

@@ -293,8 +293,6 @@ GameObject* World::Find(std::string_view path) const {
 
 // --- passes ---
 
-void World::SafeHook(Component* c, const char* hook, const std::function<void()>& fn) { CallHook(c, hook, fn); }
-
 void World::RunFirstFrames() {
     // In place: entries still waiting move up, in order; those queued by the pass's own Start
     // hooks are appended behind and wait too. A start queue that only shrinks allocates nothing.

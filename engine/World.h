@@ -141,7 +141,6 @@ private:
     void CompactRoutines();
     template <class Fn>
     void RunPass(Fn&& fn);
-    void SafeHook(Component* c, const char* hook, const std::function<void()>& fn);
 
     TimeState& time_;
     std::unique_ptr<Scene> persistent_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -202,12 +203,60 @@ void Collider::OnDisable() {
     registeredIn_ = nullptr;
 }
 
+bool Collider::ReadShapeInputs(float out[6]) const {
+    if (shapeType_ < 0) {
+        shapeType_ = dynamic_cast<const BoxCollider*>(this)       ? 0
+                     : dynamic_cast<const SphereCollider*>(this)  ? 1
+                     : dynamic_cast<const CapsuleCollider*>(this) ? 2
+                                                                  : 3;
+    }
+    switch (shapeType_) {
+        case 0: {
+            const auto* b = static_cast<const BoxCollider*>(this);
+            out[0] = b->center.x, out[1] = b->center.y, out[2] = b->center.z;
+            out[3] = b->size.x, out[4] = b->size.y, out[5] = b->size.z;
+            return true;
+        }
+        case 1: {
+            const auto* s = static_cast<const SphereCollider*>(this);
+            out[0] = s->center.x, out[1] = s->center.y, out[2] = s->center.z;
+            out[3] = s->radius, out[4] = 0, out[5] = 0;
+            return true;
+        }
+        case 2: {
+            const auto* k = static_cast<const CapsuleCollider*>(this);
+            out[0] = k->center.x, out[1] = k->center.y, out[2] = k->center.z;
+            out[3] = k->radius, out[4] = k->height, out[5] = 0;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+const ColliderShape& Collider::WorldShape() const {
+    float inputs[6];
+    const bool known = ReadShapeInputs(inputs);
+    const std::uint64_t version = GetTransform()->WorldVersion();
+    // Bit for bit: a centre set to the same value again keeps the shape.
+    if (known && shapeSerial_ > 0 && version == shapeVersion_ && std::memcmp(inputs, shapeInputs_, sizeof inputs) == 0)
+        return shape_;
+    shape_ = GetWorldShape();
+    shapeVersion_ = version;
+    if (known) std::memcpy(shapeInputs_, inputs, sizeof inputs);
+    ++shapeSerial_;
+    return shape_;
+}
+
 std::optional<SurfaceHit> Collider::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance) const {
     if (!(maxDistance >= 0)) return std::nullopt;  // negative or NaN
     const float len = direction.Magnitude();
     if (!(len > 1e-6f) || !std::isfinite(len)) return std::nullopt;
-    const Vec3 u = direction / len;
-    const ColliderShape s = GetWorldShape();
+    return RayCastShape(WorldShape(), origin, direction / len, maxDistance);
+}
+
+std::optional<SurfaceHit> Collider::RayCastShape(const ColliderShape& s, const Vec3& origin, const Vec3& u,
+                                                 float maxDistance) {
     std::optional<Entry> e;
     switch (s.kind) {
         case ColliderShape::Kind::Sphere:
@@ -230,7 +279,7 @@ std::optional<SurfaceHit> Collider::RayCast(const Vec3& origin, const Vec3& dire
 }
 
 SurfaceHit Collider::ClosestSurface(const Vec3& p) const {
-    const ColliderShape s = GetWorldShape();
+    const ColliderShape& s = WorldShape();
     switch (s.kind) {
         case ColliderShape::Kind::Sphere:
             return ClosestOnSphere(p, s.center, s.radius);
@@ -258,7 +307,7 @@ std::optional<SurfaceHit> Collider::SweepSphere(const Vec3& center, float radius
     const float len = motion.Magnitude();
     if (!(len > 1e-6f) || !std::isfinite(len)) return std::nullopt;
     const Vec3 u = motion / len;
-    const ColliderShape s = GetWorldShape();
+    const ColliderShape s = WorldShape();
     const SurfaceHit now = ClosestSurface(center);
     if (now.distance <= radius + kTouch) {
         // Already touching: a contact only when moving into the surface, never when leaving it.
@@ -286,7 +335,7 @@ std::optional<SurfaceHit> Collider::SweepSphere(const Vec3& center, float radius
 }
 
 void Collider::GetBoundingSphere(Vec3& center, float& radius) const {
-    const ColliderShape s = GetWorldShape();
+    const ColliderShape& s = WorldShape();
     center = s.center;
     switch (s.kind) {
         case ColliderShape::Kind::Sphere:

@@ -16,6 +16,7 @@
 // Defaults: box size (1, 1, 1); sphere radius 0.5; capsule radius 0.5, height 2 (caps
 // included); every centre (0, 0, 0).
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/Component.h"
@@ -35,7 +36,7 @@ struct SurfaceHit {
     float distance = 0;
 };
 
-/// A collider's shape in world space, rebuilt from the transform for every query.
+/// A collider's shape in world space, made from the transform (see Collider::WorldShape).
 struct ColliderShape {
     /// Which fields below describe the shape.
     enum class Kind { Box, Sphere, Capsule };
@@ -62,8 +63,18 @@ public:
     /// Leaves the physics world if it is still in it.
     ~Collider() override;
 
-    /// The shape in world space as the transform stands now.
+    /// The shape in world space as the transform stands now, made afresh.
     virtual ColliderShape GetWorldShape() const = 0;
+    /// The same shape, kept from the last call while neither the transform's WorldVersion nor
+    /// the collider's centre and sizes have changed (every query below goes through it).
+    const ColliderShape& WorldShape() const;
+    /// Counts the times WorldShape was made afresh: unchanged, the shape has not moved.
+    std::uint64_t WorldShapeSerial() const { return shapeSerial_; }
+
+    /// RayCast against a shape already in hand (the physics world passes the shapes it has just
+    /// brought up to date); `unit` is the ray's direction divided by its length.
+    static std::optional<SurfaceHit> RayCastShape(const ColliderShape& shape, const Vec3& origin, const Vec3& unit,
+                                                  float maxDistance);
 
     /// The first hit of a ray (direction need not be unit) within maxDistance; nullopt when it
     /// misses or starts inside. Ignores the enabled state and layers (Physics does that).
@@ -86,7 +97,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // The centre and sizes the shape is made from, by shape type; false for a type not known
+    // here (its shape is then made afresh on every call).
+    bool ReadShapeInputs(float out[6]) const;
+
     PhysicsWorld* registeredIn_ = nullptr;
+    mutable ColliderShape shape_;
+    mutable std::uint64_t shapeVersion_ = 0;
+    mutable std::uint64_t shapeSerial_ = 0;
+    mutable float shapeInputs_[6] = {};
+    mutable signed char shapeType_ = -1;  // -1 not yet known; 0 box, 1 sphere, 2 capsule, 3 other
 };
 
 /// A box around `center` with edge lengths `size`, turned with the object.

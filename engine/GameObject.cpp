@@ -97,7 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     else if (scene_)
         take(scene_->roots_);
     if (!self) return;
-    Transform::NoteChange();
+    transform_->NoteChange();
 
     if (parent) {
         parent_ = parent;

@@ -7,12 +7,11 @@
 
 namespace engine {
 
+using math::kEqualSqr;
+using math::kNormalizeEpsilon;
+
 namespace {
 
-// Below this length a vector has no usable direction.
-constexpr float kNormalizeEpsilon = 1e-5f;
-// Squared length of a difference under which two vectors count as equal.
-constexpr float kEqualSqr = 1e-10f;
 // cos above this: two unit directions are parallel for interpolation purposes.
 constexpr float kParallelDot = 1.0f - 1e-6f;
 // When |cos(x)| of the X Euler angle falls below this, Y and Z turn about the same axis
@@ -106,20 +105,6 @@ float LerpAngle(float a, float b, float t) {
     return a + delta * Clamp01(t);
 }
 
-float Clamp(float value, float min, float max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-
-int Clamp(int value, int min, int max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-
 bool Approximately(float a, float b) {
     const float tolerance =
         std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 8.0f * FLT_EPSILON);
@@ -170,17 +155,7 @@ int RoundToInt(float value) {
 
 float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-float Abs(float value) { return std::fabs(value); }
-
 int Abs(int value) { return value == INT_MIN ? INT_MAX : (value < 0 ? -value : value); }
-
-float Min(float a, float b) { return a < b ? a : b; }
-
-int Min(int a, int b) { return a < b ? a : b; }
-
-float Max(float a, float b) { return a > b ? a : b; }
-
-int Max(int a, int b) { return a > b ? a : b; }
 
 }  // namespace math
 
@@ -206,18 +181,6 @@ bool operator==(Vec2 a, Vec2 b) { return (a - b).SqrMagnitude() < kEqualSqr; }
 
 // ---------------------------------------------------------------------------------------------
 // Vec3
-
-float Vec3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
-Vec3 Vec3::Normalized() const {
-    const float mag = Magnitude();
-    if (!(mag >= kNormalizeEpsilon)) return Zero();
-    return *this / mag;
-}
-
-Vec3 Vec3::Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 float Vec3::Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
 
@@ -268,14 +231,6 @@ Vec3 Vec3::ClampMagnitude(Vec3 v, float maxLength) {
     return v;
 }
 
-Vec3 Vec3::Min(Vec3 a, Vec3 b) {
-    return {math::Min(a.x, b.x), math::Min(a.y, b.y), math::Min(a.z, b.z)};
-}
-
-Vec3 Vec3::Max(Vec3 a, Vec3 b) {
-    return {math::Max(a.x, b.x), math::Max(a.y, b.y), math::Max(a.z, b.z)};
-}
-
 Vec3 Vec3::Project(Vec3 v, Vec3 onNormal) {
     const float sqr = onNormal.SqrMagnitude();
     if (sqr < FLT_EPSILON) return Zero();
@@ -284,29 +239,7 @@ Vec3 Vec3::Project(Vec3 v, Vec3 onNormal) {
 
 Vec3 Vec3::ProjectOnPlane(Vec3 v, Vec3 planeNormal) { return v - Project(v, planeNormal); }
 
-float& Vec3::operator[](int i) {
-    switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default:
-            Log::Error("Vec3 index " + std::to_string(i) + " is out of range 0..2");
-            return x;
-    }
-}
-
-float Vec3::operator[](int i) const {
-    switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default:
-            Log::Error("Vec3 index " + std::to_string(i) + " is out of range 0..2");
-            return x;
-    }
-}
-
-bool operator==(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < kEqualSqr; }
+void detail::ReportBadVec3Index(int i) { Log::Error("Vec3 index " + std::to_string(i) + " is out of range 0..2"); }
 
 // ---------------------------------------------------------------------------------------------
 // Vec4
@@ -318,21 +251,6 @@ bool operator==(Vec4 a, Vec4 b) {
 
 // ---------------------------------------------------------------------------------------------
 // Quat
-
-Quat operator*(Quat a, Quat b) {
-    return {
-        a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-        a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-        a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-        a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-    };
-}
-
-Vec3 operator*(Quat q, Vec3 v) {
-    const Vec3 u{q.x, q.y, q.z};
-    const Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vec3::Cross(u, t);
-}
 
 bool operator==(Quat a, Quat b) { return std::fabs(Quat::Dot(a, b)) > 0.999999f; }
 
@@ -452,18 +370,6 @@ Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {
     return SlerpUnclamped(from, to, math::Min(1.0f, maxDegrees / angle));
 }
 
-Quat Quat::Inverse() const {
-    const float sqr = Dot(*this, *this);
-    if (!(sqr >= FLT_MIN)) return Identity();
-    return {-x / sqr, -y / sqr, -z / sqr, w / sqr};
-}
-
-Quat Quat::Normalized() const {
-    const float mag = std::sqrt(Dot(*this, *this));
-    if (!(mag >= math::Epsilon)) return Identity();
-    return {x / mag, y / mag, z / mag, w / mag};
-}
-
 float Quat::Angle(Quat a, Quat b) {
     // The relative rotation's half angle from atan2 keeps small angles accurate.
     const Quat d = a.Normalized().Inverse() * b.Normalized();
@@ -484,35 +390,6 @@ glm::quat Quat::ToGlm() const {
 // ---------------------------------------------------------------------------------------------
 // Matrix4x4
 
-Matrix4x4 Matrix4x4::TRS(Vec3 position, Quat rotation, Vec3 scale) {
-    const RotationColumns r = ColumnsOf(rotation.Normalized());
-    Matrix4x4 out;
-    out.m[0] = glm::vec4(r.c0.x * scale.x, r.c0.y * scale.x, r.c0.z * scale.x, 0.0f);
-    out.m[1] = glm::vec4(r.c1.x * scale.y, r.c1.y * scale.y, r.c1.z * scale.y, 0.0f);
-    out.m[2] = glm::vec4(r.c2.x * scale.z, r.c2.y * scale.z, r.c2.z * scale.z, 0.0f);
-    out.m[3] = glm::vec4(position.x, position.y, position.z, 1.0f);
-    return out;
-}
-
-Vec3 Matrix4x4::MultiplyPoint(Vec3 p) const {
-    const Vec3 affine = MultiplyPoint3x4(p);
-    float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
-    if (w == 0.0f) w = 1.0f;
-    return affine / w;
-}
-
-Vec3 Matrix4x4::MultiplyPoint3x4(Vec3 p) const {
-    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
-            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
-            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
-}
-
-Vec3 Matrix4x4::MultiplyVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
-}
-
 Matrix4x4 Matrix4x4::Inverse() const {
     const float det = glm::determinant(m);
     Matrix4x4 out;
@@ -531,12 +408,6 @@ Vec4 Matrix4x4::GetColumn(int i) const {
     }
     const glm::vec4& c = m[i];
     return {c.x, c.y, c.z, c.w};
-}
-
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 out;
-    out.m = a.m * b.m;
-    return out;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // - 32-bit float everywhere, so results do not depend on the optimiser or the machine.
 
 #include <cfloat>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,11 @@ float InverseLerp(float a, float b, float value);
 /// Lerp between angles in degrees along the shorter way round; t clamped.
 float LerpAngle(float a, float b, float t);
 /// value limited to [min, max].
-float Clamp(float value, float min, float max);
+inline float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 /// value limited to [min, max].
-int Clamp(int value, int min, int max);
+inline int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 /// value limited to [0, 1].
-float Clamp01(float value);
+inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 /// True when a and b differ by less than a relative 1e-6 (at least 8 float epsilons absolute).
 bool Approximately(float a, float b);
 /// t wrapped into [0, length); 0 when length <= 0.
@@ -63,17 +64,22 @@ int RoundToInt(float value);
 /// 1 for zero and positive values, -1 for negative ones.
 float Sign(float value);
 /// Absolute value.
-float Abs(float value);
+inline float Abs(float value) { return std::fabs(value); }
 /// Absolute value.
 int Abs(int value);
 /// The smaller of a and b.
-float Min(float a, float b);
+inline float Min(float a, float b) { return a < b ? a : b; }
 /// The smaller of a and b.
-int Min(int a, int b);
+inline int Min(int a, int b) { return a < b ? a : b; }
 /// The larger of a and b.
-float Max(float a, float b);
+inline float Max(float a, float b) { return a > b ? a : b; }
 /// The larger of a and b.
-int Max(int a, int b);
+inline int Max(int a, int b) { return a > b ? a : b; }
+
+/// Below this length a vector has no usable direction.
+inline constexpr float kNormalizeEpsilon = 1e-5f;
+/// Squared length of a difference under which two vectors count as equal.
+inline constexpr float kEqualSqr = 1e-10f;
 
 }  // namespace math
 
@@ -132,6 +138,11 @@ inline Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
 bool operator==(Vec2 a, Vec2 b);
 /// Negation of ==.
 inline bool operator!=(Vec2 a, Vec2 b) { return !(a == b); }
+
+namespace detail {
+// Logs an index outside 0..2 (kept out of line: the indexing itself is hot).
+void ReportBadVec3Index(int i);
+}  // namespace detail
 
 /// A 3D vector or point.
 struct Vec3 {
@@ -203,9 +214,19 @@ struct Vec3 {
     static Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal);
 
     /// Component 0 = x, 1 = y, 2 = z; any other index logs an error and gives x.
-    float& operator[](int i);
+    float& operator[](int i) {
+        if (i == 1) return y;
+        if (i == 2) return z;
+        if (i != 0) detail::ReportBadVec3Index(i);
+        return x;
+    }
     /// Component 0 = x, 1 = y, 2 = z; any other index logs an error and gives x.
-    float operator[](int i) const;
+    float operator[](int i) const {
+        if (i == 1) return y;
+        if (i == 2) return z;
+        if (i != 0) detail::ReportBadVec3Index(i);
+        return x;
+    }
 
     /// Adds a vector.
     Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
@@ -388,5 +409,92 @@ inline bool operator==(Color a, Color b) {
 }
 /// Negation of ==.
 inline bool operator!=(Color a, Color b) { return !(a == b); }
+
+// The small maths below runs in every transform and physics query: inline, so that it costs
+// what its arithmetic costs.
+
+inline float Vec3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+
+inline Vec3 Vec3::Normalized() const {
+    const float mag = Magnitude();
+    if (!(mag >= math::kNormalizeEpsilon)) return Zero();
+    return *this / mag;
+}
+
+inline Vec3 Vec3::Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline Vec3 Vec3::Min(Vec3 a, Vec3 b) { return {math::Min(a.x, b.x), math::Min(a.y, b.y), math::Min(a.z, b.z)}; }
+
+inline Vec3 Vec3::Max(Vec3 a, Vec3 b) { return {math::Max(a.x, b.x), math::Max(a.y, b.y), math::Max(a.z, b.z)}; }
+
+inline bool operator==(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < math::kEqualSqr; }
+
+inline Quat operator*(Quat a, Quat b) {
+    return {
+        a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+        a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+        a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
+        a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
+    };
+}
+
+inline Vec3 operator*(Quat q, Vec3 v) {
+    const Vec3 u{q.x, q.y, q.z};
+    const Vec3 t = Vec3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vec3::Cross(u, t);
+}
+
+inline Quat Quat::Inverse() const {
+    const float sqr = Dot(*this, *this);
+    if (!(sqr >= FLT_MIN)) return Identity();
+    return {-x / sqr, -y / sqr, -z / sqr, w / sqr};
+}
+
+inline Quat Quat::Normalized() const {
+    const float mag = std::sqrt(Dot(*this, *this));
+    if (!(mag >= math::Epsilon)) return Identity();
+    return {x / mag, y / mag, z / mag, w / mag};
+}
+
+inline Matrix4x4 Matrix4x4::TRS(Vec3 position, Quat rotation, Vec3 scale) {
+    // The columns of the unit rotation's matrix, each scaled by its axis' scale.
+    const Quat q = rotation.Normalized();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 out;
+    out.m[0] = glm::vec4((1 - 2 * (yy + zz)) * scale.x, (2 * (xy + wz)) * scale.x, (2 * (xz - wy)) * scale.x, 0.0f);
+    out.m[1] = glm::vec4((2 * (xy - wz)) * scale.y, (1 - 2 * (xx + zz)) * scale.y, (2 * (yz + wx)) * scale.y, 0.0f);
+    out.m[2] = glm::vec4((2 * (xz + wy)) * scale.z, (2 * (yz - wx)) * scale.z, (1 - 2 * (xx + yy)) * scale.z, 0.0f);
+    out.m[3] = glm::vec4(position.x, position.y, position.z, 1.0f);
+    return out;
+}
+
+inline Vec3 Matrix4x4::MultiplyPoint3x4(Vec3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+}
+
+inline Vec3 Matrix4x4::MultiplyPoint(Vec3 p) const {
+    const Vec3 affine = MultiplyPoint3x4(p);
+    float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
+    if (w == 0.0f) w = 1.0f;
+    return affine / w;
+}
+
+inline Vec3 Matrix4x4::MultiplyVector(Vec3 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+}
+
+inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 out;
+    out.m = a.m * b.m;
+    return out;
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -61,37 +61,64 @@ constexpr int kRefitsPerRebuild = 64;
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-int KindOf(const Collider* c) {
+// 0 box, 1 sphere, 2 capsule, 3 a shape type the tree does not know.
+int TypeOf(const Collider* c) {
     if (dynamic_cast<const BoxCollider*>(c)) return 0;
     if (dynamic_cast<const SphereCollider*>(c)) return 1;
     if (dynamic_cast<const CapsuleCollider*>(c)) return 2;
     return 3;
 }
 
-// The local centre and sizes the world shape is made from (the rest is the transform's).
-void ReadParams(const Collider* c, int kind, float out[6]) {
-    switch (kind) {
+// The centre and sizes a collider's shape is made from, as bits (a value written again is no
+// change; -0 after 0 is). Compared for every collider at every query (they are plain fields,
+// written with no signal), so the compare reads the collider's fields alone, field by field.
+inline std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+inline bool SameInputs(const Collider* c, int type, const std::uint32_t in[6]) {
+    switch (type) {
         case 0: {
             const auto* b = static_cast<const BoxCollider*>(c);
-            const float v[6] = {b->center.x, b->center.y, b->center.z, b->size.x, b->size.y, b->size.z};
-            std::memcpy(out, v, sizeof v);
-            return;
+            return Bits(b->center.x) == in[0] && Bits(b->center.y) == in[1] && Bits(b->center.z) == in[2] &&
+                   Bits(b->size.x) == in[3] && Bits(b->size.y) == in[4] && Bits(b->size.z) == in[5];
         }
         case 1: {
             const auto* s = static_cast<const SphereCollider*>(c);
-            const float v[6] = {s->center.x, s->center.y, s->center.z, s->radius, 0, 0};
-            std::memcpy(out, v, sizeof v);
-            return;
+            return Bits(s->center.x) == in[0] && Bits(s->center.y) == in[1] && Bits(s->center.z) == in[2] &&
+                   Bits(s->radius) == in[3];
         }
-        case 2: {
+        default: {
             const auto* k = static_cast<const CapsuleCollider*>(c);
-            const float v[6] = {k->center.x, k->center.y, k->center.z, k->radius, k->height, 0};
-            std::memcpy(out, v, sizeof v);
-            return;
+            return Bits(k->center.x) == in[0] && Bits(k->center.y) == in[1] && Bits(k->center.z) == in[2] &&
+                   Bits(k->radius) == in[3] && Bits(k->height) == in[4];
         }
-        default:
-            std::memset(out, 0, 6 * sizeof(float));
     }
+}
+
+void StoreInputs(const Collider* c, int type, std::uint32_t out[6]) {
+    Vec3 center;
+    float more[3] = {0, 0, 0};
+    switch (type) {
+        case 0: {
+            const auto* b = static_cast<const BoxCollider*>(c);
+            center = b->center;
+            more[0] = b->size.x, more[1] = b->size.y, more[2] = b->size.z;
+            break;
+        }
+        case 1: {
+            const auto* s = static_cast<const SphereCollider*>(c);
+            center = s->center;
+            more[0] = s->radius;
+            break;
+        }
+        default: {
+            const auto* k = static_cast<const CapsuleCollider*>(c);
+            center = k->center;
+            more[0] = k->radius, more[1] = k->height;
+            break;
+        }
+    }
+    out[0] = Bits(center.x), out[1] = Bits(center.y), out[2] = Bits(center.z);
+    out[3] = Bits(more[0]), out[4] = Bits(more[1]), out[5] = Bits(more[2]);
 }
 
 // World bounds of a shape, grown by a margin well above the shape tests' rounding, so that
@@ -143,30 +170,51 @@ void Grow(B& into, const B& b) {
 // Rounding of the shape tests grows with the size of the query's own coordinates too.
 float QuerySlack(const Vec3& p) { return 1e-5f * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
 
-// True when the ray (unit u) meets the box, grown by slack, within [0, maxDistance].
-template <class B>
-bool RayMeetsBounds(const Vec3& o, const Vec3& u, float maxDistance, const B& b, float slack, float* enter = nullptr) {
-    float tNear = 0;
-    float tFar = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        const float oi = o[i];
-        const float ui = u[i];
-        const float lo = b.min[i] - slack;
-        const float hi = b.max[i] + slack;
-        if (ui == 0) {
-            if (oi < lo || oi > hi) return false;
-            continue;
+// A ray (unit direction) against axis-aligned bounds grown by a slack: the slab test, with the
+// reciprocals of the direction taken once per ray.
+struct RaySlabs {
+    Vec3 origin;
+    float inverse[3] = {};
+    bool along[3] = {};  // direction zero on that axis: the origin must lie within the slab
+    float maxDistance = 0;
+    float slack = 0;
+
+    RaySlabs(const Vec3& o, const Vec3& u, float maxDist, float s) : origin(o), maxDistance(maxDist), slack(s) {
+        for (int i = 0; i < 3; ++i) {
+            along[i] = u[i] == 0;
+            inverse[i] = along[i] ? 0.0f : 1.0f / u[i];
         }
-        float t1 = (lo - oi) / ui;
-        float t2 = (hi - oi) / ui;
-        if (t1 > t2) std::swap(t1, t2);
-        tNear = std::max(tNear, t1);
-        tFar = std::min(tFar, t2);
-        if (tNear > tFar) return false;
     }
-    if (enter) *enter = tNear;
-    return true;
-}
+
+    // True when the ray meets the bounds within [0, maxDistance]; `enter` is where it does.
+    template <class B>
+    bool Meets(const B& b, float& enter) const {
+        float tNear = 0;
+        float tFar = maxDistance;
+        for (int i = 0; i < 3; ++i) {
+            const float oi = origin[i];
+            const float lo = b.min[i] - slack;
+            const float hi = b.max[i] + slack;
+            if (along[i]) {
+                if (oi < lo || oi > hi) return false;
+                continue;
+            }
+            float t1 = (lo - oi) * inverse[i];
+            float t2 = (hi - oi) * inverse[i];
+            if (t1 > t2) std::swap(t1, t2);
+            tNear = std::max(tNear, t1);
+            tFar = std::min(tFar, t2);
+            if (tNear > tFar) return false;
+        }
+        enter = tNear;
+        return true;
+    }
+    template <class B>
+    bool Meets(const B& b) const {
+        float enter = 0;
+        return Meets(b, enter);
+    }
+};
 
 template <class B>
 float SqrDistanceToBounds(const Vec3& p, const B& b) {
@@ -313,39 +361,46 @@ void PhysicsWorld::SyncBroadPhase() const {
         for (std::size_t i = 0; i < colliders_.size(); ++i) {
             Entry& e = entries_[i];
             e.collider = colliders_[i];
-            e.kind = KindOf(e.collider);
-            ReadParams(e.collider, e.kind, e.params);
-            e.bounded = e.kind != 3 && ShapeBounds(e.collider->GetWorldShape(), e.bounds);
+            e.type = TypeOf(e.collider);
+            if (e.type == 3) continue;
+            StoreInputs(e.collider, e.type, e.inputs);
+            e.shape = &e.collider->WorldShape();
+            e.serial = e.collider->WorldShapeSerial();
+            e.bounded = ShapeBounds(*e.shape, e.bounds);
         }
         BuildTree();
         collidersChanged_ = false;
         transformChanges_ = changes;
         return;
     }
-    // Collider centres and sizes are plain fields: compare them with what the bounds were
-    // taken from.
-    bool moved = changes != transformChanges_;
-    for (Entry& e : entries_) {
-        float now[6];
-        ReadParams(e.collider, e.kind, now);
-        if (std::memcmp(now, e.params, sizeof now) != 0) {
-            std::memcpy(e.params, now, sizeof now);
-            moved = true;
-        }
-    }
-    if (!moved) return;
+    // With no transform changed anywhere, only a collider's own centre or sizes (plain fields)
+    // can have moved its shape: that check reads the collider alone.
+    const bool transformsMoved = changes != transformChanges_;
     transformChanges_ = changes;
+    bool moved = false;
     bool boundsLost = false;
     for (Entry& e : entries_) {
-        if (e.kind == 3) continue;
+        if (!e.shape) continue;
+        Collider* c = e.collider;
+        const bool resized = !SameInputs(c, e.type, e.inputs);
+        if (!transformsMoved && !resized) continue;
+        if (resized) StoreInputs(c, e.type, e.inputs);
+        c->WorldShape();
+        if (c->WorldShapeSerial() == e.serial) continue;
+        e.serial = c->WorldShapeSerial();
         const bool wasBounded = e.bounded;
-        e.bounded = ShapeBounds(e.collider->GetWorldShape(), e.bounds);
+        e.bounded = ShapeBounds(*e.shape, e.bounds);
         boundsLost = boundsLost || wasBounded != e.bounded;
+        moved = true;
+        for (int n = e.leaf; n >= 0 && !nodes_[static_cast<std::size_t>(n)].dirty;
+             n = nodes_[static_cast<std::size_t>(n)].parent)
+            nodes_[static_cast<std::size_t>(n)].dirty = true;
     }
+    if (!moved) return;
     if (boundsLost || ++refits_ >= kRefitsPerRebuild)
         BuildTree();
     else
-        RefitTree();
+        RefitDirty();
 }
 
 void PhysicsWorld::BuildTree() const {
@@ -353,14 +408,17 @@ void PhysicsWorld::BuildTree() const {
     nodes_.clear();
     order_.clear();
     unbounded_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].leaf = -1;
         (entries_[i].bounded ? order_ : unbounded_).push_back(static_cast<int>(i));
-    if (!order_.empty()) BuildNode(0, static_cast<int>(order_.size()));
+    }
+    if (!order_.empty()) BuildNode(0, static_cast<int>(order_.size()), -1);
 }
 
-int PhysicsWorld::BuildNode(int first, int count) const {
+int PhysicsWorld::BuildNode(int first, int count, int parent) const {
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(Node{});
+    nodes_.back().parent = parent;
     Bounds bounds = entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(first)])].bounds;
     Bounds centres{bounds.min + bounds.max, bounds.min + bounds.max};
     for (int k = first + 1; k < first + count; ++k) {
@@ -373,6 +431,8 @@ int PhysicsWorld::BuildNode(int first, int count) const {
     if (count <= kLeafSize) {
         nodes_[static_cast<std::size_t>(index)].first = first;
         nodes_[static_cast<std::size_t>(index)].count = count;
+        for (int k = first; k < first + count; ++k)
+            entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].leaf = index;
         return index;
     }
     // Split at the median along the widest spread of centres.
@@ -387,17 +447,19 @@ int PhysicsWorld::BuildNode(int first, int count) const {
         const float cb = bb.min[axis] + bb.max[axis];
         return ca < cb || (ca == cb && a < b);
     });
-    const int left = BuildNode(first, half);
-    const int right = BuildNode(first + half, count - half);
+    const int left = BuildNode(first, half, index);
+    const int right = BuildNode(first + half, count - half, index);
     nodes_[static_cast<std::size_t>(index)].left = left;
     nodes_[static_cast<std::size_t>(index)].right = right;
     return index;
 }
 
-void PhysicsWorld::RefitTree() const {
+void PhysicsWorld::RefitDirty() const {
     // Children come after their parent, so walking backwards meets them first.
     for (std::size_t n = nodes_.size(); n-- > 0;) {
         Node& node = nodes_[n];
+        if (!node.dirty) continue;
+        node.dirty = false;
         if (node.left < 0) {
             node.bounds = entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(node.first)])].bounds;
             for (int k = node.first + 1; k < node.first + node.count; ++k)
@@ -410,10 +472,9 @@ void PhysicsWorld::RefitTree() const {
 }
 
 void PhysicsWorld::RayCandidates(const Vec3& origin, const Vec3& unit, float maxDistance) const {
-    const float slack = QuerySlack(origin);
-    CollectCandidates(nodes_, order_, entries_, unbounded_, stack_, candidates_, [&](const Bounds& b) {
-        return RayMeetsBounds(origin, unit, maxDistance, b, slack);
-    });
+    const RaySlabs ray(origin, unit, maxDistance, QuerySlack(origin));
+    CollectCandidates(nodes_, order_, entries_, unbounded_, stack_, candidates_,
+                      [&ray](const Bounds& b) { return ray.Meets(b); });
 }
 
 void PhysicsWorld::SphereCandidates(const Vec3& center, float radius) const {
@@ -427,46 +488,80 @@ void PhysicsWorld::SphereCandidates(const Vec3& center, float radius) const {
 // Each walks the colliders to test in age order, the broad phase's candidates or all of them,
 // so that ties and orders come out as from testing every collider.
 
+std::optional<SurfaceHit> PhysicsWorld::EntryHit(const Entry& e, const Vec3& origin, const Vec3& direction,
+                                                 const Vec3& unit, float maxDistance) const {
+    // The kept shape is the one Collider::RayCast would make; the unit is its own, too.
+    return e.shape ? Collider::RayCastShape(*e.shape, origin, unit, maxDistance)
+                   : e.collider->RayCast(origin, direction, maxDistance);
+}
+
+std::optional<RayHit> PhysicsWorld::NearestHit(const Vec3& origin, const Vec3& direction, const Vec3& unit,
+                                               float maxDistance, LayerMask mask) const {
+    std::optional<RayHit> best;
+    int bestEntry = -1;
+    // Strictly nearer wins; an equal distance goes to the older collider (the lower entry), as
+    // when every collider is tested in age order.
+    auto test = [&](int index) {
+        const Entry& e = entries_[static_cast<std::size_t>(index)];
+        Collider* c = e.collider;
+        if (!Eligible(c, mask)) return;
+        const auto hit = EntryHit(e, origin, direction, unit, maxDistance);
+        if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && index < bestEntry))) {
+            best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
+            bestEntry = index;
+        }
+    };
+    for (int index : unbounded_) test(index);
+    if (nodes_.empty()) return best;
+    const RaySlabs ray(origin, unit, maxDistance, QuerySlack(origin));
+    // Nearest branch first; a branch the ray enters beyond the best hit cannot hold a nearer one.
+    auto beyond = [&best](float enter) { return best && enter > best->distance; };
+    nearStack_.clear();
+    float enter = 0;
+    if (ray.Meets(nodes_[0].bounds, enter)) nearStack_.emplace_back(0, enter);
+    while (!nearStack_.empty()) {
+        const auto [index, at] = nearStack_.back();
+        nearStack_.pop_back();
+        if (beyond(at)) continue;
+        const Node& node = nodes_[static_cast<std::size_t>(index)];
+        if (node.left < 0) {
+            for (int k = node.first; k < node.first + node.count; ++k) {
+                const int e = order_[static_cast<std::size_t>(k)];
+                if (ray.Meets(entries_[static_cast<std::size_t>(e)].bounds, enter) && !beyond(enter)) test(e);
+            }
+            continue;
+        }
+        float enterLeft = 0;
+        float enterRight = 0;
+        const bool left = ray.Meets(nodes_[static_cast<std::size_t>(node.left)].bounds, enterLeft);
+        const bool right = ray.Meets(nodes_[static_cast<std::size_t>(node.right)].bounds, enterRight);
+        if (left && right) {
+            const bool leftFirst = enterLeft <= enterRight;
+            nearStack_.emplace_back(leftFirst ? node.right : node.left, leftFirst ? enterRight : enterLeft);
+            nearStack_.emplace_back(leftFirst ? node.left : node.right, leftFirst ? enterLeft : enterRight);
+        } else if (left) {
+            nearStack_.emplace_back(node.left, enterLeft);
+        } else if (right) {
+            nearStack_.emplace_back(node.right, enterRight);
+        }
+    }
+    return best;
+}
+
 std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             LayerMask mask) const {
+    const float len = direction.Magnitude();
+    if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
+        SyncBroadPhase();
+        return NearestHit(origin, direction, direction / len, maxDistance, mask);
+    }
     std::optional<RayHit> best;
-    auto test = [&](Collider* c) {
-        if (!Eligible(c, mask)) return;
+    for (Collider* c : colliders_) {
+        if (!Eligible(c, mask)) continue;
         const auto hit = c->RayCast(origin, direction, maxDistance);
         // Strictly nearer only: on a tie the older collider, met first, stays.
         if (hit && (!best || hit->distance < best->distance))
             best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
-    };
-    const float len = direction.Magnitude();
-    if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
-        SyncBroadPhase();
-        const Vec3 unit = direction / len;
-        RayCandidates(origin, unit, maxDistance);
-        // Nearest bounds first; a collider whose bounds start beyond the best hit cannot beat
-        // it. Equal distances still go to the older collider, as in age order.
-        const float slack = QuerySlack(origin);
-        std::vector<std::pair<float, int>> nearest;
-        nearest.reserve(candidates_.size());
-        for (int e : candidates_) {
-            const Entry& entry = entries_[static_cast<std::size_t>(e)];
-            float enter = 0;
-            if (entry.bounded) RayMeetsBounds(origin, unit, maxDistance, entry.bounds, slack, &enter);
-            nearest.emplace_back(enter, e);
-        }
-        std::sort(nearest.begin(), nearest.end());
-        int bestEntry = -1;
-        for (const auto& [enter, e] : nearest) {
-            if (best && enter > best->distance) break;
-            Collider* c = entries_[static_cast<std::size_t>(e)].collider;
-            if (!Eligible(c, mask)) continue;
-            const auto hit = c->RayCast(origin, direction, maxDistance);
-            if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e < bestEntry))) {
-                best = RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance};
-                bestEntry = e;
-            }
-        }
-    } else {
-        for (Collider* c : colliders_) test(c);
     }
     return best;
 }
@@ -482,8 +577,15 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(const Vec3& origin, const Vec3& dir
     const float len = direction.Magnitude();
     if (broadPhase && len > 1e-6f && std::isfinite(len) && Finite(origin) && maxDistance >= 0) {
         SyncBroadPhase();
-        RayCandidates(origin, direction / len, maxDistance);
-        for (int e : candidates_) test(entries_[static_cast<std::size_t>(e)].collider);
+        const Vec3 unit = direction / len;
+        RayCandidates(origin, unit, maxDistance);
+        for (int index : candidates_) {
+            const Entry& e = entries_[static_cast<std::size_t>(index)];
+            Collider* c = e.collider;
+            if (!Eligible(c, mask)) continue;
+            if (const auto hit = EntryHit(e, origin, direction, unit, maxDistance))
+                hits.push_back(RayHit{c, c->GetGameObject(), hit->point, hit->normal, hit->distance});
+        }
     } else {
         for (Collider* c : colliders_) test(c);
     }

@@ -14,8 +14,9 @@
 //   touching collider once, oldest first; touching at exactly the radius counts.
 // - A broad phase (a bounding-volume tree over the colliders' world bounds) picks the colliders
 //   worth testing; the answers are exactly those of testing every collider. It is brought up to
-//   date at each query: rebuilt when colliders join or leave, refitted when any transform or
-//   any collider's centre or sizes changed since the last query.
+//   date at each query: rebuilt when colliders join or leave; when a transform or a collider's
+//   centre or sizes changed since the last query, the colliders whose world shape moved get
+//   new bounds and only their branches of the tree are refitted.
 //
 // Settings, from the text resource "Settings/physics" (all keys optional):
 //   {"gravity": [0, -9.81, 0], "gravity2D": [0, -9.81], "ignore": [["LayerA", "LayerB"], [8, 9]]}
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Collider.h"
@@ -118,28 +120,41 @@ private:
     // One collider as the tree last saw it; parallel to colliders_ (age order).
     struct Entry {
         Collider* collider = nullptr;
-        int kind = 0;             // 0 box, 1 sphere, 2 capsule, 3 any other shape (always tested)
-        float params[6] = {};     // its centre and sizes when the bounds were taken
+        // The collider's kept world shape (null for a shape type the tree does not know: always
+        // tested, through the collider), current after each SyncBroadPhase.
+        const ColliderShape* shape = nullptr;
+        std::uint64_t serial = 0;  // the collider's WorldShapeSerial when the bounds were taken
+        int type = 3;              // 0 box, 1 sphere, 2 capsule, 3 other
+        std::uint32_t inputs[6] = {};  // its centre and sizes (as bits) when the bounds were taken
         Bounds bounds;
-        bool bounded = false;     // false: bounds unknown (not finite), always tested
+        bool bounded = false;  // false: bounds unknown (not finite), always tested
+        int leaf = -1;         // the tree node holding it
     };
     // A tree node: children at `left` and `right`, or a leaf over order_[first, first + count).
     struct Node {
         Bounds bounds;
+        int parent = -1;
         int left = -1;
         int right = -1;
         int first = 0;
         int count = 0;
+        bool dirty = false;  // a collider below moved: refit before the next query
     };
 
     // Brings the tree up to date with the colliders and their transforms.
     void SyncBroadPhase() const;
     void BuildTree() const;
-    int BuildNode(int first, int count) const;
-    void RefitTree() const;
+    int BuildNode(int first, int count, int parent) const;
+    void RefitDirty() const;
     // Sorted entry indices of the colliders the ray segment or the sphere may touch.
     void RayCandidates(const Vec3& origin, const Vec3& unit, float maxDistance) const;
     void SphereCandidates(const Vec3& center, float radius) const;
+    // The nearest hit among the candidates, walking the tree nearest branch first.
+    std::optional<RayHit> NearestHit(const Vec3& origin, const Vec3& direction, const Vec3& unit, float maxDistance,
+                                     LayerMask mask) const;
+    // One entry's hit, through its kept shape.
+    std::optional<SurfaceHit> EntryHit(const Entry& e, const Vec3& origin, const Vec3& direction, const Vec3& unit,
+                                       float maxDistance) const;
 
     std::vector<Collider*> colliders_;
     mutable std::vector<Entry> entries_;
@@ -148,6 +163,7 @@ private:
     mutable std::vector<int> unbounded_;  // entry indices tested by every query
     mutable std::vector<int> candidates_;
     mutable std::vector<int> stack_;
+    mutable std::vector<std::pair<int, float>> nearStack_;  // node and where the ray enters it
     mutable bool collidersChanged_ = true;
     mutable std::uint64_t transformChanges_ = 0;
     mutable int refits_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/TypeBuilder.h"
 
@@ -26,6 +28,13 @@ Transform* Transform::GetChild(std::size_t index) const {
 Transform* Transform::Find(std::string_view nameOrPath) const {
     GameObject* c = GetGameObject()->FindChild(nameOrPath);
     return c ? c->GetTransform() : nullptr;
+}
+
+std::uint64_t Transform::WorldVersion() const {
+    std::uint64_t version = stamp_;
+    for (const GameObject* o = GetGameObject()->GetParent(); o; o = o->GetParent())
+        version = std::max(version, o->GetTransform()->stamp_);
+    return version;
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {

@@ -95,14 +95,21 @@ public:
     Transform* Find(std::string_view nameOrPath) const;
 
     /// Counts every change to any transform or to the hierarchy, over all objects: unchanged, no
-    /// world placement has moved (the physics' broad phase keeps its bounds while it holds).
+    /// world placement has moved (the physics checks it before looking at any one collider).
     static std::uint64_t ChangeCount() { return changes_.load(std::memory_order_relaxed); }
-    /// Bumps ChangeCount (the setters and reparenting call it).
-    static void NoteChange() { changes_.fetch_add(1, std::memory_order_relaxed); }
+    /// Changes whenever this transform's world placement may have changed: a change to its own
+    /// position, rotation or scale, to an ancestor's, or to its place in the hierarchy. Equal
+    /// values mean an unchanged placement (caches of world shapes key on it).
+    std::uint64_t WorldVersion() const;
+    /// Marks this transform changed (the setters and reparenting call it); bumps ChangeCount.
+    void NoteChange() { stamp_ = changes_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 private:
     inline static std::atomic<std::uint64_t> changes_{0};
 
+    // ChangeCount just after this transform's last own change. The world version is the
+    // largest stamp up the chain: any change up there is newer than every stamp before it.
+    std::uint64_t stamp_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

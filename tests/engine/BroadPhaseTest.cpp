@@ -1,8 +1,10 @@
 // The physics' broad phase against testing every collider: over random scenes that move,
 // change, turn off and lose colliders between queries, every ray cast and sphere overlap must
-// give exactly the same colliders, in the same order, at the same distances and points.
+// give exactly the same colliders, in the same order, at the same distances and points. Also
+// what the broad phase rests on: transforms' world versions and colliders' kept world shapes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -98,6 +100,20 @@ public:
     // Changes only collider centres and sizes: no transform moves.
     void ResizeOnly() {
         for (int i = 0; i < 6; ++i) Resize(objects_[Pick()]);
+    }
+
+    // Moves or resizes one collider, or moves one parent, then lets other code read some
+    // colliders' shapes (so that their kept shapes are already new when the physics looks).
+    void NudgeOne() {
+        const float r = random_.Value01();
+        if (r < 0.4f)
+            Place(objects_[Pick()]);
+        else if (r < 0.7f)
+            Resize(objects_[Pick()]);
+        else
+            Place(parents_[static_cast<std::size_t>(random_.RangeInt(0, static_cast<int>(parents_.size())))]);
+        for (int i = 0; i < 3; ++i)
+            if (auto* c = objects_[Pick()]->GetComponent<Collider>()) (void)c->ClosestPoint(Vec3::Zero());
     }
 
     // Ends the frame: the colliders destroyed so far leave.
@@ -268,6 +284,10 @@ TEST_P(BroadPhaseSeeds, AnswersAsTestingEveryCollider) {
         ASSERT_EQ(scene.Compare(150), "") << "round " << round << ", before the frame ends";
         scene.ResizeOnly();
         ASSERT_EQ(scene.Compare(100), "") << "round " << round << ", after resizing colliders in place";
+        for (int nudge = 0; nudge < 8; ++nudge) {
+            scene.NudgeOne();
+            ASSERT_EQ(scene.Compare(10), "") << "round " << round << ", after one change " << nudge;
+        }
         if (round % 2 == 1) {
             scene.EndFrame();
             ASSERT_EQ(scene.Compare(150), "") << "round " << round << ", after the frame";
@@ -280,5 +300,199 @@ TEST_P(BroadPhaseSeeds, AnswersAsTestingEveryCollider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BroadPhaseSeeds, testing::Values(1u, 2u, 3u, 7u, 42u, 1234u, 99991u, 20260101u));
+
+// --- World versions ---
+
+// root > mid > (leaf, sibling); other stands apart.
+struct VersionCase {
+    const char* name;
+    void (*change)(GameObject* root, GameObject* mid, GameObject* leaf, GameObject* sibling, GameObject* other);
+    // Whose world version must change: root, mid, leaf, sibling, other.
+    bool changed[5];
+};
+
+const VersionCase kVersionCases[] = {
+    {"nothing but reads", [](GameObject* r, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         (void)l->GetTransform()->GetPosition();
+         (void)r->GetTransform()->LocalToWorldMatrix();
+     }, {false, false, false, false, false}},
+    {"own local position", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetLocalPosition({1, 2, 3});
+     }, {false, false, true, false, false}},
+    {"own local rotation", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetLocalRotation(engine::Quat::Euler(0, 30, 0));
+     }, {false, false, true, false, false}},
+    {"own local scale", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetLocalScale({2, 2, 2});
+     }, {false, false, true, false, false}},
+    {"own Euler angles", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetLocalEulerAngles({10, 0, 0});
+     }, {false, false, true, false, false}},
+    {"own world position", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetPosition({5, 0, 0});
+     }, {false, false, true, false, false}},
+    {"own world rotation", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->SetRotation(engine::Quat::Euler(0, 0, 45));
+     }, {false, false, true, false, false}},
+    {"own turn and move", [](GameObject*, GameObject*, GameObject* l, GameObject*, GameObject*) {
+         l->GetTransform()->Rotate({0, 15, 0});
+         l->GetTransform()->Translate({0, 0, 1});
+     }, {false, false, true, false, false}},
+    {"parent's scale", [](GameObject*, GameObject* m, GameObject*, GameObject*, GameObject*) {
+         m->GetTransform()->SetLocalScale({1, 3, 1});
+     }, {false, true, true, true, false}},
+    {"grandparent's rotation", [](GameObject* r, GameObject*, GameObject*, GameObject*, GameObject*) {
+         r->GetTransform()->SetRotation(engine::Quat::Euler(0, 90, 0));
+     }, {true, true, true, true, false}},
+    {"a child moving leaves its parent", [](GameObject*, GameObject*, GameObject*, GameObject* s, GameObject*) {
+         s->GetTransform()->SetLocalPosition({0, 1, 0});
+     }, {false, false, false, true, false}},
+    {"reparented under another, keeping its world place", [](GameObject*, GameObject*, GameObject* l, GameObject*,
+                                                              GameObject* o) { l->SetParent(o, true); },
+     {false, false, true, false, false}},
+    {"reparented under another, keeping its local place", [](GameObject*, GameObject*, GameObject* l, GameObject*,
+                                                              GameObject* o) { l->SetParent(o, false); },
+     {false, false, true, false, false}},
+    {"parent taken to the root", [](GameObject*, GameObject* m, GameObject*, GameObject*, GameObject*) {
+         m->SetParent(nullptr);
+     }, {false, true, true, true, false}},
+    {"an object apart moves", [](GameObject*, GameObject*, GameObject*, GameObject*, GameObject* o) {
+         o->GetTransform()->SetLocalPosition({0, 0, 9});
+     }, {false, false, false, false, true}},
+};
+
+class WorldVersions : public testsupport::EngineFixture, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(WorldVersions, ChangeWithTheTransformOrAnAncestorOnly) {
+    MakeEngine();
+    const VersionCase& c = GetParam();
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root);
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    GameObject* sibling = GameObject::Create("Sibling", mid);
+    GameObject* other = GameObject::Create("Other");
+    root->GetTransform()->SetLocalPosition({1, 0, 0});
+    mid->GetTransform()->SetLocalRotation(engine::Quat::Euler(0, 20, 0));
+    leaf->GetTransform()->SetLocalScale({1, 2, 1});
+    GameObject* all[5] = {root, mid, leaf, sibling, other};
+    std::uint64_t before[5];
+    for (int i = 0; i < 5; ++i) before[i] = all[i]->GetTransform()->WorldVersion();
+    const std::uint64_t count = engine::Transform::ChangeCount();
+    c.change(root, mid, leaf, sibling, other);
+    const char* names[5] = {"root", "mid", "leaf", "sibling", "other"};
+    bool any = false;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(all[i]->GetTransform()->WorldVersion() != before[i], c.changed[i]) << names[i];
+        any = any || c.changed[i];
+    }
+    // The global count moves with any change, so "nothing changed anywhere" is one compare.
+    EXPECT_EQ(engine::Transform::ChangeCount() != count, any);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WorldVersions, testing::ValuesIn(kVersionCases),
+                         [](const testing::TestParamInfo<VersionCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+// --- Kept world shapes ---
+
+bool SameBits(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// The kept shape must be what making it afresh gives, to the bit.
+std::string Differs(const engine::ColliderShape& kept, const engine::ColliderShape& fresh) {
+    if (kept.kind != fresh.kind) return "kind";
+    if (!SameBits(kept.center, fresh.center)) return "center";
+    if (kept.rotation.x != fresh.rotation.x || kept.rotation.y != fresh.rotation.y ||
+        kept.rotation.z != fresh.rotation.z || kept.rotation.w != fresh.rotation.w)
+        return "rotation";
+    if (!SameBits(kept.halfExtents, fresh.halfExtents)) return "half extents";
+    if (kept.radius != fresh.radius) return "radius";
+    if (!SameBits(kept.segmentA, fresh.segmentA) || !SameBits(kept.segmentB, fresh.segmentB)) return "segment";
+    return {};
+}
+
+struct ShapeCase {
+    const char* name;
+    void (*change)(GameObject* parent, BoxCollider* box, SphereCollider* sphere, CapsuleCollider* capsule);
+    bool remade;  // must the kept shapes be made afresh (a new serial)
+};
+
+const ShapeCase kShapeCases[] = {
+    {"nothing", [](GameObject*, BoxCollider*, SphereCollider*, CapsuleCollider*) {}, false},
+    {"an unrelated object moves", [](GameObject*, BoxCollider*, SphereCollider*, CapsuleCollider*) {
+         GameObject::Find("Apart")->GetTransform()->SetLocalPosition({3, 3, 3});
+     }, false},
+    {"centres", [](GameObject*, BoxCollider* b, SphereCollider* s, CapsuleCollider* k) {
+         b->center = {0, 1, 0};
+         s->center = {0, 0, -1};
+         k->center = {0.5f, 0, 0};
+     }, true},
+    {"sizes", [](GameObject*, BoxCollider* b, SphereCollider* s, CapsuleCollider* k) {
+         b->size = {3, 1, 1};
+         s->radius = 2;
+         k->height = 0.5f;
+         k->radius = 0.75f;
+     }, true},
+    {"the parent moves", [](GameObject* p, BoxCollider*, SphereCollider*, CapsuleCollider*) {
+         p->GetTransform()->SetLocalPosition({0, -4, 2});
+     }, true},
+    {"the parent turns and scales", [](GameObject* p, BoxCollider*, SphereCollider*, CapsuleCollider*) {
+         p->GetTransform()->SetLocalRotation(engine::Quat::Euler(30, 60, 0));
+         p->GetTransform()->SetLocalScale({2, 0.5f, -1});
+     }, true},
+    {"each collider's own object moves", [](GameObject*, BoxCollider* b, SphereCollider* s, CapsuleCollider* k) {
+         b->GetTransform()->Translate({1, 0, 0});
+         s->GetTransform()->Translate({1, 0, 0});
+         k->GetTransform()->Translate({1, 0, 0});
+     }, true},
+    {"taken out of the parent", [](GameObject*, BoxCollider* b, SphereCollider* s, CapsuleCollider* k) {
+         b->GetGameObject()->SetParent(nullptr, false);
+         s->GetGameObject()->SetParent(nullptr, false);
+         k->GetGameObject()->SetParent(nullptr, false);
+     }, true},
+};
+
+class KeptShapes : public testsupport::EngineFixture, public testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(KeptShapes, FollowTransformsAndSizesToTheBit) {
+    MakeEngine();
+    const ShapeCase& c = GetParam();
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject::Create("Apart");
+    parent->GetTransform()->SetLocalPosition({2, 0, 5});
+    parent->GetTransform()->SetLocalEulerAngles({0, 45, 10});
+    auto* box = GameObject::Create("Box", parent)->AddComponent<BoxCollider>();
+    auto* sphere = GameObject::Create("Sphere", parent)->AddComponent<SphereCollider>();
+    auto* capsule = GameObject::Create("Capsule", parent)->AddComponent<CapsuleCollider>();
+    box->GetTransform()->SetLocalScale({1, 2, 3});
+    capsule->GetTransform()->SetLocalPosition({-1, 0, 0});
+    const Collider* colliders[3] = {box, sphere, capsule};
+    std::uint64_t serials[3];
+    for (int i = 0; i < 3; ++i) {
+        (void)colliders[i]->WorldShape();
+        serials[i] = colliders[i]->WorldShapeSerial();
+    }
+    c.change(parent, box, sphere, capsule);
+    for (int i = 0; i < 3; ++i) {
+        const engine::ColliderShape& kept = colliders[i]->WorldShape();
+        EXPECT_EQ(Differs(kept, colliders[i]->GetWorldShape()), "") << colliders[i]->GetGameObject()->GetName();
+        EXPECT_EQ(colliders[i]->WorldShapeSerial() != serials[i], c.remade) << colliders[i]->GetGameObject()->GetName();
+        // Asked again with nothing changed: the same shape, not made again.
+        const std::uint64_t serial = colliders[i]->WorldShapeSerial();
+        (void)colliders[i]->WorldShape();
+        EXPECT_EQ(colliders[i]->WorldShapeSerial(), serial);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptShapes, testing::ValuesIn(kShapeCases),
+                         [](const testing::TestParamInfo<ShapeCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
 
 }  // namespace

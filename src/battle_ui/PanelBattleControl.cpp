@@ -184,6 +184,8 @@ void PanelBattleControl::Start() {
     if (!worldCamera.Alive()) worldCamera = main;
     if (!uiCamera.Alive()) uiCamera = engine::Camera::ForLayer(GetGameObject()->GetLayer());
     if (const engine::ui::Sprite* aim = crossHairAim.Get()) crossHairBaseWidth = static_cast<int>(aim->width);
+    passTip_ = GetGameObject()->GetComponentInChildren<PanelBattlePassTip>(true);
+    if (engine::ui::Label* fps = fpsLabel.Get()) fps->GetGameObject()->SetActive(fpsShown_);
     using engine::ui::PointerListener;
     // A control with a button of its own is bound through it, so the click a tutorial step hands
     // on to its handler ("OnClick") reaches the same handler as a tap.

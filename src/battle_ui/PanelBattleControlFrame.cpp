@@ -188,15 +188,20 @@ void PanelBattleControl::Update() {
     UpdateCrossHairSize();
 }
 
+// A debug aid, hidden until F2 shows it; the text is formatted only while it shows.
 void PanelBattleControl::UpdateFps() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::F2)) {
+        fpsShown_ = !fpsShown_;
+        if (engine::ui::Label* label = fpsLabel.Get()) label->GetGameObject()->SetActive(fpsShown_);
+    }
     if (engine::Time::TimeScale() != 1.0f) return;
     frameTimeAvg += (engine::Time::UnscaledDeltaTime() - frameTimeAvg) * 0.1f;
-    if (frameTimeAvg <= 0.0f) return;
+    if (!fpsShown_ || frameTimeAvg <= 0.0f) return;
     SetText(fpsLabel, engine::Format("FPS:{1:0.} fps {0:0.0} ms", frameTimeAvg * 1000.0f, 1.0f / frameTimeAvg));
 }
 
 void PanelBattleControl::UpdateLevelPanel() {
-    if (auto* tip = GetGameObject()->GetComponentInChildren<PanelBattlePassTip>(true)) {
+    if (PanelBattlePassTip* tip = passTip_.Get()) {
         if (core::GameHelper::Instance().LevelType == core::LevelType::Normal)
             tip->ShowPassTip();
         else

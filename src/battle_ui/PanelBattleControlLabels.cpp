@@ -159,9 +159,15 @@ void PanelBattleControl::OnRoleStateChanged(core::RoleStateChangeType type, core
                       std::to_string(pa->Rpg()) + " 手雷=" + std::to_string(pa->Grenade()) + " 集火=" +
                       (gh.IsConvergeFire ? "True" : "False"));
     using T = core::RoleStateChangeType;
-    if (type == T::All || type == T::AidChange) SetText(aidLabel, std::to_string(pa->Aid()));
-    if (type == T::All || type == T::RpgChange) SetText(bulletsRpgLabel, std::to_string(pa->Rpg()));
-    if (type == T::All || type == T::GrenadeChange) SetText(bulletsGrenadeLabel, std::to_string(pa->Grenade()));
+    // A prop with none left shows its button greyed: it has a count, not a cooldown.
+    auto count = [](const engine::Handle<engine::ui::Label>& label, const engine::Handle<engine::GameObject>& button, int left) {
+        SetText(label, std::to_string(left));
+        if (engine::GameObject* b = button.Get())
+            if (auto* sprite = b->GetComponent<engine::ui::Sprite>()) sprite->SetTint(left > 0 ? engine::Color::White() : engine::Color::Gray());
+    };
+    if (type == T::All || type == T::AidChange) count(aidLabel, goAidBtn, pa->Aid());
+    if (type == T::All || type == T::RpgChange) count(bulletsRpgLabel, goRpgBtn, pa->Rpg());
+    if (type == T::All || type == T::GrenadeChange) count(bulletsGrenadeLabel, goGrenadeBtn, pa->Grenade());
     RefreshPropBullets();
 }
 

@@ -751,13 +751,14 @@ TEST_F(BattleControls, TheTryWeaponIsOfferedOnlyWhenEveryGuardPasses) {
         offer.EnterShow(row.combo);
         EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip")->ActiveSelf(), row.offered) << row.id << " " << row.combo;
     }
-    // The trial: the sprite by the id's first five characters, then the slot-1 weapon in hand.
+    // The trial: the picture of the weapon the id's first five characters name, then the slot-1
+    // weapon in hand.
     level->TryWeaponID = "1400108";
     level->TryWeaponLastSec = 2;
     level->TryWeaponLevel = 15;
     offer.HasTried = offer.IsTrying = false;
     offer.EnterShow(3);
-    EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, "14001");
+    EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, "Icon_Gatling");
     Click("PanelBattleControl/TryWeapon/TryWeaponTip/StartTryBtn");
     battle::WeaponControlPlayer& weapons = *UI()->GetRolePlayer()->WeaponControl();
     EXPECT_NE(weapons.CurWeapon.Get(), weapons.weaponSlot1.Get());

@@ -11,6 +11,7 @@
 #include "src/battle_ui/BattleUIController.h"
 #include "src/battle_ui/PanelBattleControl.h"
 #include "src/battle_ui/PanelBattleLoading.h"
+#include "src/battle_ui/PanelTryWeapon.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
 #include "src/data/LevelData.h"
@@ -24,10 +25,10 @@ using layouttest::Page;
 
 const std::string kControls = "BattleUI/PanelBattleControl/";
 
-// From the main page into the first level, as the level-select's start does, until the player
-// stands in it.
-bool EnterFirstLevel(testsupport::GameDriver& d) {
-    const auto level = d.Facade().GetLevelDataById("81101");
+// From the main page into a level of the sample chapter, as the level-select's start does, until
+// the player stands in it.
+bool EnterLevel(testsupport::GameDriver& d, const char* id) {
+    const auto level = d.Facade().GetLevelDataById(id);
     if (level == nullptr) return false;
     d.Facade().SelectNormalLevel(*level);
     if (!d.LoadScene("Chapter1")) return false;
@@ -38,6 +39,8 @@ bool EnterFirstLevel(testsupport::GameDriver& d) {
         },
         240);
 }
+
+bool EnterFirstLevel(testsupport::GameDriver& d) { return EnterLevel(d, "81101"); }
 
 battle_ui::PanelBattleControl* Controls(testsupport::GameDriver& d) {
     auto found = d.GetWorld().FindAll<battle_ui::PanelBattleControl>();
@@ -71,6 +74,15 @@ const std::vector<Page>& Pages() {
         {"BattleInterface", EnterFirstLevel},
         {"BossWarning", EnemyCard(data::RoleType::EnemyBoss)},
         {"VipWarning", EnemyCard(data::RoleType::EnemyVip)},
+        // Level 81104 lends a sniper rifle after a combo of three: offered as that combo offers it.
+        {"TryWeapon",
+         [](testsupport::GameDriver& d) {
+             battle_ui::PanelBattleControl* controls = EnterLevel(d, "81104") ? Controls(d) : nullptr;
+             battle_ui::PanelTryWeapon* offer = controls != nullptr ? controls->panelTryWeapon.Get() : nullptr;
+             if (offer == nullptr) return false;
+             offer->EnterShow(3);
+             return d.IsShown(kControls + "TryWeapon/TryWeaponTip");
+         }},
         // Shown while a chapter loads and as the battle is left: opened as the controller shows it.
         {"PanelBattleLoading",
          [](testsupport::GameDriver& d) {

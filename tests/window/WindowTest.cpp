@@ -494,12 +494,13 @@ TEST_F(WindowTest, TheScopeDarkensTheCornersOfTheScreen) {
     battle_ui::BattleUIController* ui = nullptr;
     battle::RolePlayer* player = nullptr;
     ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
-    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left).
+    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left);
+    // the bottom right one lies above the crouch button, left of the column of props.
     struct Box {
         const char* name;
         float x0, y0;
     };
-    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 24, 86}};
+    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 140, 86}};
     const engine::Color mask(0.02f, 0.024f, 0.027f);
     auto dark = [&](const Image& frame, const Box& b) { return CountNear(frame, b.x0, b.y0, b.x0 + 24, b.y0 + 24, mask, 30); };
     const Image before = window_->Capture();

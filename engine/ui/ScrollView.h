@@ -8,9 +8,14 @@
 // - Drag(delta) moves along the allowed axes only (`movement`).
 // - UpdatePosition() is for code that moved the panel's transform directly: it sets the clip
 //   offset that matches the new position, so the clip window is back where it started.
+// - With `keepContentInView`, a drag or a wheel step stops where the content's far edge meets
+//   the view's edge, so a list cannot be dragged away into emptiness; content smaller than the
+//   view stays where it started. The content is every active widget below the object.
+// - Wheel(notches) scrolls by a fifth of the view per notch along the allowed axis (vertical
+//   first): a notch up shows what lies above, or to the left.
 // - Without a Panel on the object the scroll view warns once when it wakes and only moves the
 //   transform; ViewSize() is then zero.
-// Defaults: movement Unrestricted.
+// Defaults: movement Unrestricted, content not kept in view.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -28,9 +33,13 @@ public:
 
     /// Allowed axes.
     Movement movement = Movement::Unrestricted;
+    /// Stops the content at its edges.
+    bool keepContentInView = false;
 
     /// Moves the content by `delta` local units (the allowed axes only).
     void Drag(Vec2 delta);
+    /// Scrolls by wheel notches (positive: up).
+    void Wheel(float notches);
     /// Puts back the position and clip offset recorded at wake.
     void ResetPosition();
     /// Matches the clip offset to a position set directly on the transform.
@@ -51,6 +60,7 @@ protected:
 
 private:
     Vec2 ClipShiftFor(Vec2 move) const;
+    Vec2 KeptInView(Vec2 delta) const;
 
     Vec3 startPosition_;
     Vec2 startClipOffset_;

@@ -109,6 +109,22 @@ const Panel* TopModal(const std::vector<Panel*>& modals, const Camera& camera) {
     return top;
 }
 
+// Enabled cameras, the highest depth first (search order on a tie).
+std::vector<Camera*> CamerasByDepth(const World& world) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.FindAll<Camera>())
+        if (c->IsEnabled() && !c->IsPendingDestroy()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    return cameras;
+}
+
+std::vector<Panel*> ShownModals(const World& world) {
+    std::vector<Panel*> modals;
+    for (Panel* p : world.FindAll<Panel>())
+        if (p->IsShownModal()) modals.push_back(p);
+    return modals;
+}
+
 Widget* FirstEnabledClickArea(const GameObject* object) {
     for (Widget* w : object->GetComponents<Widget>())
         if (w->ClickAreaEnabled()) return w;
@@ -126,8 +142,12 @@ LS_ENGINE_MODULE(UIEventSystem) {
         engine.RemoveSystem(*bootstrap);
         engine.AddSystem(FramePhase::Input, [] {
             const std::vector<PointerEvent> events = Input::PointerEvents();
-            if (events.empty()) return;
-            if (UIEventSystem* system = UIEventSystem::Current()) system->Process(events);
+            const float wheel = Input::GetAxis("Mouse ScrollWheel");
+            if (events.empty() && wheel == 0) return;
+            UIEventSystem* system = UIEventSystem::Current();
+            if (!system) return;
+            system->Process(events);
+            if (wheel != 0) system->Wheel(Input::PointerPosition(), wheel);
         });
     });
 }
@@ -150,18 +170,13 @@ PickResult UIEventSystem::Pick(Vec2 screen) const {
     if (!e) return {};
     const World& world = e->GetWorld();
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : world.FindAll<Camera>())
-        if (c->IsEnabled() && !c->IsPendingDestroy()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    const std::vector<Camera*> cameras = CamerasByDepth(world);
 
     std::vector<Widget*> widgets;
     for (Widget* w : world.FindAll<Widget>())
         if (w->ClickAreaEnabled() && !w->IsPendingDestroy()) widgets.push_back(w);
 
-    std::vector<Panel*> modals;
-    for (Panel* p : world.FindAll<Panel>())
-        if (p->IsShownModal()) modals.push_back(p);
+    const std::vector<Panel*> modals = ShownModals(world);
 
     for (Camera* camera : cameras) {
         if (!InCameraRect(*camera, screen)) continue;
@@ -193,6 +208,36 @@ PickResult UIEventSystem::Pick(Vec2 screen) const {
         if (best || modal) return best;
     }
     return {};
+}
+
+bool UIEventSystem::Wheel(Vec2 screen, float notches) {
+    Engine* e = Engine::Current();
+    if (!e) return false;
+    const World& world = e->GetWorld();
+    const std::vector<Camera*> cameras = CamerasByDepth(world);
+    const std::vector<Panel*> modals = ShownModals(world);
+
+    for (Camera* camera : cameras) {
+        if (!InCameraRect(*camera, screen)) continue;
+        const Panel* modal = TopModal(modals, *camera);
+        ScrollView* best = nullptr;
+        for (ScrollView* view : world.FindAll<ScrollView>()) {
+            const Panel* panel = view->GetPanel();
+            if (!view->IsActiveAndEnabled() || !panel || !panel->clipping) continue;
+            if (!camera->cullingMask.Contains(view->GetGameObject()->GetLayer())) continue;
+            if (modal && !view->GetGameObject()->IsChildOf(modal->GetGameObject()) && panel->depth <= modal->depth) continue;
+            Vec3 point;
+            if (!PointOnPlane(*camera, screen, view->GetTransform()->GetPosition().z, point)) continue;
+            if (!panel->IsPointVisible({point.x, point.y})) continue;
+            if (!best || panel->depth >= best->GetPanel()->depth) best = view;
+        }
+        if (best) {
+            Guarded("wheel", [&] { best->Wheel(notches); });
+            return true;
+        }
+        if (modal) return false;
+    }
+    return false;
 }
 
 void UIEventSystem::Process(const std::vector<PointerEvent>& events) {

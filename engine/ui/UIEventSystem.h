@@ -36,6 +36,8 @@
 //   receivers read DragDelta()) and "OnDragEnd";
 // - a drag also moves the nearest ScrollView on the object or an ancestor, by the pointer's
 //   movement over the object's plane, in the scroll view's parent units.
+// The mouse wheel scrolls the ScrollView whose clip window holds the pointer (the highest panel
+// depth wins; beneath a shown modal panel only its own views and those above it take it).
 // A throwing handler is logged and delivery goes on.
 //
 // Lifetime and frame timing:
@@ -102,6 +104,8 @@ public:
     void Process(const std::vector<PointerEvent>& events);
     /// Runs one pointer event.
     void HandleEvent(const PointerEvent& event);
+    /// Scrolls the view under a screen point by wheel notches; false when none is there.
+    bool Wheel(Vec2 screen, float notches);
     /// Ends the gesture in progress without delivering anything more.
     void Cancel();
 

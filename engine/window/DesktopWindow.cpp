@@ -196,7 +196,8 @@ void DesktopWindow::Pump() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (pointerDown_) Input::FeedPointerMove(static_cast<float>(e.motion.x), static_cast<float>(height_ - e.motion.y));
+                // Moves without a press only carry the pointer's place (for the wheel); gestures ignore them.
+                Input::FeedPointerMove(static_cast<float>(e.motion.x), static_cast<float>(height_ - e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {

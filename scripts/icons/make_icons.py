@@ -271,6 +271,12 @@ def bar(face):
     return svg(rect(2, 2, 92, 92, face, 12, 3), stretch=True)
 
 
+def card_back():
+    # A face-down reward card of the card choice.
+    return svg(rect(3, 3, 90, 90, BLUE_D, 12, 4) + rect(11, 11, 74, 74, 'none', 8, 3, BLUE) + text(48, 50, '?', 46, line=3),
+               stretch=True)
+
+
 def tab(on):
     face = BLUE if on else PANEL_L
     return svg(path('M3 93 V18 C3 9 9 3 18 3 H78 C87 3 93 9 93 18 V93 Z', face, 4), stretch=True)
@@ -702,7 +708,7 @@ def pictures():
         'Bar_Bg': lambda: bar(PANEL_D), 'Bar_Fill': lambda: bar(GREEN), 'Bar_Energy': lambda: bar(GOLD),
         'Tab_On': lambda: tab(True), 'Tab_Off': lambda: tab(False),
         'WeaponBg01': weapon_bg, 'SkinBg01': skin_bg, 'OfferBg': offer_bg, 'WeaponBanner': weapon_banner,
-        'RandomBox01': lambda: crate(*QUALITY[2]),
+        'RandomBox01': lambda: crate(*QUALITY[2]), 'CardBack': card_back,
         # Level cells by stage type.
         'Circle03': lambda: level_cell(BLUE, BLUE_D, 'normal'), 'Circle04': lambda: level_cell(RED, RED_D, 'boss'),
         'Circle06': lambda: level_cell(PURPLE, PURPLE_D, 'special'),

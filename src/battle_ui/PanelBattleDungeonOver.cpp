@@ -3,17 +3,15 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerListener.h"
 #include "src/archive/DungeonDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/battle_ui/BattleUIController.h"
-#include "src/battle_ui/PanelBattleLevelUp.h"
+#include "src/battle_ui/ResultPanelWiring.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
@@ -36,26 +34,22 @@ std::string RoundText(int round) {
     return core::Utility::Text::Format(core::LocalizationUtility::GetValue4("TIP_THE_ROUND"), round);
 }
 
+using Self = PanelBattleDungeonOver;
+constexpr ResultPanelWiring<Self> kWiring{"goPanelBattleDungeonOver", &Self::goPanelBattleDungeonOver, "goOkBtn",
+                                          &Self::goOkBtn, &Self::OnBtnGoClick, "contentGrid", &Self::contentGrid,
+                                          "goItemTemp", &Self::goItemTemp};
+
 }  // namespace
 
 LS_REGISTER_COMPONENT(PanelBattleDungeonOver, "battle_ui.PanelBattleDungeonOver") {
-    t.Field("goPanelBattleDungeonOver", &PanelBattleDungeonOver::goPanelBattleDungeonOver);
+    kWiring.Register(t);
     t.Field("currentRound", &PanelBattleDungeonOver::currentRound);
     t.Field("bestRound", &PanelBattleDungeonOver::bestRound);
-    t.Field("goOkBtn", &PanelBattleDungeonOver::goOkBtn);
-    t.Field("goItemTemp", &PanelBattleDungeonOver::goItemTemp);
-    t.Field("contentGrid", &PanelBattleDungeonOver::contentGrid);
 }
 
-void PanelBattleDungeonOver::Awake() {
-    m_BattleUIController = GetComponent<BattleUIController>();
-    if (!goPanelBattleDungeonOver.Alive()) engine::Log::Error("Missing goPanelBattleDungeonOver error!");
-}
+void PanelBattleDungeonOver::Awake() { kWiring.Awake(*this, m_BattleUIController); }
 
-void PanelBattleDungeonOver::Start() {
-    if (engine::GameObject* b = goOkBtn.Get())
-        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelBattleDungeonOver::OnBtnGoClick);
-}
+void PanelBattleDungeonOver::Start() { kWiring.Start(*this); }
 
 void PanelBattleDungeonOver::EnterShow() {
     if (engine::GameObject* root = goPanelBattleDungeonOver.Get()) root->SetActive(true);
@@ -131,14 +125,6 @@ void PanelBattleDungeonOver::ShowRewards() {
     grid->Reposition();
 }
 
-void PanelBattleDungeonOver::OnBtnGoClick(engine::GameObject*) {
-    BattleUIController* ui = m_BattleUIController.Get();
-    if (ui == nullptr) return;
-    PanelBattleLevelUp* levelUp = ui->panelBattleLevelUp.Get();
-    if (levelUp && levelUp->HasLevelUp())
-        levelUp->EnterShow();
-    else
-        ui->BattleExit(LevelState::Pass);
-}
+void PanelBattleDungeonOver::OnBtnGoClick(engine::GameObject*) { LeaveAsPassed(m_BattleUIController.Get()); }
 
 }  // namespace battle_ui

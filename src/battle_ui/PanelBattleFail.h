@@ -1,6 +1,8 @@
 #pragma once
-// The fail panel of a normal level: both its buttons leave the battle as failed, and each show
-// runs the lose poster set.
+// The fail panel of a normal level: the reason of the loss, both its buttons leave the battle as
+// failed, and each show runs the lose poster set.
+
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -9,6 +11,9 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
 
 namespace battle_ui {
 
@@ -22,11 +27,15 @@ public:
     engine::Handle<engine::GameObject> goPanelBattleFail;
     engine::Handle<engine::GameObject> goFailOkBtn;
     engine::Handle<engine::GameObject> goFailContinueBtn;
+    /// Shows why the battle was lost.
+    engine::Handle<engine::ui::Label> reasonLabel;
     /// The reason of the loss, written by the battle interface in its fail and revive states.
     FailType currentFailType = FailType::Identity;
 
-    /// Shows the panel and runs the lose poster set.
+    /// Shows the panel with the reason and runs the lose poster set.
     void EnterShow();
+    /// The reason as the player reads it, in the current language.
+    static std::string ReasonText(FailType type);
     void OnBtnFailOkClick(engine::GameObject* button);
     void OnBtnFailContinueClick(engine::GameObject* button);
 

@@ -12,6 +12,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/battle/RolePlayer.h"
 #include "src/battle_ui/BattleUIController.h"
+#include "src/battle_ui/PanelBattleFail.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
@@ -58,6 +59,7 @@ LS_REGISTER_COMPONENT(PanelBattleRevive, "battle_ui.PanelBattleRevive") {
     t.Field("reviveCostLabel", &PanelBattleRevive::reviveCostLabel);
     t.Field("reviveHasLabel", &PanelBattleRevive::reviveHasLabel);
     t.Field("timerLabel", &PanelBattleRevive::timerLabel);
+    t.Field("reasonLabel", &PanelBattleRevive::reasonLabel);
     t.Field("goCloseBtn", &PanelBattleRevive::goCloseBtn);
     t.Field("goCloseBtn2", &PanelBattleRevive::goCloseBtn2);
     t.Field("goOkBtnCharge", &PanelBattleRevive::goOkBtnCharge);
@@ -108,8 +110,11 @@ bool PanelBattleRevive::CanFreeRevive() const {
 int PanelBattleRevive::GetReviveCost() const { return paidReviveCount < 4 ? 2 * paidReviveCount + 1 : 9; }
 
 void PanelBattleRevive::EnterShow() {
+    const BattleUIController* ui = _battleUIController.Get();
+    const PanelBattleFail* fail = ui ? ui->panelBattleFail.Get() : nullptr;
+    SetText(reasonLabel, PanelBattleFail::ReasonText(fail ? fail->currentFailType : FailType::Identity));
     StartTimer();
-    ShowRevivePanel();
+    ShowCounts();
 }
 
 void PanelBattleRevive::StartTimer() {
@@ -143,6 +148,11 @@ void PanelBattleRevive::ShowRevivePanel() {
 
 void PanelBattleRevive::OnRoleStateChangedEvent(core::RoleStateChangeType kind, core::StateChangeType, int) {
     if (kind != core::RoleStateChangeType::All && kind != core::RoleStateChangeType::ReviveChange) return;
+    ShowCounts();
+}
+
+// Written on every show as well as on every change of the coins.
+void PanelBattleRevive::ShowCounts() {
     SetText(reviveFreeLabel, std::to_string(GetCanBuyCount()));
     SetText(reviveCostLabel, std::to_string(GetReviveCost()));
     SetText(reviveHasLabel, std::to_string(ReviveCoins()));

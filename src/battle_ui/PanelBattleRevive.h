@@ -52,6 +52,8 @@ public:
     engine::Handle<engine::ui::Label> reviveCostLabel;
     engine::Handle<engine::ui::Label> reviveHasLabel;
     engine::Handle<engine::ui::Label> timerLabel;
+    /// Shows why the player is about to lose.
+    engine::Handle<engine::ui::Label> reasonLabel;
     engine::Handle<engine::GameObject> goCloseBtn;
     engine::Handle<engine::GameObject> goCloseBtn2;
     engine::Handle<engine::GameObject> goOkBtnCharge;
@@ -59,7 +61,8 @@ public:
     engine::Handle<engine::GameObject> goFreeReviveBtnPanel;
     engine::Handle<engine::GameObject> goChargeReviveBtnPanel;
 
-    /// Starts the countdown and picks the button panel.
+    /// Shows the reason, the price and the coins held, starts the countdown and picks the button
+    /// panel.
     void EnterShow();
     /// VIP free revives left today for the current level type.
     int GetCanBuyCount() const;
@@ -85,6 +88,7 @@ private:
     void StartTimer();
     void OnTimerDone();
     void ShowRevivePanel();
+    void ShowCounts();
     void UseFreeRevive();
     void CancelRevive();
     void OnHide(bool isRevive);

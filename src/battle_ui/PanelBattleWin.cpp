@@ -10,13 +10,12 @@
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerListener.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/battle/PassController.h"
 #include "src/battle_ui/BattleUIController.h"
-#include "src/battle_ui/PanelBattleLevelUp.h"
 #include "src/battle_ui/PanelChooseCard.h"
+#include "src/battle_ui/ResultPanelWiring.h"
 #include "src/battle_ui/WidgetAtkStatistic.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
@@ -47,32 +46,30 @@ int ApplyVipBonus(const std::string& id, int amount) {
     return amount;
 }
 
+using Self = PanelBattleWin;
+constexpr ResultPanelWiring<Self> kWiring{"goPanelBattleWin", &Self::goPanelBattleWin, "goWinOkBtn", &Self::goWinOkBtn,
+                                          &Self::OnBtnWinOkClick, "rewardGrid", &Self::rewardGrid,
+                                          "goRewardItemTemp", &Self::goRewardItemTemp};
+
 }  // namespace
 
 LS_REGISTER_COMPONENT(PanelBattleWin, "battle_ui.PanelBattleWin") {
-    t.Field("goPanelBattleWin", &PanelBattleWin::goPanelBattleWin);
+    kWiring.Register(t);
     t.Field("goStar1", &PanelBattleWin::goStar1);
     t.Field("goStar2", &PanelBattleWin::goStar2);
     t.Field("goStar3", &PanelBattleWin::goStar3);
-    t.Field("rewardGrid", &PanelBattleWin::rewardGrid);
-    t.Field("goRewardItemTemp", &PanelBattleWin::goRewardItemTemp);
     t.Field("totalKill", &PanelBattleWin::totalKill);
     t.Field("comboKill", &PanelBattleWin::comboKill);
     t.Field("headKill", &PanelBattleWin::headKill);
     t.Field("atkStatistics", &PanelBattleWin::atkStatistics);
-    t.Field("goWinOkBtn", &PanelBattleWin::goWinOkBtn);
     t.Field("chooseCard", &PanelBattleWin::chooseCard);
     t.Field("rateDialog", &PanelBattleWin::rateDialog);
 }
 
-void PanelBattleWin::Awake() {
-    uiController = GetComponent<BattleUIController>();
-    if (!goPanelBattleWin.Alive()) engine::Log::Error("Missing goPanelBattleWin error!");
-}
+void PanelBattleWin::Awake() { kWiring.Awake(*this, uiController); }
 
 void PanelBattleWin::Start() {
-    if (engine::GameObject* b = goWinOkBtn.Get())
-        engine::ui::PointerListener::Get(b)->onClick.Add(this, &PanelBattleWin::OnBtnWinOkClick);
+    kWiring.Start(*this);
     if (frontend::ConfirmDialog* dialog = rateDialog.Get()) {
         engine::Handle<PanelBattleWin> self(this);
         dialog->OnOkBtnClick = [self](engine::GameObject* d) {
@@ -149,7 +146,8 @@ void PanelBattleWin::ShowResult() {
         const data::RewardList rewards = level ? level->GetRewardList() : data::RewardList{};
         engine::Log::Info("RewardCount:" + std::to_string(rewards.size()));
         for (const auto& reward : rewards) {
-            if (!reward) continue;
+            // A level's blank sure drop is an empty id of amount 0: nothing to grant or show.
+            if (!reward || reward->goodsID.empty() || reward->amount <= 0) continue;
             auto granted = std::make_shared<data::RewardData>(*reward);
             granted->amount = ApplyVipBonus(granted->goodsID, granted->amount);
             helper.AddPropAmount(granted->goodsID, granted->amount, core::ObtainMethodType2::GateReward);
@@ -213,13 +211,7 @@ void PanelBattleWin::ShowAtkStatistics() {
 
 void PanelBattleWin::OnBtnWinOkClick(engine::GameObject*) {
     platform::AnalyseUtil::CountEventOnceTutorial("战斗胜利点击确定");
-    BattleUIController* ui = uiController.Get();
-    if (ui == nullptr) return;
-    PanelBattleLevelUp* levelUp = ui->panelBattleLevelUp.Get();
-    if (levelUp && levelUp->HasLevelUp())
-        levelUp->EnterShow();
-    else
-        ui->BattleExit(LevelState::Pass);
+    LeaveAsPassed(uiController.Get());
 }
 
 }  // namespace battle_ui

@@ -12,6 +12,7 @@
 #include "src/archive/IEquipOwner.h"
 #include "src/archive/LevelDataArchive.h"
 #include "src/archive/PlayerArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/EquipData.h"
@@ -67,7 +68,6 @@ namespace {
 
 core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
-std::string G7(float v) { return engine::Format("{0:G7}", v); }
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;
@@ -88,8 +88,8 @@ int Held(const std::string& propId) {
 
 void EquipUpBuffItem::Refresh() {
     SetText(buffName, buffPair.buffName);
-    SetText(buffFrom, G7(buffPair.buffFrom));
-    SetText(buffTo, G7(buffPair.buffTo));
+    SetText(buffFrom, core::DisplayDecimal(buffPair.buffFrom));
+    SetText(buffTo, core::DisplayDecimal(buffPair.buffTo));
 }
 
 void EquipUpMaterialItem::Start() {

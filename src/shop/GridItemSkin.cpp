@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/PlayerSkinDataArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/PlayerSkinData.h"
@@ -67,7 +68,7 @@ std::vector<std::string> GridItemSkin::BuffLines(const data::PlayerSkinData& ski
     std::vector<std::string> lines;
     for (const auto& [value, key] : values)
         if (value > 0)
-            lines.push_back(core::LocalizationUtility::GetValue4(key) + " +" + engine::Format("{0:G7}", value));
+            lines.push_back(core::LocalizationUtility::GetValue4(key) + " +" + core::DisplayDecimal(value));
     return lines;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Sprite.h"
 #include "src/archive/WeaponDataArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/ShopWeaponData.h"
@@ -89,7 +90,7 @@ bool WeaponGridItem::TakeOwnedRecord() {
 
 void WeaponGridItem::ShowOwnedLabels() {
     const data::WeaponData& base = *weaponStarData->WeaponBaseData;
-    SetText(powerLabel, Text("TIP_POWER") + engine::Format("{0:G7}", base.GetP0Power(dataArchive->Level)));
+    SetText(powerLabel, Text("TIP_POWER") + core::DisplayDecimal(base.GetP0Power(dataArchive->Level)));
     SetText(gunNameLabel, base.NameWithLevel(dataArchive->Level));
 }
 
@@ -97,7 +98,7 @@ void WeaponGridItem::ShowSaleLabels(const data::ShopWeaponData* row, int price, 
     const data::WeaponData& base = *weaponStarData->WeaponBaseData;
     SetShown(buyBtn, true);
     SetShown(goHasBuy, false);
-    SetText(powerLabel, Text("TIP_POWER") + engine::Format("{0:G7}", base.P0Power));
+    SetText(powerLabel, Text("TIP_POWER") + core::DisplayDecimal(base.P0Power));
     if (withName) SetText(gunNameLabel, base.NameWithLevel(1));
     if (!row) return;
     SetSprite(priceSprite, row->PriceType);

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/WeaponData.h"
 #include "src/shop/WeaponGridItem.h"
@@ -80,7 +81,7 @@ void SetBar(const SliderRef& slider, float value) {
 // One statistic: its level-1 and highest-level texts and bars.
 void ShowStat(const LabelRef& label1, const LabelRef& label2, const SliderRef& slider1, const SliderRef& slider2,
               float base, float atMax, float (*scaled)(float)) {
-    SetText(label1, engine::Format("{0:G7}", base));
+    SetText(label1, core::DisplayDecimal(base));
     SetText(label2, engine::Format("{0:0.##}", atMax));
     SetBar(slider1, scaled(base));
     SetBar(slider2, scaled(atMax));
@@ -113,7 +114,7 @@ void WeaponShopDialog::RefreshDialog() {
     if (engine::ui::Sprite* s = bannerSprite.Get()) s->color = WeaponQuality::GetBannerColor(star);
     if (engine::ui::Sprite* s = bgSprite.Get()) s->color = WeaponQuality::GetBgColor(star);
     SetText(dspLabel, b.Dsc());
-    SetText(powerLabel, core::LocalizationUtility::GetValue4("TIP_POWER") + engine::Format("{0:G7}", b.P0Power));
+    SetText(powerLabel, core::LocalizationUtility::GetValue4("TIP_POWER") + core::DisplayDecimal(b.P0Power));
     SetText(gunNameLabel, b.NameWithLevel(1));
     SetText(level1Label, "Lv.1");
     SetText(levelMaxLabel, "Lv." + std::to_string(level));

@@ -3,7 +3,7 @@
 // level, each with a bar on a fixed scale.
 //
 // Rules:
-// - Level-1 texts in the general number form (G7), highest-level texts "0.##".
+// - Level-1 and highest-level texts as a player reads a decimal (at most two places: "5.25").
 // - Bars: attack /2500, critical /150, rate /40, magazine /500, reload (5 - v)/5,
 //   accuracy (v - 75)/40, pierce /500, clamped to [0, 1] by the bar.
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/WeaponDataArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/PayData.h"
@@ -89,7 +90,6 @@ namespace {
 
 core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
-std::string G7(float v) { return engine::Format("{0:G7}", v); }
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;
@@ -224,7 +224,7 @@ void WeaponUpDialog::RefreshWeaponInfo() {
     if (engine::ui::Sprite* s = bannerSprite.Get()) s->SetTint(WeaponQuality::GetBannerColor(star));
     if (engine::ui::Sprite* s = bgSprite.Get()) s->SetTint(WeaponQuality::GetBgColor(star));
     SetText(dscLabel, base.Dsc());
-    SetText(powerLabel, core::LocalizationUtility::GetValue4("TIP_POWER") + G7(base.GetP0Power(level)));
+    SetText(powerLabel, core::LocalizationUtility::GetValue4("TIP_POWER") + core::DisplayDecimal(base.GetP0Power(level)));
     SetText(curLevelLabel, "Lv." + std::to_string(level));
     SetText(nextLevelLabel, "Lv." + std::to_string(next));
 
@@ -237,8 +237,8 @@ void WeaponUpDialog::RefreshWeaponInfo() {
         const float reload = base.GetP5Reload(at);
         const float acc = base.GetP6Acc(at);
         const int pierce = base.GetP11Pierce(at);
-        const std::string texts[] = {G7(attack), G7(critical), G7(rate), std::to_string(mag),
-                                     G7(reload), G7(acc),      std::to_string(pierce)};
+        const std::string texts[] = {core::DisplayDecimal(attack), core::DisplayDecimal(critical), core::DisplayDecimal(rate), std::to_string(mag),
+                                     core::DisplayDecimal(reload), core::DisplayDecimal(acc),      std::to_string(pierce)};
         const float values[] = {attack / attkMax,
                                 critical / criticalMax,
                                 rate / rateMax,

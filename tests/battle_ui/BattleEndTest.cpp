@@ -2,12 +2,17 @@
 // card, the revive panel and its paths, the fail panel, and the uncharted points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Grid.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/VipDataArchive.h"
 #include "src/battle/PassController.h"
@@ -23,6 +28,7 @@
 #include "src/battle_ui/WidgetAtkStatistic.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
+#include "src/core/Utility.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/data/DungeonKey.h"
 #include "src/data/DungeonRewardData.h"
@@ -34,6 +40,8 @@
 #include "src/frontend/PanelLevelUp.h"
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/ChooseCardItem.h"
+#include "src/rewards/DungeonRewardItem.h"
+#include "src/rewards/RewardItem.h"
 #include "tests/battle_ui/PointerActions.h"
 #include "tests/support/BattleFixture.h"
 
@@ -80,6 +88,27 @@ protected:
         Step(2);
         EXPECT_EQ(Eng().GetScenes().ActiveSceneName(), "Scene_Entry");
     }
+    // The text of the label at `path` under `root`, as the player reads it.
+    static std::string TextAt(const engine::GameObject* root, std::string_view path) {
+        const engine::GameObject* o = root != nullptr ? root->FindChild(path) : nullptr;
+        const auto* label = o != nullptr ? o->GetComponent<engine::ui::Label>() : nullptr;
+        return label != nullptr ? label->text : "<no label at " + std::string(path) + ">";
+    }
+    static std::string TextAt(const engine::Handle<engine::GameObject>& root, std::string_view path) {
+        return TextAt(root.Get(), path);
+    }
+    static std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
+    // "name amount" of every reward cell a grid shows, in its order.
+    static std::vector<std::string> ShownCells(const engine::GameObject* grid) {
+        std::vector<std::string> out;
+        const engine::Transform* parent = grid->GetTransform();
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            const engine::GameObject* cell = parent->GetChild(i)->GetGameObject();
+            if (!cell->ActiveSelf()) continue;
+            out.push_back(TextAt(cell, "Name") + " " + TextAt(cell, "Amount"));
+        }
+        return out;
+    }
 };
 
 TEST_F(BattleEnd, CoinRevivesOfOneBattleCostOneThreeFiveSevenThenNine) {
@@ -106,6 +135,8 @@ struct ReviveCase {
     GameState reached;
     int coinsAfter;
     int hotAfter;
+    FailType reason = FailType::PlayerDeath;
+    const char* reasonKey = "TIP_FAIL_REASON_PLAYER_DEATH";
 };
 
 class RevivePaths : public BattleEnd, public ::testing::WithParamInterface<ReviveCase> {};
@@ -114,7 +145,13 @@ TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
     const ReviveCase& c = GetParam();
     SetReviveCoins(c.coins);
     SetHot(c.hot);
-    UI()->ShowRevivePanel(FailType::PlayerDeath);
+    UI()->ShowRevivePanel(c.reason);
+    Step(1);
+    EXPECT_EQ(TextAt(Revive().goPanelBattleRevive, "Title"), Text("UI_TITLE_REVIVE"));
+    EXPECT_EQ(TextAt(Revive().goPanelBattleRevive, "Reason"), Text(c.reasonKey));
+    EXPECT_EQ(TextAt(Revive().goPanelBattleRevive, "ReviveCommon/CostLabel"), std::to_string(Revive().GetReviveCost()))
+        << "the price shows from the first show";
+    EXPECT_EQ(TextAt(Revive().goPanelBattleRevive, "ReviveCommon/HasLabel"), std::to_string(c.coins));
     frontend::ConfirmDialog* dialog = UI()->reviveDialog.Get();
     ASSERT_NE(dialog, nullptr);
     switch (c.way) {
@@ -131,7 +168,7 @@ TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
             battletest::Tap(dialog->goOkBtn.Get(), "the revive dialog's OK");
             platform::OskelAppUtil::Instance()->IsPaying = false;
             break;
-        case Way::Countdown: Step(24); break;  // 6 s of frames
+        case Way::Countdown: Step(23); break;  // 6 s of frames, with the one above
         case Way::Close: battletest::Tap(Revive().goCloseBtn.Get(), "the revive panel's close"); break;
         case Way::Close2: battletest::Tap(Revive().goCloseBtn2.Get(), "the revive panel's second close"); break;
         case Way::DialogClose:
@@ -143,6 +180,13 @@ TEST_P(RevivePaths, EndInPlayOrInTheFailPanel) {
     EXPECT_EQ(Archive().Revive(), c.coinsAfter);
     EXPECT_EQ(Archive().HotDiamond(), c.hotAfter);
     EXPECT_FALSE(Revive().IsTimerStarted());
+    const battle_ui::PanelBattleFail& fail = *UI()->panelBattleFail.Get();
+    EXPECT_EQ(fail.goPanelBattleFail.Get()->ActiveSelf(), c.reached == GameState::Fail);
+    if (c.reached == GameState::Fail) {
+        Step(1);
+        EXPECT_EQ(TextAt(fail.goPanelBattleFail, "Title"), Text("UI_TITLE_BATTLE_FAIL"));
+        EXPECT_EQ(TextAt(fail.goPanelBattleFail, "Reason"), Text(c.reasonKey)) << "a declined revive keeps the reason";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,10 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviveCase{"buy", Way::BuyEnough, 0, 800, GameState::Normal, 1, 300},
                       ReviveCase{"buy short", Way::BuyShort, 0, 100, GameState::Fail, 0, 100},
                       ReviveCase{"buy while paying", Way::BuyWhilePaying, 0, 800, GameState::Fail, 0, 800},
-                      ReviveCase{"countdown", Way::Countdown, 3, 0, GameState::Fail, 3, 0},
+                      ReviveCase{"countdown", Way::Countdown, 3, 0, GameState::Fail, 3, 0, FailType::TimeOut,
+                                 "TIP_FAIL_REASON_TIME_OUT"},
                       ReviveCase{"close", Way::Close, 3, 0, GameState::Fail, 3, 0},
-                      ReviveCase{"second close", Way::Close2, 3, 0, GameState::Fail, 3, 0},
-                      ReviveCase{"dialog close", Way::DialogClose, 0, 800, GameState::Fail, 0, 800}),
+                      ReviveCase{"second close", Way::Close2, 3, 0, GameState::Fail, 3, 0, FailType::KillHostage,
+                                 "TIP_FAIL_REASON_KILL_HOSTAGE"},
+                      ReviveCase{"dialog close", Way::DialogClose, 0, 800, GameState::Fail, 0, 800},
+                      ReviveCase{"revive declined keeps the reason", Way::Close, 3, 0, GameState::Fail, 3, 0,
+                                 FailType::VipGone, "TIP_FAIL_REASON_VIP_GONE"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -207,6 +255,17 @@ TEST_F(BattleEnd, AWinGrantsOnceOffersTheCardsAndLeavesThroughTheLevelUpCard) {
     for (const auto& card : cards->cardItems) EXPECT_TRUE(card.Get()->IsOpen());
     battletest::Tap(cards->CloseButton(), "the cards' close");
     EXPECT_TRUE(win.goPanelBattleWin.Get()->ActiveSelf());
+    Step(1);
+    EXPECT_EQ(TextAt(win.goPanelBattleWin, "Title"), Text("UI_TITLE_BATTLE_WIN"));
+    // One cell per granted reward, each with its amount.
+    std::vector<std::string> shown;
+    for (const std::string& cell : ShownCells(win.rewardGrid.Get()->GetGameObject()))
+        shown.push_back(cell.substr(cell.rfind(' ') + 1));
+    std::vector<std::string> amounts;
+    for (const auto& r : granted) amounts.push_back("x" + std::to_string(r->amount));
+    std::sort(shown.begin(), shown.end());
+    std::sort(amounts.begin(), amounts.end());
+    EXPECT_EQ(shown, amounts);
 
     UI()->panelBattleLevelUp.Get()->SetHasLevelUp(true);
     battletest::Tap(win.goWinOkBtn.Get(), "the win panel's OK");
@@ -231,19 +290,40 @@ TEST_F(BattleEnd, StarsShowUpToTheCountEarned) {
     }
 }
 
+// Every reason of a loss is worded on the fail panel, and either button leaves as failed.
 TEST_F(BattleEnd, BothFailButtonsExitAsFailed) {
-    for (const char* button : {"ok", "continue"}) {
-        UI()->ShowFailPanel(FailType::PlayerDeath);
-        ASSERT_TRUE(UI()->panelBattleFail.Get()->goPanelBattleFail.Get()->ActiveSelf());
-        battle_ui::PanelBattleFail& fail = *UI()->panelBattleFail.Get();
-        battletest::Tap(std::string(button) == "ok" ? fail.goFailOkBtn.Get() : fail.goFailContinueBtn.Get(), button);
-        EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Fail) << button;
-        ExpectEntrySceneLoaded();
-        if (std::string(button) == "ok") {
+    struct Row {
+        const char* button;
+        FailType reason;
+        const char* reasonKey;
+    };
+    const Row rows[] = {{"ok", FailType::PlayerDeath, "TIP_FAIL_REASON_PLAYER_DEATH"},
+                        {"continue", FailType::TimeOut, "TIP_FAIL_REASON_TIME_OUT"},
+                        {"ok", FailType::KillHostage, "TIP_FAIL_REASON_KILL_HOSTAGE"},
+                        {"continue", FailType::VipGone, "TIP_FAIL_REASON_VIP_GONE"},
+                        {"ok", FailType::Identity, "TIP_FAIL_REASON_IDENTITY"}};
+    std::vector<std::string> reasons;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reasonKey);
+        if (&row != &rows[0]) {
             Helper().SelectNormalLevel(*Helper().GetLevelDataById("81101"));
             EnterScene("Chapter1", 4);
         }
+        UI()->ShowFailPanel(row.reason);
+        Step(1);
+        battle_ui::PanelBattleFail& fail = *UI()->panelBattleFail.Get();
+        ASSERT_TRUE(fail.goPanelBattleFail.Get()->ActiveSelf());
+        EXPECT_EQ(TextAt(fail.goPanelBattleFail, "Title"), Text("UI_TITLE_BATTLE_FAIL"));
+        const std::string reason = TextAt(fail.goPanelBattleFail, "Reason");
+        EXPECT_EQ(reason, Text(row.reasonKey));
+        EXPECT_NE(reason, row.reasonKey) << "worded, not a key";
+        reasons.push_back(reason);
+        battletest::Tap(std::string(row.button) == "ok" ? fail.goFailOkBtn.Get() : fail.goFailContinueBtn.Get(), row.button);
+        EXPECT_EQ(UI()->LevelState(), battle_ui::LevelState::Fail) << row.button;
+        ExpectEntrySceneLoaded();
     }
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(std::unique(reasons.begin(), reasons.end()), reasons.end()) << "each reason reads differently";
 }
 
 struct FragmentCase {
@@ -302,6 +382,13 @@ TEST_F(BattleEnd, AnUnchartedRunWithoutChestsListsCoinZeroAndDiamondZero) {
     EXPECT_EQ(panel.Rewards()[0]->amount, 0);
     EXPECT_EQ(panel.Rewards()[1]->goodsID, "63003");
     EXPECT_EQ(panel.Rewards()[1]->amount, 0);
+    Step(1);
+    EXPECT_EQ(TextAt(panel.goPanelBattleUnchartedOver, "Title"), Text("UI_TITLE_UNCHARTED_OVER"));
+    const std::vector<std::string> shown = ShownCells(panel.contentGrid.Get()->GetGameObject());
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], Text("PROP_NAME_63002") + " x0");
+    EXPECT_EQ(shown[1], Text("PROP_NAME_63003") + " x0");
+    EXPECT_EQ(shown.size(), panel.Rewards().size()) << "one cell per reward";
     battletest::Tap(panel.goOkBtn.Get(), "OK");
     ExpectEntrySceneLoaded();
 }
@@ -341,6 +428,22 @@ TEST_P(DungeonResult, GrantsTheRoundsClearedInThisRun) {
         sides += row->IsFirstReward() ? 'A' : 'B';
     }
     EXPECT_EQ(sides, c.sides);
+    Step(1);
+    const engine::Handle<engine::GameObject>& root = panel.goPanelBattleDungeonOver;
+    EXPECT_EQ(TextAt(root, "Title"), Text("UI_TITLE_DUNGEON_OVER"));
+    const std::string roundText = Text("TIP_THE_ROUND");
+    EXPECT_EQ(TextAt(root, "CurrentRound"),
+              core::Utility::Text::Format(roundText, c.lastRound));
+    std::vector<std::string> rowNames;
+    const engine::Transform* grid = panel.contentGrid.Get()->GetTransform();
+    for (std::size_t i = 0; i < grid->ChildCount(); ++i) {
+        const engine::GameObject* row = grid->GetChild(i)->GetGameObject();
+        if (row->ActiveSelf()) rowNames.push_back(TextAt(row, "Name"));
+    }
+    std::vector<std::string> expectedNames;
+    for (int r = c.startRound; r < c.startRound + static_cast<int>(std::string(c.sides).size()); ++r)
+        expectedNames.push_back(Text(("DUNGEON_REWARD_89101_" + std::to_string(r)).c_str()));
+    EXPECT_EQ(rowNames, expectedNames) << "one row per round cleared, named by its round";
     archive = Archive().GetDungeonDataArchive();
     EXPECT_EQ(archive->DrawMaxRound, c.drawMaxAfter);
     if (c.fullClear) {

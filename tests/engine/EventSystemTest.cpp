@@ -296,6 +296,48 @@ TEST_F(EventSystemTest, DragsMoveScrollViewsAndSliders) {
     EXPECT_EQ(dragEnds, 1);
 }
 
+// The wheel scrolls the clipped list under the pointer, not one beside it or beneath a dialog.
+TEST_F(EventSystemTest, TheWheelScrollsTheListUnderThePointer) {
+    struct Case {
+        const char* name;
+        Vec2 pointer;
+        bool dialogOver;   // a modal dialog shown over the list
+        bool listInDialog;
+        float expected;    // the list's offset after one notch down
+    };
+    const std::vector<Case> cases = {
+        {"over the list", {0, 0}, false, false, 40},
+        {"beside the list", {400, 0}, false, false, 0},
+        {"beneath a dialog", {0, 0}, true, false, 0},
+        {"in the dialog", {0, 0}, true, true, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* dialog = nullptr;
+        if (c.dialogOver) {
+            dialog = MakePanel("Dialog", 20);
+            dialog->GetComponent<Panel>()->modal = true;
+        }
+        GameObject* list = GameObject::Create("List", c.listInDialog ? dialog : nullptr);
+        list->SetLayer(kUiLayer);
+        auto* panel = list->AddComponent<Panel>();
+        panel->depth = c.listInDialog ? 21 : 1;
+        panel->clipping = true;
+        panel->clipSize = {300, 200};
+        auto* view = list->AddComponent<ScrollView>();
+        view->movement = ScrollView::Movement::Vertical;
+        MakeWidget("Row", list, {0, 0}, {200, 600});
+
+        Input::FeedPointerMove(Screen(c.pointer.x, c.pointer.y).x, Screen(c.pointer.x, c.pointer.y).y);
+        Input::SetAxis("Mouse ScrollWheel", -1);
+        Step();
+        EXPECT_NEAR(view->ScrollOffset().y, c.expected, 1e-3);
+        World().Destroy(list);
+        if (dialog) World().Destroy(dialog);
+        Step();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Send-message and delivery
 

@@ -470,6 +470,55 @@ TEST_F(Widgets, ScrollViewDragResetAndUpdate) {
     }
 }
 
+// A list of rows 60 high from the top of a 200-high window: a drag or a wheel stops where the
+// last row meets the window's bottom, and goes no higher than the start.
+TEST_F(Widgets, ScrollViewKeepsItsContentInView) {
+    struct Case {
+        const char* name;
+        int rows;
+        bool kept;
+        float drag;       // up, in parent units; 0 for the wheel
+        float notches;    // wheel notches, positive up
+        float expected;   // the content's offset from its start
+    };
+    // Five rows span 300 units: the window (200) may move down 100 at most.
+    const std::vector<Case> cases = {
+        {"within the content", 5, true, 50, 0, 50},
+        {"past the last row", 5, true, 500, 0, 100},
+        {"above the first row", 5, true, -80, 0, 0},
+        {"content smaller than the view", 2, true, 100, 0, 0},
+        {"not kept: free to leave", 5, false, 500, 0, 500},
+        {"a notch down moves a fifth of the view", 5, true, 0, -1, 40},
+        {"notches down stop at the end", 5, true, 0, -9, 100},
+        {"a notch up at the start stays", 5, true, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = GameObject::Create("List");
+        o->GetTransform()->SetLocalPosition(Vec3(0, 70, 0));
+        Panel* panel = o->AddComponent<Panel>();
+        panel->clipping = true;
+        panel->clipSize = Vec2(300, 200);
+        panel->clipCenter = Vec2(0, -70);
+        for (int i = 0; i < c.rows; ++i) {
+            GameObject* row = GameObject::Create("Row" + std::to_string(i), o);
+            row->GetTransform()->SetLocalPosition(Vec3(0, -60.0f * i, 0));
+            Widget* w = row->AddComponent<Widget>();
+            w->width = 280;
+            w->height = 60;
+        }
+        ScrollView* view = o->AddComponent<ScrollView>();
+        view->movement = ScrollView::Movement::Vertical;
+        view->keepContentInView = c.kept;
+        const Rect window = panel->ClipRect();
+
+        if (c.notches != 0) view->Wheel(c.notches);
+        else view->Drag(Vec2(0, c.drag));
+        EXPECT_NEAR(view->ScrollOffset().y, c.expected, 1e-3);
+        EXPECT_NEAR(panel->ClipRect().Center().y, window.Center().y, 1e-3);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // What picking reads
 

@@ -295,6 +295,27 @@ TEST_F(LevelSelectTest, ADifficultySwitchClearsItsTipAndScrollsToTheRememberedPa
     EXPECT_EQ(panel->clipOffset, Map().MapPanelOffset());
 }
 
+// Dragged far either way, the map stops at its ends: level cells stay in its window.
+TEST_F(LevelSelectTest, ADragFarPastEitherEndStopsAtTheMapsEdge) {
+    OpenMenu();
+    ShowMap();
+    const engine::ui::Panel* panel = Map().mapPanel.Get();
+    auto cellsInView = [&] {
+        int n = 0;
+        for (const frontend::LevelBtn* b : panel->GetGameObject()->GetComponentsInChildren<frontend::LevelBtn>())
+            if (const auto* w = b->GetComponent<engine::ui::Widget>(); w && panel->ClipRect().Overlaps(w->WorldBounds())) ++n;
+        return n;
+    };
+    ASSERT_GT(cellsInView(), 0);
+    for (const float dx : {-20000.0f, 20000.0f}) {
+        SCOPED_TRACE(dx);
+        ASSERT_TRUE(D().Drag(PathOf(Btn(1, 1)), {dx, 0}, 4).ok);
+        Step();
+        EXPECT_GT(cellsInView(), 0);
+    }
+    EXPECT_EQ(panel->clipOffset, Map().MapPanelOffset());  // back at the first page
+}
+
 TEST_F(LevelSelectTest, AButtonWithoutALevelRecordShowsLockedAndLogsOnce) {
     OpenMenu();
     Button(1, 3).levelIDNormal = "81999";

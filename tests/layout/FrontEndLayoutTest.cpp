@@ -16,6 +16,8 @@
 #include "src/frontend/NickNameDialog.h"
 #include "src/frontend/PanelEntryLevelUp.h"
 #include "src/frontend/PanelUncharted.h"
+#include "src/frontend/TutorialManager.h"
+#include "src/platform/AntiaddictionComponent.h"
 #include "src/shop/EquipConfirmDialog.h"
 #include "tests/layout/LayoutFixture.h"
 #include "tests/support/GameDriver.h"
@@ -28,6 +30,16 @@ using layouttest::ByTaps;
 using layouttest::Lang;
 using layouttest::Menu;
 using layouttest::Page;
+
+// Runs the first tutorial from this step, as the menu does once its hook is on screen.
+layouttest::Opener TutorialStep(int step) {
+    return [step](testsupport::GameDriver&) {
+        frontend::TutorialManager& tutorial = frontend::TutorialManager::Instance();
+        tutorial.SetCurrentTutorial("900001", step);
+        tutorial.TryStartCurrentEvent();
+        return tutorial.CurPlayTutorial() != nullptr;
+    };
+}
 
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
@@ -83,6 +95,15 @@ const std::vector<Page>& Pages() {
              levelUps.front()->OnRoleLevelUp(1, 2);
              return true;
          }},
+        // The first tutorial's instructor over the main page, then its hand on the battle button.
+        {"UI_Prefab_Panel_Totorial", TutorialStep(0)},
+        {"UI_Prefab_Panel_Totorial_Hand", TutorialStep(1)},
+        // The real-name form, as the identity check shows it to a player not yet verified.
+        {"CanvasVerified",
+         [](testsupport::GameDriver& d) {
+             auto checks = d.GetWorld().FindAll<platform::AntiaddictionComponent>();
+             return !checks.empty() && checks.front()->EnsureCanvas(true) != nullptr;
+         }},
         {"ConfirmDialog",
          [](testsupport::GameDriver& d) {
              frontend::EntryUIController* menu = Menu(d);
@@ -107,8 +128,6 @@ const std::map<std::string, std::string>& NotOpened() {
         std::map<std::string, std::string> out;
         out["CloudArchiveEntry"] = "a group of two buttons: checked inside the options page";
         out["WidgetGifADBtn"] = "an advert button: checked inside the main page";
-        out["UI_Prefab_Panel_Totorial"] = "met only along the first run's tutorial: not opened by the check yet";
-        out["CanvasVerified"] = "shown only with the setting \"antiaddictionEnable\": not opened by the check yet";
         out["RankItem"] = "a cell: checked inside the rankings page";
         out["TaskGridItem"] = "a cell: checked inside the tasks page";
         out["PanelStatus"] = "the status bar: checked on every page that shows it";

@@ -150,6 +150,13 @@ const std::vector<Case>& Cases() {
              Text("Count", dot->GetGameObject(), {90, 30}, {30, 30}, "3");
          },
          "", ""},
+        // The tutorial's hand points at a button of the page on purpose.
+        {"AMarkPointingAtAButton",
+         [] {
+             Button("Battle", nullptr, {0, 0}, "Battle");
+             Mark(Button("Hand", nullptr, {40, -20}), LayoutMark::Kind::Badge);
+         },
+         "", ""},
         {"ATextOverAnotherButton",
          [] {
              Button("Shop", nullptr, {0, 0});

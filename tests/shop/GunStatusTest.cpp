@@ -20,6 +20,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/archive/TaskDataArchive.h"
 #include "src/archive/WeaponDataArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
 #include "src/core/Localize.h"
 #include "src/data/LevelData.h"
@@ -241,9 +242,9 @@ TEST_F(GunStatusTest, PartCellsAndStatLine) {
     Open(weapon);
     const auto base = D().Facade().GetWeaponStarData(weapon->WeaponID, core::OnMiss::Log)->WeaponBaseData;
     const float attack = base->GetP1Attack(25);
-    EXPECT_EQ(Text("Stats/Attack/Value1"), engine::Format("{0:G7}", attack));
+    EXPECT_EQ(Text("Stats/Attack/Value1"), core::DisplayDecimal(attack));
     EXPECT_FLOAT_EQ(Dialog().statBars1[0]->Value(), attack / 1000.0f);
-    EXPECT_EQ(Text("Stats/Attack/Value2"), engine::Format("{0:G7}", base->GetP1Attack(26)));
+    EXPECT_EQ(Text("Stats/Attack/Value2"), core::DisplayDecimal(base->GetP1Attack(26)));
 }
 
 TEST_F(GunStatusTest, MaterialCandidates) {

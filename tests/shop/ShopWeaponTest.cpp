@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "src/archive/WeaponDataArchive.h"
+#include "src/core/DisplayNumber.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
@@ -178,7 +179,7 @@ TEST_F(ShopWeaponTest, TheDetailComparesLevelOneWithTheHighestLevel) {
         for (const Stat& c : stats) {
             SCOPED_TRACE(c.stat);
             const std::string stat = kDetail + "/" + c.stat;
-            EXPECT_EQ(Text(stat + "/Label1"), engine::Format("{0:G7}", c.base));
+            EXPECT_EQ(Text(stat + "/Label1"), core::DisplayDecimal(c.base));
             EXPECT_EQ(Text(stat + "/Label2"), engine::Format("{0:0.##}", c.atMax));
             EXPECT_FLOAT_EQ(UI(stat + "/Slider1")->GetComponent<engine::ui::Slider>()->Value(),
                             clamp(c.scaled(c.base)));

@@ -179,7 +179,8 @@ std::vector<LayoutOffence> CheckLayout(engine::World& world, int width, int heig
         }
         for (const Text& t : texts) {
             const engine::GameObject& label = *t.entry->widget->GetGameObject();
-            if (IsAncestorOrSelf(&a, &label) || MarkedUp(&label, LayoutMark::Kind::Badge)) continue;
+            if (IsAncestorOrSelf(&a, &label) || MarkedUp(&label, LayoutMark::Kind::Badge) || MarkedUp(&a, LayoutMark::Kind::Badge))
+                continue;
             if (Share(t.ink, clickOf(*buttons[i]))) offend(label, "text over a button", ObjectPath(a));
         }
         // A caption: a text or a picture drawn by the button or one of its own children.

@@ -12,7 +12,7 @@ namespace engine {
 
 LS_ENUM(KeyCode, None, Escape, Space, Return, Backspace, Tab, LeftShift, LeftControl, UpArrow, DownArrow,
         LeftArrow, RightArrow, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-        Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, Mouse0, Mouse1, Mouse2)
+        Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, Mouse0, Mouse1, Mouse2, F2)
 
 LS_ENGINE_MODULE(Input) {
     auto state = std::make_shared<InputState>(engine.GetTime());

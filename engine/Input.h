@@ -51,6 +51,7 @@ enum class KeyCode {
     Mouse0,
     Mouse1,
     Mouse2,
+    F2,
     Count,  ///< Number of key codes; not a key.
 };
 

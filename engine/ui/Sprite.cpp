@@ -13,6 +13,7 @@
 namespace engine::ui {
 
 LS_ENUM(Sprite::Type, Simple, Filled, Sliced)
+LS_ENUM(Sprite::FillMethod, Horizontal, Radial)
 
 LS_REGISTER_COMPONENT(Sprite, "engine.ui.Sprite") {
     t.Field("atlas", &Sprite::atlas);
@@ -20,6 +21,7 @@ LS_REGISTER_COMPONENT(Sprite, "engine.ui.Sprite") {
     t.Field<Color>("tint", &Sprite::color);
     t.Field("type", &Sprite::type);
     t.Field("fillAmount", &Sprite::fillAmount);
+    t.Field("fillMethod", &Sprite::fillMethod);
     t.Field("borderLeft", &Sprite::borderLeft);
     t.Field("borderRight", &Sprite::borderRight);
     t.Field("borderTop", &Sprite::borderTop);

@@ -51,6 +51,8 @@ class Sprite : public Widget {
 public:
     /// How the sprite is drawn.
     enum class Type { Simple, Filled, Sliced };
+    /// How a filled sprite is cut: from the left edge, or clockwise from the top like a clock hand.
+    enum class FillMethod { Horizontal, Radial };
 
     /// Resource name of the atlas.
     std::string atlas;
@@ -60,6 +62,8 @@ public:
     Type type = Type::Simple;
     /// Drawn fraction of a filled sprite, in [0, 1].
     float fillAmount = 1;
+    /// How a filled sprite's `fillAmount` cuts it.
+    FillMethod fillMethod = FillMethod::Horizontal;
     /// The border of a Sliced sprite, in picture pixels.
     float borderLeft = 0;
     float borderRight = 0;

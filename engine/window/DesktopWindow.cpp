@@ -29,6 +29,7 @@ KeyCode FromSdl(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
         case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_F2: return KeyCode::F2;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_BACKSPACE: return KeyCode::Backspace;

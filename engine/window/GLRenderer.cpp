@@ -308,10 +308,16 @@ uniform vec4 uColor;
 uniform vec4 uRect;
 uniform float uRadius;
 uniform int uTextured;
+uniform float uSweep;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
     vec4 c = uColor;
+    if (uSweep < 1.0) {
+        // A radial fill: the part clockwise from the top up to uSweep of a turn.
+        vec2 d = vLocal - uRect.zw * 0.5;
+        if (fract(atan(d.x, d.y) / 6.2831853 + 1.0) > uSweep) discard;
+    }
     if (uTextured == 1) c *= texture(uTex, vUv);
     if (uRadius > 0.0) {
         vec2 half_ = uRect.zw * 0.5;
@@ -645,6 +651,7 @@ bool GLRenderer::Init(std::string& error) {
     loc_.u_uColor = glGetUniformLocation(uiProgram_, "uColor");
     loc_.u_uRadius = glGetUniformLocation(uiProgram_, "uRadius");
     loc_.u_uTextured = glGetUniformLocation(uiProgram_, "uTextured");
+    loc_.u_uSweep = glGetUniformLocation(uiProgram_, "uSweep");
     loc_.u_uScreen = glGetUniformLocation(uiProgram_, "uScreen");
     loc_.u_uTex = glGetUniformLocation(uiProgram_, "uTex");
     glGenBuffers(1, &instanceVbo_);
@@ -1134,6 +1141,7 @@ void GLRenderer::DrawRect(float x, float y, float w, float h, Color color, float
     glUniform4f(loc_.u_uColor, color.r, color.g, color.b, color.a);
     glUniform1f(loc_.u_uRadius, std::min(radius, std::min(w, h) * 0.5f));
     glUniform1i(loc_.u_uTextured, texture != 0 ? 1 : 0);
+    glUniform1f(loc_.u_uSweep, sweep_);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++stats_.uiDrawCalls;
@@ -1254,6 +1262,12 @@ void GLRenderer::DrawWidget(const ui::DrawnWidget& entry) {
     if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
         const float fill = sprite->type == ui::Sprite::Type::Filled ? std::clamp(sprite->FillAmount(), 0.0f, 1.0f) : 1.0f;
         const Icon* icon = IconOf(entry.picture, w, h);
+        if (fill < 1.0f && sprite->fillMethod == ui::Sprite::FillMethod::Radial) {
+            sweep_ = fill;
+            DrawRect(x, y, w, h, tint, 0, icon != nullptr ? icon->texture : 0, {0, 1}, {1, 0});
+            sweep_ = 1.0f;
+            return;
+        }
         if (icon == nullptr) {
             DrawRect(x, y, w * fill, h, tint, std::min(std::min(w, h) * 0.12f, 14.0f), 0);
             return;

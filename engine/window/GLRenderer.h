@@ -154,6 +154,7 @@ private:
         int u_uColor = -1;
         int u_uRadius = -1;
         int u_uTextured = -1;
+        int u_uSweep = -1;
         int u_uScreen = -1;
         int u_uTex = -1;
     };
@@ -243,6 +244,8 @@ private:
     int viewportWidth_ = 0;
     int viewportHeight_ = 0;
     RenderStats stats_;
+    /// The turn a radial fill draws for the next rectangle; 1 draws it whole.
+    float sweep_ = 1.0f;
 };
 
 }  // namespace engine::window

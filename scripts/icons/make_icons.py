@@ -628,6 +628,53 @@ def battle_sights():
     }
 
 
+# ---- battle controls: round plates with a white sign, and the read-outs' small icons ---------
+
+def control(face, sign):
+    return svg(circle(48, 48, 44, PANEL_D, 3) + circle(48, 48, 38, face, 0) + shine(36, 28, 14, 7) + sign)
+
+
+def white_sign(d, width):
+    return path(d, 'none', width + 5, INK) + path(d, 'none', width, WHITE)
+
+
+def magazine():
+    return svg(path('M34 8 H62 L66 88 H30 Z', STEEL_D) + path('M38 14 H58', 'none', 3, GOLD) +
+               path('M36 30 H60 M35 46 H61 M34 62 H62', 'none', 2, STEEL_L))
+
+
+def clock():
+    return svg(circle(48, 50, 38, WHITE) + circle(48, 50, 30, 'none', 2, STEEL_D) + rect(40, 4, 16, 8, STEEL, 2) +
+               path('M48 50 V28 M48 50 L64 60', 'none', 6))
+
+
+def sweep():
+    # The cooldown's shade over a control: the interface cuts it as the wait runs down.
+    return svg('<circle cx="48" cy="48" r="46" fill="#050607" opacity="0.6"/>')
+
+
+def battle_controls():
+    bullet = (rect(40, 30, 16, 46, GOLD, 3) + path('M40 30 C40 16 56 16 56 30 Z', ORANGE, 3) + rect(38, 72, 20, 8, GOLD_D, 2))
+    return {
+        'Battle_Fire': lambda: control(RED, bullet),
+        'Battle_Pause': lambda: control(STEEL_D, white_sign('M38 30 V66 M58 30 V66', 10)),
+        'Battle_Shop': lambda: control(GREEN, white_sign('M24 30 H32 L40 62 H66 L72 40 H36', 7) +
+                                        circle(42, 72, 5, WHITE) + circle(62, 72, 5, WHITE)),
+        'Battle_Reload': lambda: control(BLUE, white_sign('M66 40 A20 20 0 1 0 68 56', 7) +
+                                          poly([(58, 34), (74, 30), (72, 46)], WHITE, 3)),
+        'Battle_Crouch': lambda: control(STEEL_D, white_sign('M48 24 V60 M32 46 L48 62 L64 46 M28 74 H68', 7)),
+        'Battle_Power': lambda: control(ORANGE, poly([(54, 14), (28, 54), (46, 54), (40, 84), (70, 40), (52, 40), (60, 14)],
+                                                     WHITE, 3)),
+        'Battle_ChangeGun': lambda: control(PURPLE, white_sign('M26 38 H66 M56 28 L68 38 L56 48 M70 60 H30 M40 50 L28 60 L40 70', 6)),
+        'Battle_Left': lambda: control(STEEL_D, white_sign('M58 26 L34 48 L58 70', 10)),
+        'Battle_Right': lambda: control(STEEL_D, white_sign('M38 26 L62 48 L38 70', 10)),
+        'Battle_ConvergeFire': lambda: control(RED_D, circle(48, 48, 22, 'none', 6, WHITE) + circle(48, 48, 6, WHITE, 2) +
+                                               white_sign('M48 14 V28 M48 68 V82 M14 48 H28 M68 48 H82', 5)),
+        'Battle_Plate': lambda: control(PANEL_L, ''),
+        'Icon_Magazine': magazine, 'Icon_Clock': clock, 'Sweep': sweep,
+    }
+
+
 def pictures():
     out = {
         # Currencies and props.
@@ -671,6 +718,7 @@ def pictures():
     out.update(FIGURES)
     out.update(PAGES)
     out.update(battle_sights())
+    out.update(battle_controls())
     for k in range(1, 5):
         out[f'Weapontype0{k}'] = lambda k=k: weapon_type(k)
     for k in range(1, 4):

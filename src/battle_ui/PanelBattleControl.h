@@ -45,6 +45,7 @@ class WidgetPopupList;
 }  // namespace frontend
 
 namespace battle_ui {
+class PanelBattlePassTip;
 
 class BattleUIController;
 class PanelTryWeapon;
@@ -248,6 +249,10 @@ private:
     const engine::Template* dropTemplate_ = nullptr;
     /// Seconds the shown hit mark has left.
     float hitMarkerLeft_ = 0.0f;
+    /// The pass tip under the panel, looked up once.
+    engine::Handle<PanelBattlePassTip> passTip_;
+    /// The frame-rate read-out is shown (F2, a debug aid).
+    bool fpsShown_ = false;
 };
 
 }  // namespace battle_ui

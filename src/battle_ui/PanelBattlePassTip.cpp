@@ -62,15 +62,26 @@ void PanelBattlePassTip::OnLevelLoaded() {
     ConnectPassController();
 }
 
+// The battle's own conditions once the pass controller has them, so their progress shows
+// ("Kill 2/7 riflemen"); the level's fresh ones before. Killing all enemies or all bosses
+// shows its target alone: the level's count of them is not known up front.
 void PanelBattlePassTip::RefreshCondTexts() {
     const auto level = core::GameHelper::Instance().GetCurrentLevelData();
-    if (level == nullptr) return;
-    if (engine::ui::Label* l = starLabel1.Get())
-        if (const auto cond = level->MakePassCondition()) l->text = cond->ToString();
+    const battle::PassController* pass = Pass();
+    const auto& stars = pass != nullptr ? pass->GetCondStars() : std::vector<std::shared_ptr<data::CondStar>>{};
+    auto star = [&](std::size_t index, auto fresh) -> std::shared_ptr<data::CondStar> {
+        if (index < stars.size() && stars[index] != nullptr) return stars[index];
+        return level != nullptr ? fresh() : nullptr;
+    };
+    if (engine::ui::Label* l = starLabel1.Get()) {
+        std::shared_ptr<data::CondPass> cond = pass != nullptr ? pass->GetCondPass() : nullptr;
+        if (cond == nullptr && level != nullptr) cond = level->MakePassCondition();
+        if (cond != nullptr) l->text = cond->ToString();
+    }
     if (engine::ui::Label* l = starLabel2.Get())
-        if (const auto cond = level->GetStarCondition2()) l->text = cond->ToString();
+        if (const auto cond = star(0, [&] { return level->GetStarCondition2(); })) l->text = cond->ToString();
     if (engine::ui::Label* l = starLabel3.Get())
-        if (const auto cond = level->GetStarCondition3()) l->text = cond->ToString();
+        if (const auto cond = star(1, [&] { return level->GetStarCondition3(); })) l->text = cond->ToString();
 }
 
 void PanelBattlePassTip::ConnectPassController() {
@@ -83,6 +94,7 @@ void PanelBattlePassTip::ConnectPassController() {
 }
 
 void PanelBattlePassTip::OnPassCondChanged() {
+    RefreshCondTexts();
     RefreshLastEnemyTip();
     RefreshStars();
 }

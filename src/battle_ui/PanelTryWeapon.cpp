@@ -11,6 +11,7 @@
 #include "src/core/TriggerTimer.h"
 #include "src/core/Utility1.h"
 #include "src/data/LevelData.h"
+#include "src/data/WeaponData.h"
 
 namespace battle_ui {
 
@@ -29,8 +30,9 @@ void PanelTryWeapon::EnterShow(int comboCount) {
     if (comboCount < level->TryWeaponAfterCombo) return;
     IsTrying = true;
     if (engine::GameObject* tip = goTryWeaponTip.Get()) tip->SetActive(true);
-    // The sprite is named by the id's first five characters, or the whole id when shorter.
-    if (engine::ui::Sprite* sprite = gunSprite.Get()) sprite->SetSpriteName(level->TryWeaponID.substr(0, 5));
+    // The weapon's base is the id's first five characters; its row names the picture.
+    const auto base = core::GameHelper::Instance().GetWeaponBaseData(level->TryWeaponID.substr(0, 5), core::OnMiss::Log);
+    if (engine::ui::Sprite* sprite = gunSprite.Get()) sprite->SetSpriteName(base != nullptr ? base->Sprite : std::string());
     if (engine::GameObject* button = startTryBtn.Get())
         engine::ui::PointerListener::Get(button)->onClick.Set([this](engine::GameObject* b) { OnBtnStartTryClick(b); });
 }

@@ -751,13 +751,14 @@ TEST_F(BattleControls, TheTryWeaponIsOfferedOnlyWhenEveryGuardPasses) {
         offer.EnterShow(row.combo);
         EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip")->ActiveSelf(), row.offered) << row.id << " " << row.combo;
     }
-    // The trial: the sprite by the id's first five characters, then the slot-1 weapon in hand.
+    // The trial: the picture of the weapon the id's first five characters name, then the slot-1
+    // weapon in hand.
     level->TryWeaponID = "1400108";
     level->TryWeaponLastSec = 2;
     level->TryWeaponLevel = 15;
     offer.HasTried = offer.IsTrying = false;
     offer.EnterShow(3);
-    EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, "14001");
+    EXPECT_EQ(At("PanelBattleControl/TryWeapon/TryWeaponTip/Gun")->GetComponent<engine::ui::Sprite>()->spriteName, "Icon_Gatling");
     Click("PanelBattleControl/TryWeapon/TryWeaponTip/StartTryBtn");
     battle::WeaponControlPlayer& weapons = *UI()->GetRolePlayer()->WeaponControl();
     EXPECT_NE(weapons.CurWeapon.Get(), weapons.weaponSlot1.Get());
@@ -846,6 +847,66 @@ TEST_F(BattleControls, ThePausePanelWritesTheSettings) {
     UI()->ShowPausePanel();
     Click("PanelBattlePause/BackBtn");
     EXPECT_EQ(UI()->GetGameState(), GameState::Exit);
+}
+
+}  // namespace
+
+namespace {
+
+// The pass tip counts up as the star conditions progress: level 81101's second star asks for
+// three head shots.
+TEST_F(BattleControls, ThePassTipShowsTheProgressOfItsConditions) {
+    EnterLevel();
+    const std::string before = Text("PanelBattleControl/PassTip/Label2");
+    EXPECT_EQ(before.find("/3"), std::string::npos) << before;
+    struct Row {
+        battle::DamageType damage;
+        const char* shown;
+    };
+    for (const Row& row : {Row{battle::DamageType::DamageHead, "1/3"}, Row{battle::DamageType::DamageBody, "1/3"},
+                           Row{battle::DamageType::DamageHead, "2/3"}}) {
+        UI()->KillRole(Kill(Enemy("78001"), row.damage));
+        Step(1);
+        const std::string shown = Text("PanelBattleControl/PassTip/Label2");
+        EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
+    }
+}
+
+// Aid kits, grenades and rockets have counts and no cooldown: none left greys the button.
+TEST_F(BattleControls, APropWithNoneLeftGreysItsButton) {
+    EnterLevel();
+    archive::PlayerArchive& pa = *Helper().PlayerArchive;
+    struct Row {
+        const char* prop;
+        const char* button;
+        int (archive::PlayerArchive::*count)();
+    };
+    for (const Row& row : {Row{"62001", "PanelBattleControl/AidBtn", &archive::PlayerArchive::Aid},
+                           Row{"61001", "PanelBattleControl/GrenadeBtn", &archive::PlayerArchive::Grenade},
+                           Row{"61002", "PanelBattleControl/RpgBtn", &archive::PlayerArchive::Rpg}}) {
+        auto tint = [&] { return At(row.button)->GetComponent<engine::ui::Sprite>()->Tint(); };
+        if ((pa.*row.count)() == 0) Helper().AddPropAmount(row.prop, 1, core::ObtainMethodType2::GateReward);
+        Helper().RaiseRoleStateChanged(core::RoleStateChangeType::All, core::StateChangeType::Refresh, 0);
+        EXPECT_EQ(tint(), engine::Color::White()) << row.button;
+        Helper().LostReward(row.prop, (pa.*row.count)(), core::ObtainMethodType::Battle);
+        Helper().RaiseRoleStateChanged(core::RoleStateChangeType::All, core::StateChangeType::Refresh, 0);
+        EXPECT_EQ((pa.*row.count)(), 0) << row.prop;
+        EXPECT_EQ(tint(), engine::Color::Gray()) << row.button;
+    }
+}
+
+// The frame-rate read-out is a debug aid: hidden in a battle until F2, hidden again by F2.
+TEST_F(BattleControls, TheFrameRateShowsOnlyAfterF2) {
+    EnterLevel();
+    Step(3);
+    EXPECT_FALSE(At("PanelBattleControl/FpsLabel")->ActiveInHierarchy());
+    EXPECT_EQ(Text("PanelBattleControl/FpsLabel"), "");
+    for (const bool shown : {true, false}) {
+        engine::Input::FeedKeyTap(engine::KeyCode::F2);
+        Step(2);
+        EXPECT_EQ(At("PanelBattleControl/FpsLabel")->ActiveInHierarchy(), shown);
+    }
+    EXPECT_EQ(Text("PanelBattleControl/FpsLabel").rfind("FPS:", 0), 0u) << Text("PanelBattleControl/FpsLabel");
 }
 
 }  // namespace

@@ -550,12 +550,13 @@ TEST_F(WindowTest, TheScopeDarkensTheCornersOfTheScreen) {
     battle_ui::BattleUIController* ui = nullptr;
     battle::RolePlayer* player = nullptr;
     ASSERT_TRUE(EnterFirstLevel(D(), ui, player)) << D().GetLog().Dump();
-    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left).
+    // Four boxes near the corners where no control is drawn (engine pixels from the bottom left);
+    // the bottom right one lies above the crouch button, left of the column of props.
     struct Box {
         const char* name;
         float x0, y0;
     };
-    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 24, 86}};
+    const Box corners[] = {{"top left", 0, 226}, {"top right", kWidth - 24, 286}, {"bottom left", 0, 86}, {"bottom right", kWidth - 140, 86}};
     const engine::Color mask(0.02f, 0.024f, 0.027f);
     auto dark = [&](const Image& frame, const Box& b) { return CountNear(frame, b.x0, b.y0, b.x0 + 24, b.y0 + 24, mask, 30); };
     const Image before = window_->Capture();
@@ -628,6 +629,59 @@ TEST_F(WindowTest, AModalDialogDimsThePageBeneathButNotItself) {
     dialog->SetActive(false);
     D().Step();
     EXPECT_NEAR(Brightness(window_->Capture()), page, page * 0.1) << "closed, it dims nothing";
+}
+
+// A filled sprite's cut: a radial fill draws its turn clockwise from the top, a horizontal one
+// from the left edge. Quadrants are counted around the sprite's centre, the screen's.
+TEST_F(WindowTest, AFilledSpriteDrawsOnlyItsCut) {
+    ASSERT_TRUE(D().StartGame()) << D().GetLog().Dump();
+    D().Facade().PlayerArchive->RoleData()->ShowOpenStory = false;
+    Menu()->ShowUiByType(frontend::GameUIType::Main);
+    D().Step(2);
+    const engine::Camera* camera = engine::Camera::ForLayer(engine::Layers::NameToLayer("UI"));
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 at = camera->GetTransform()->GetPosition();
+    engine::GameObject* dialog = engine::GameObject::Create("TestSweep");
+    dialog->SetLayer(engine::Layers::NameToLayer("UI"));
+    dialog->GetTransform()->SetPosition({at.x, at.y, 0});
+    auto* panel = dialog->AddComponent<engine::ui::Panel>();
+    panel->depth = 1000;
+    panel->modal = true;
+    auto* sweep = dialog->AddComponent<engine::ui::Sprite>();
+    sweep->width = sweep->height = 600;
+    sweep->spriteName = "Bar_Fill";
+    sweep->type = engine::ui::Sprite::Type::Filled;
+    using Method = engine::ui::Sprite::FillMethod;
+    struct Row {
+        Method method;
+        float fill;
+        bool topRight, bottomRight, bottomLeft, topLeft;
+    };
+    const Row rows[] = {
+        {Method::Radial, 0.25f, true, false, false, false},
+        {Method::Radial, 0.5f, true, true, false, false},
+        {Method::Radial, 0.75f, true, true, true, false},
+        {Method::Radial, 1.0f, true, true, true, true},
+        {Method::Radial, 0.0f, false, false, false, false},
+        {Method::Horizontal, 0.5f, false, false, true, true},
+    };
+    const engine::Color green(92 / 255.0f, 200 / 255.0f, 90 / 255.0f);
+    const float cx = kWidth / 2.0f, cy = kHeight / 2.0f;
+    for (const Row& row : rows) {
+        sweep->fillMethod = row.method;
+        sweep->SetFillAmount(row.fill);
+        D().Step();
+        const Image shot = window_->Capture();
+        auto drawn = [&](float dx, float dy) {
+            const float x = cx + dx * 50.0f, y = cy + dy * 50.0f;
+            return CountNear(shot, x - 20, y - 20, x + 20, y + 20, green, 40) > 1000;
+        };
+        const std::string name = std::string(row.method == Method::Radial ? "radial " : "horizontal ") + std::to_string(row.fill);
+        EXPECT_EQ(drawn(1, 1), row.topRight) << name;
+        EXPECT_EQ(drawn(1, -1), row.bottomRight) << name;
+        EXPECT_EQ(drawn(-1, -1), row.bottomLeft) << name;
+        EXPECT_EQ(drawn(-1, 1), row.topLeft) << name;
+    }
 }
 
 TEST_F(WindowTest, F11SwitchesBetweenTheWindowAndFullscreen) {

@@ -33,8 +33,11 @@ void PanelTryWeapon::EnterShow(int comboCount) {
     // The weapon's base is the id's first five characters; its row names the picture.
     const auto base = core::GameHelper::Instance().GetWeaponBaseData(level->TryWeaponID.substr(0, 5), core::OnMiss::Log);
     if (engine::ui::Sprite* sprite = gunSprite.Get()) sprite->SetSpriteName(base != nullptr ? base->Sprite : std::string());
-    if (engine::GameObject* button = startTryBtn.Get())
-        engine::ui::PointerListener::Get(button)->onClick.Set([this](engine::GameObject* b) { OnBtnStartTryClick(b); });
+    if (engine::GameObject* button = startTryBtn.Get()) {
+        auto& click = engine::ui::PointerListener::Get(button)->onClick;
+        click.Clear();
+        click.Add(this, &PanelTryWeapon::OnBtnStartTryClick);
+    }
 }
 
 void PanelTryWeapon::OnBtnStartTryClick(engine::GameObject*) {
@@ -52,7 +55,8 @@ void PanelTryWeapon::StartTry() {
         weapons->ChangeTryWeapon(level->TryWeaponID, level->TryWeaponLevel);
     const float seconds = level != nullptr ? static_cast<float>(level->TryWeaponLastSec) : 0.0f;
     core::TriggerTimer* timer = core::Utility1::AddTriggerTimerComponent(GetGameObject(), seconds);
-    timer->OnTriggerDone.Set([this](engine::GameObject* a, engine::GameObject* b) { OnTryTimeUp(a, b); });
+    timer->OnTriggerDone.Clear();
+    timer->OnTriggerDone.Add(this, &PanelTryWeapon::OnTryTimeUp);
 }
 
 void PanelTryWeapon::OnTryTimeUp(engine::GameObject*, engine::GameObject*) {

@@ -106,7 +106,8 @@ SmartPosterSet* GlobalPosterUtils::RunPosterSet(SmartPosterType type, bool isNot
         return nullptr;
     }
     m_RunningPosterSetList.push_back(set);
-    set->OnSmartPosterSetComplete.Set([this](SmartPosterSet* done) { OnSetComplete(done); });
+    set->OnSmartPosterSetComplete.Clear();
+    set->OnSmartPosterSetComplete.Add(this, &GlobalPosterUtils::OnSetComplete);
     StartRoutine(ShowAtEndOfFrame(set));
     return set.get();
 }

@@ -3,12 +3,16 @@
 // object's path and the rule it breaks (tests/support/LayoutCheck.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -155,6 +159,35 @@ TEST(FrontEndLayoutCoverage, EveryTemplateIsOpenedOrExcusedByName) {
         EXPECT_EQ(opened.count(name), 0u) << name << " is opened, yet excused: " << reason;
         std::cout << "not opened: " << name << " (" << reason << ")\n";
     }
+}
+
+// The battle's interface is one template: each of its panels is opened by a table of the check
+// (a page named after it, or after it and "_" and a case) or named here with the reason. The
+// level-up card and the confirm dialog are the front end's templates, opened under their names.
+TEST(FrontEndLayoutCoverage, EveryBattlePanelIsOpenedOrExcusedByName) {
+    const std::map<std::string, std::string> excused = {
+        {"UI Camera", "the interface's camera: nothing drawn"},
+        {"PanelBattleControl", "the controls and read-outs: opened as BattleInterface"},
+        {"PanelBattleHp", "an empty holder of the damage numbers and enemy bars that follow the world"},
+        {"ReviveDialog", "the front end's confirm dialog template: checked as ConfirmDialog"},
+    };
+    std::set<std::string> opened;
+    for (layouttest::Table table : layouttest::Tables())
+        for (const Page& page : table()) opened.insert(page.name);
+    std::ifstream file(std::string(LONGSHOT_RESOURCES_DIR) + "/UI/Battle/BattleInterface.prefab.json");
+    const nlohmann::json root = nlohmann::json::parse(file);
+    std::vector<std::string> neither;
+    for (const nlohmann::json& child : root.at("children")) {
+        const std::string name = child.value("name", "");
+        const bool isOpened = std::any_of(opened.begin(), opened.end(), [&](const std::string& page) {
+            return page == name || page.rfind(name + "_", 0) == 0;
+        });
+        if (!isOpened && excused.count(name) == 0) neither.push_back(name);
+        if (isOpened) {
+            EXPECT_EQ(excused.count(name), 0u) << name << " is opened, yet excused";
+        }
+    }
+    EXPECT_TRUE(neither.empty()) << "neither opened nor excused: " << testing::PrintToString(neither);
 }
 
 }  // namespace

@@ -1,80 +1,8 @@
 #include "src/battle_ui/PanelBattleControl.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <string>
-
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Resources.h"
-#include "engine/TemplateReader.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "engine/Text.h"
-#include "engine/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/PointerListener.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Tween.h"
-#include "src/archive/PlayerArchive.h"
-#include "src/battle/BattleCamera.h"
-#include "src/battle/BattlePoolManager.h"
-#include "src/battle/HpDamage.h"
-#include "src/battle/PathController.h"
-#include "src/battle/RoleBase.h"
-#include "src/battle/RoleEnemy.h"
-#include "src/battle/RoleNavBase.h"
-#include "src/battle/RoleNavData.h"
-#include "src/battle/RolePlayer.h"
-#include "src/battle/RoundController.h"
-#include "src/battle/WeaponArmPlayer.h"
-#include "src/battle/WeaponArmPlayerData.h"
-#include "src/battle/WeaponControlPlayer.h"
-#include "src/battle_ui/BattleUIController.h"
-#include "src/battle_ui/PanelTryWeapon.h"
-#include "src/battle_ui/ResourcesMove.h"
-#include "src/core/GameEntry.h"
-#include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
-#include "src/core/ObjectPool.h"
-#include "src/core/ObtainMethodType.h"
-#include "src/core/TriggerTimer.h"
-#include "src/core/Utility1.h"
-#include "src/data/EnemySkinData.h"
-#include "src/data/LevelData.h"
-#include "src/data/PropData.h"
-#include "src/data/RoleData.h"
-#include "src/data/RoleType.h"
-#include "src/data/WeaponData.h"
-#include "src/data/WeaponStarData.h"
-#include "src/platform/AdComponent.h"
-#include "src/frontend/WidgetPopupList.h"
-#include "src/battle_ui/PanelBattleEnterBoss.h"
-#include "src/battle_ui/PanelBattlePassTip.h"
-#include "src/battle_ui/PanelSkillWeapon.h"
-#include "engine/Physics.h"
-#include "src/rewards/GlobalPosterUtils.h"
-#include "src/rewards/SmartPosterSet.h"
-#include "src/rewards/SmartPosterType.h"
 #include "src/battle_ui/PanelBattleControlUtil.h"
 
 namespace battle_ui {
-
-using control_util::CopyInPlace;
-using control_util::CrosshairRay;
-using control_util::HitHpDamage;
-using control_util::OneDecimal;
-using control_util::RunWarning;
-using control_util::SetShown;
-using control_util::SetText;
 
 // --- player connection and labels ---
 

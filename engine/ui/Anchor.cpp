@@ -1,6 +1,7 @@
 #include "engine/ui/Anchor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,24 @@ std::optional<Span> Place(int mode, float targetLo, float targetHi, float insetL
     }
 }
 
+// Within one ResolveAll the cameras do not change, so each layer's camera is looked up once per
+// pass instead of once per anchor (each look-up walks the world).
+struct LayerCameras {
+    std::array<const Camera*, 32> camera{};
+    std::array<bool, 32> known{};
+    const Camera* For(int layer) {
+        if (layer < 0 || layer >= 32) return Camera::ForLayer(layer);
+        if (!known[layer]) {
+            camera[layer] = Camera::ForLayer(layer);
+            known[layer] = true;
+        }
+        return camera[layer];
+    }
+};
+LayerCameras* passCameras = nullptr;
+
+const Camera* CameraForLayer(int layer) { return passCameras ? passCameras->For(layer) : Camera::ForLayer(layer); }
+
 }  // namespace
 
 std::optional<Rect> Anchor::TargetRect() const {
@@ -79,7 +98,7 @@ std::optional<Rect> Anchor::TargetRect() const {
         if (!w) return std::nullopt;
         return w->WorldBounds();
     }
-    const Camera* camera = Camera::ForLayer(self->GetLayer());
+    const Camera* camera = CameraForLayer(self->GetLayer());
     if (!camera) return std::nullopt;
     const float z = GetTransform()->GetPosition().z;
     const float x0 = camera->rect.x * static_cast<float>(Screen::Width());
@@ -186,7 +205,10 @@ void Anchor::ResolveAll(World& world) {
             return a.place != b.place ? a.place < b.place : a.component < b.component;
         });
     }
+    LayerCameras cameras;
+    passCameras = &cameras;
     for (const Due& d : due) d.anchor->Resolve();
+    passCameras = nullptr;
 }
 
 }  // namespace engine::ui

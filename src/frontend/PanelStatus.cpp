@@ -105,7 +105,7 @@ void PanelStatus::Start() {
         if (engine::ui::Label* l = dialog->contentLabel.Get())
             l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY1"), EnergyPrice, EnergyAmount);
     if (engine::ui::Label* l = shop::CoinDialogContentLabel(coinDialog))
-            l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY2"), CoinPrice, CoinAmount);
+        l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY2"), CoinPrice, CoinAmount);
     CallRepeating(0.001f, static_cast<float>(_addEnergyInterval), [this] { AddEnergyAuto(); });
 }
 

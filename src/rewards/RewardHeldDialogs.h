@@ -1,14 +1,14 @@
 #pragma once
 // The rewards' dialogs that other screens' pages hold in their templates (the level screen's
-// sweep dialog, the weapon offer's reward presentation), and what those pages do with them, without including the dialogs. Each call
-// does nothing (or answers false) without a dialog. Included only by sources that register types.
+// sweep dialog, the weapon offer's reward presentation), and what those pages do with them,
+// without including the dialogs. Each call does nothing (or answers false) without a dialog.
+// Included only by sources that register types.
 
 #include <string>
 
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "src/core/HeldReference.h"
-
 #include "src/data/RewardData.h"
 
 namespace engine {

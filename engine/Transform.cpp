@@ -37,10 +37,25 @@ std::uint64_t Transform::WorldVersion() const {
     return version;
 }
 
+Transform::WorldCache& Transform::Cache() const {
+    const std::uint64_t version = WorldVersion();
+    if (!cache_.known || cache_.version != version) {
+        cache_.version = version;
+        cache_.known = true;
+        cache_.matrix = cache_.rotation = cache_.scale = false;
+    }
+    return cache_;
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    const Transform* p = GetParent();
-    return p ? p->LocalToWorldMatrix() * local : local;
+    WorldCache& cache = Cache();
+    if (!cache.matrix) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        const Transform* p = GetParent();
+        cache.localToWorld = p ? p->LocalToWorldMatrix() * local : local;
+        cache.matrix = true;
+    }
+    return cache.localToWorld;
 }
 
 Vec3 Transform::GetPosition() const {
@@ -56,7 +71,13 @@ void Transform::SetPosition(const Vec3& pos) {
 
 Quat Transform::GetRotation() const {
     const Transform* p = GetParent();
-    return p ? (p->GetRotation() * localRotation_).Normalized() : localRotation_;
+    if (!p) return localRotation_;
+    WorldCache& cache = Cache();
+    if (!cache.rotation) {
+        cache.rotationValue = (p->GetRotation() * localRotation_).Normalized();
+        cache.rotation = true;
+    }
+    return cache.rotationValue;
 }
 
 void Transform::SetRotation(const Quat& q) {
@@ -72,7 +93,13 @@ void Transform::SetPositionAndRotation(const Vec3& pos, const Quat& q) {
 
 Vec3 Transform::GetLossyScale() const {
     const Transform* p = GetParent();
-    return p ? Vec3::Scale(p->GetLossyScale(), localScale_) : localScale_;
+    if (!p) return localScale_;
+    WorldCache& cache = Cache();
+    if (!cache.scale) {
+        cache.scaleValue = Vec3::Scale(p->GetLossyScale(), localScale_);
+        cache.scale = true;
+    }
+    return cache.scaleValue;
 }
 
 void Transform::SetForward(const Vec3& forward) { SetRotation(Quat::LookRotation(forward)); }

@@ -110,6 +110,17 @@ private:
     // ChangeCount just after this transform's last own change. The world version is the
     // largest stamp up the chain: any change up there is newer than every stamp before it.
     std::uint64_t stamp_ = 0;
+    // The world values last worked out, good while the world version stays what it was then:
+    // interfaces and roles read world places many times a frame, each a walk up the chain.
+    struct WorldCache {
+        std::uint64_t version = 0;
+        bool known = false, matrix = false, rotation = false, scale = false;
+        Matrix4x4 localToWorld;
+        Quat rotationValue;
+        Vec3 scaleValue;
+    };
+    WorldCache& Cache() const;
+    mutable WorldCache cache_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

@@ -92,6 +92,14 @@ const Camera* CameraForLayer(int layer) { return pass ? pass->For(layer) : Camer
 int ScreenWidth() { return pass ? pass->screenWidth : Screen::Width(); }
 int ScreenHeight() { return pass ? pass->screenHeight : Screen::Height(); }
 
+// The object's first Widget, told by registered type: anchors ask for it several times each
+// pass, and a dynamic_cast on each component costs far more.
+Widget* FirstWidget(const GameObject* o) {
+    for (const auto& c : o->Components())
+        if (c->GetType().IsA(Widget::StaticType()) && !c->IsPendingDestroy()) return static_cast<Widget*>(c.get());
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<Rect> Anchor::TargetRect() const {
@@ -99,7 +107,7 @@ std::optional<Rect> Anchor::TargetRect() const {
     if (!self) return std::nullopt;
     if (target == Target::Parent) {
         const GameObject* parent = self->GetParent();
-        const Widget* w = parent ? parent->GetComponent<Widget>() : nullptr;
+        const Widget* w = parent ? FirstWidget(parent) : nullptr;
         if (!w) return std::nullopt;
         return w->WorldBounds();
     }
@@ -119,7 +127,7 @@ std::optional<Rect> Anchor::TargetRect() const {
 }
 
 bool Anchor::Resolve() {
-    Widget* widget = GetComponent<Widget>();
+    Widget* widget = FirstWidget(GetGameObject());
     const std::optional<Rect> t = TargetRect();
     if (!widget || !t) return false;
     Transform* transform = GetTransform();
@@ -150,7 +158,7 @@ bool Anchor::Resolve() {
 Anchor::Inputs Anchor::CurrentInputs() const {
     Inputs in;
     const Transform* transform = GetTransform();
-    if (const Widget* widget = GetComponent<Widget>()) {
+    if (const Widget* widget = FirstWidget(GetGameObject())) {
         in.widget = widget;
         in.width = widget->width;
         in.height = widget->height;
@@ -161,7 +169,7 @@ Anchor::Inputs Anchor::CurrentInputs() const {
     const Transform* parent = transform->GetParent();
     if (parent) in.parent = parent->WorldVersion();
     if (target == Target::Parent) {
-        if (const Widget* w = parent ? parent->GetGameObject()->GetComponent<Widget>() : nullptr) {
+        if (const Widget* w = parent ? FirstWidget(parent->GetGameObject()) : nullptr) {
             in.parentWidget = w;
             in.parentWidth = w->width;
             in.parentHeight = w->height;

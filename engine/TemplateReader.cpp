@@ -147,7 +147,7 @@ void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadCo
             Log::Error("An override without a \"path\" in " + ctx.file + " at '" + instancePath + "' is skipped.");
             continue;
         }
-        const std::string path = pathIt->get<std::string>();
+        const std::string& path = pathIt->get_ref<const std::string&>();
         GameObject* target = path.empty() ? &root : root.FindChild(path);
         if (!target) {
             Log::Error("Override path '" + path + "' in " + ctx.file + " at '" + instancePath +
@@ -177,7 +177,7 @@ void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadCo
         std::vector<reader::PendingOverride::Field> named;
         named.reserve(fields->size());
         for (auto it = fields->begin(); it != fields->end(); ++it) named.push_back({&it.key(), &it.value(), nullptr, nullptr});
-        reader::AddPending(pending, component, at, std::move(named));
+        reader::AddPending(pending, component, path, std::move(named));
     }
     reader::ReadPending(pending, ctx);
 }
@@ -309,11 +309,11 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, 
     return obj;
 }
 
-void AddPending(std::vector<PendingOverride>& pending, Component* component, const std::string& at,
+void AddPending(std::vector<PendingOverride>& pending, Component* component, const std::string& path,
                 std::vector<PendingOverride::Field> fields) {
     auto same = std::find_if(pending.begin(), pending.end(), [&](const PendingOverride& p) { return p.component == component; });
     if (same == pending.end()) {
-        pending.push_back({component, at, std::move(fields)});
+        pending.push_back({component, &path, std::move(fields)});
         return;
     }
     for (const PendingOverride::Field& f : fields) {
@@ -326,14 +326,12 @@ void AddPending(std::vector<PendingOverride>& pending, Component* component, con
 }
 
 void ReadPending(std::vector<PendingOverride>& pending, TemplateReadContext& ctx) {
-    if (pending.empty()) return;
-    const std::string instancePath = ctx.nodePath;
     for (PendingOverride& p : pending) {
         // A merged object reads in key order, as one JSON object does.
         if (p.merged)
             std::sort(p.fields.begin(), p.fields.end(),
                       [](const PendingOverride::Field& a, const PendingOverride::Field& b) { return *a.key < *b.key; });
-        ctx.nodePath = p.at;
+        NodePathScope scope(ctx.nodePath, *p.path);
         const TypeInfo& type = p.component->GetType();
         for (const PendingOverride::Field& f : p.fields) {
             const FieldInfo* info = f.foundOn == &type ? f.info : type.FindField(*f.key);
@@ -345,7 +343,6 @@ void ReadPending(std::vector<PendingOverride>& pending, TemplateReadContext& ctx
             ReadField(type, *info, *f.key, p.component, *f.value, ctx);
         }
     }
-    ctx.nodePath = instancePath;
 }
 
 }  // namespace reader

@@ -191,7 +191,7 @@ void ApplyPlannedOverrides(const std::vector<Plan::Override>& overrides, GameObj
         std::vector<reader::PendingOverride::Field> fields;
         fields.reserve(o.fields.size());
         for (const Plan::Field& f : o.fields) fields.push_back({f.key, f.value, o.type, f.info});
-        reader::AddPending(pending, component, reader::JoinPath(ctx.nodePath, *o.path), std::move(fields));
+        reader::AddPending(pending, component, *o.path, std::move(fields));
     }
     reader::ReadPending(pending, ctx);
 }

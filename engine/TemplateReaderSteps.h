@@ -120,14 +120,14 @@ struct PendingOverride {
         const FieldInfo* info;
     };
     Component* component;
-    std::string at;
+    const std::string* path;  // of the first override, from the instance
     std::vector<Field> fields;
     bool merged = false;
 };
 // Adds an override's fields to the pending list.
-void AddPending(std::vector<PendingOverride>& pending, Component* component, const std::string& at,
+void AddPending(std::vector<PendingOverride>& pending, Component* component, const std::string& path,
                 std::vector<PendingOverride::Field> fields);
-// Reads the pending fields, in key order, each at its override's path.
+// Reads the pending fields, in key order, each at its override's path below the instance.
 void ReadPending(std::vector<PendingOverride>& pending, TemplateReadContext& ctx);
 
 }  // namespace reader

@@ -93,6 +93,8 @@ private:
     nlohmann::json json_;
 };
 
+struct TemplatePlan;
+
 /// An object tree (.prefab.json) that the template reader instantiates.
 class Template : public JsonAsset {
 public:
@@ -111,6 +113,13 @@ public:
     Quat RootRotation() const;
     /// The local scale an instance's root gets ((1, 1, 1) by default).
     Vec3 RootScale() const;
+
+    /// The document with its component types and fields found once, made on the first build
+    /// (defined with the template reader).
+    const TemplatePlan& Plan() const;
+
+private:
+    mutable std::shared_ptr<const TemplatePlan> plan_;
 };
 
 /// A scene description (.scene.json).

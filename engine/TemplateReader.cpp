@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/CloneCheck.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/TemplateReaderSteps.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
 
@@ -28,19 +30,13 @@ bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
     return false;
 }
 
-constexpr int kMaxInstanceDepth = 16;
+using reader::Nesting;
+using reader::NodePathScope;
 
-// The templates whose instances enclose the node being read, outermost first; the first may be
-// the file's own template, which is no instance.
-struct Nesting {
-    std::vector<std::string> chain;
-    int depth = 0;
-};
-
-std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+std::string Chain(const std::vector<std::string_view>& names, std::string_view last) {
     std::string text;
-    for (const std::string& n : names) text += n + " -> ";
-    return text + last;
+    for (std::string_view n : names) text.append(n).append(" -> ");
+    return text.append(last);
 }
 
 void ReadTransform(const nlohmann::json& node, Transform& t, TemplateReadContext& ctx) {
@@ -95,10 +91,6 @@ void ReadComponent(const nlohmann::json& entry, GameObject& obj, TemplateReadCon
     }
 }
 
-std::string JoinPath(const std::string& parentPath, const std::string& name) {
-    return parentPath.empty() ? name : parentPath + "/" + name;
-}
-
 // The name a node goes by in messages before it is built.
 std::string NodeName(const nlohmann::json& node) {
     if (node.is_object()) {
@@ -108,9 +100,6 @@ std::string NodeName(const nlohmann::json& node) {
     return "GameObject";
 }
 
-std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
-                                      const std::string& parentPath, Nesting& nest);
-
 void BuildChildren(const nlohmann::json& node, GameObject& obj, World& world, TemplateReadContext& ctx, Nesting& nest) {
     const auto it = node.find("children");
     if (it == node.end()) return;
@@ -118,10 +107,9 @@ void BuildChildren(const nlohmann::json& node, GameObject& obj, World& world, Te
         Log::Error("'children' must be a list in " + ctx.file + " at '" + ctx.nodePath + "'");
         return;
     }
-    const std::string path = ctx.nodePath;
     for (auto& child : *it) {
         // The parent is detached, so no hook runs until the whole tree attaches.
-        if (auto built = BuildNode(child, world, ctx, path, nest)) world.Attach(std::move(built), &obj);
+        if (auto built = reader::BuildNode(child, world, ctx, nest)) world.Attach(std::move(built), &obj);
     }
 }
 
@@ -152,28 +140,21 @@ void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadCo
         Log::Error("'overrides' must be a list in " + ctx.file + " at '" + instancePath + "'");
         return;
     }
-    // Merged per component, so a field named by two overrides is read once and the later wins
-    // (a list read twice would leave the first read's pending references pointing at freed items).
-    struct Pending {
-        Component* component;
-        std::string at;
-        nlohmann::json fields;
-    };
-    std::vector<Pending> pending;
+    std::vector<reader::PendingOverride> pending;
     for (const auto& entry : list) {
         const auto pathIt = entry.is_object() ? entry.find("path") : entry.end();
         if (!entry.is_object() || pathIt == entry.end() || !pathIt->is_string()) {
             Log::Error("An override without a \"path\" in " + ctx.file + " at '" + instancePath + "' is skipped.");
             continue;
         }
-        const std::string path = pathIt->get<std::string>();
+        const std::string& path = pathIt->get_ref<const std::string&>();
         GameObject* target = path.empty() ? &root : root.FindChild(path);
         if (!target) {
             Log::Error("Override path '" + path + "' in " + ctx.file + " at '" + instancePath +
                        "' resolves to nothing; the override is skipped.");
             continue;
         }
-        const std::string at = JoinPath(instancePath, path);
+        const std::string at = reader::JoinPath(instancePath, path);
         for (auto it = entry.begin(); it != entry.end(); ++it)
             if (!IsOneOf(it.key(), kOverrideKeys))
                 Log::Warning("Unknown key '" + it.key() + "' of an override in " + ctx.file + " at '" + at + "'");
@@ -193,15 +174,12 @@ void ApplyOverrides(const nlohmann::json& list, GameObject& root, TemplateReadCo
             Log::Error("'fields' must be an object in an override in " + ctx.file + " at '" + at + "'");
             continue;
         }
-        auto same = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.component == component; });
-        if (same == pending.end()) pending.push_back({component, at, *fields});
-        else same->fields.update(*fields);
+        std::vector<reader::PendingOverride::Field> named;
+        named.reserve(fields->size());
+        for (auto it = fields->begin(); it != fields->end(); ++it) named.push_back({&it.key(), &it.value(), nullptr, nullptr});
+        reader::AddPending(pending, component, path, std::move(named));
     }
-    for (const Pending& p : pending) {
-        ctx.nodePath = p.at;
-        ReadFields(p.component->GetType(), p.component, p.fields, ctx);
-    }
-    ctx.nodePath = instancePath;
+    reader::ReadPending(pending, ctx);
 }
 
 // The node's "components" list, each made on `obj`.
@@ -216,49 +194,21 @@ void ReadComponents(const nlohmann::json& node, GameObject& obj, TemplateReadCon
 }
 
 // A {"template": ...} node: the template's tree, renamed, placed and overridden by the node.
-std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
-                                          const std::string& parentPath, Nesting& nest) {
-    const std::string where = ctx.file + " at '" + JoinPath(parentPath, NodeName(node)) + "'";
+std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& world, TemplateReadContext& ctx, Nesting& nest) {
     const nlohmann::json& ref = *node.find("template");
     if (!ref.is_string()) {
-        Log::Error("'template' must be a template name in " + where + "; the node is skipped.");
+        Log::Error("'template' must be a template name in " + reader::Where(ctx, NodeName(node)) + "; the node is skipped.");
         return nullptr;
     }
-    const std::string name = ref.get<std::string>();
-    if (std::find(nest.chain.begin(), nest.chain.end(), name) != nest.chain.end()) {
-        Log::Error("Template cycle " + Chain(nest.chain, name) + " in " + where + "; the node is skipped.");
-        return nullptr;
-    }
-    if (nest.depth >= kMaxInstanceDepth) {
-        Log::Error("Template instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " (" +
-                   Chain(nest.chain, name) + ") in " + where + "; the node is skipped.");
-        return nullptr;
-    }
-    const Template* t = ctx.resources ? ctx.resources->Load<Template>(name) : nullptr;
-    if (!t) {
-        Log::Error("Template '" + name + "' not found in " + where + "; the node is skipped.");
-        return nullptr;
-    }
-
-    // The template's own references resolve within the instance now, so that the overrides'
-    // references, resolved with the rest of the file, replace them.
-    TemplateReadContext inner;
-    inner.file = t->Path();
-    inner.resources = ctx.resources;
-    nest.chain.push_back(name);
-    ++nest.depth;
-    std::unique_ptr<GameObject> obj = BuildNode(t->Json(), world, inner, "", nest);
-    nest.chain.pop_back();
-    --nest.depth;
+    std::unique_ptr<GameObject> obj =
+        reader::BuildTemplateTree(ref.get_ref<const std::string&>(), world, ctx, nest, NodeName(node));
     if (!obj) return nullptr;
-    TemplateReader::ResolveInTemplate(inner, obj.get());
 
     if (auto it = node.find("name"); it != node.end()) {
         if (it->is_string()) obj->SetName(it->get<std::string>());
-        else Log::Error("'name' must be a string in " + where);
+        else Log::Error("'name' must be a string in " + reader::Where(ctx, NodeName(node)));
     }
-    const std::string savedPath = ctx.nodePath;
-    ctx.nodePath = JoinPath(parentPath, obj->GetName());
+    NodePathScope scope(ctx.nodePath, obj->GetName());
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!IsOneOf(it.key(), kInstanceKeys))
             Log::Warning("Unknown key '" + it.key() + "' of a template instance in " + ctx.file + " at '" + ctx.nodePath + "'");
@@ -271,21 +221,76 @@ std::unique_ptr<GameObject> BuildInstance(const nlohmann::json& node, World& wor
     // Components the instance adds to the template's root (an anchor for this placement, say).
     ReadComponents(node, *obj, ctx);
     BuildChildren(node, *obj, world, ctx, nest);
-    ctx.nodePath = savedPath;
     return obj;
 }
 
-// Null only for an instance that cannot be made (logged).
-std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, TemplateReadContext& ctx,
-                                      const std::string& parentPath, Nesting& nest) {
-    if (node.is_object() && node.contains("template")) return BuildInstance(node, world, ctx, parentPath, nest);
-    const std::string name = NodeName(node);
-    auto obj = world.CreateDetached(name);
-    const std::string savedPath = ctx.nodePath;
-    ctx.nodePath = JoinPath(parentPath, name);
+}  // namespace
+
+namespace reader {
+
+std::string JoinPath(const std::string& parentPath, std::string_view name) {
+    std::string path = parentPath;
+    if (!path.empty()) path += '/';
+    return path.append(name);
+}
+
+std::string Where(const TemplateReadContext& ctx, std::string_view name) {
+    return ctx.file + " at '" + JoinPath(ctx.nodePath, name) + "'";
+}
+
+void ReadLayer(const nlohmann::json& layer, GameObject& obj, TemplateReadContext& ctx) {
+    int value = -1;
+    if (layer.is_string()) value = Layers::NameToLayer(layer.get_ref<const std::string&>());
+    else if (layer.is_number_integer()) value = layer.get<int>();
+    if (value < 0 || value > 31)
+        Log::Error("Unknown layer " + layer.dump() + " in " + ctx.file + " at '" + ctx.nodePath + "'");
+    else
+        obj.SetLayer(value);
+}
+
+std::unique_ptr<GameObject> BuildTemplateTree(const std::string& name, World& world, TemplateReadContext& ctx,
+                                              Nesting& nest, std::string_view shownName) {
+    if (std::find(nest.chain.begin(), nest.chain.end(), name) != nest.chain.end()) {
+        Log::Error("Template cycle " + Chain(nest.chain, name) + " in " + Where(ctx, shownName) + "; the node is skipped.");
+        return nullptr;
+    }
+    if (nest.depth >= kMaxInstanceDepth) {
+        Log::Error("Template instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " (" +
+                   Chain(nest.chain, name) + ") in " + Where(ctx, shownName) + "; the node is skipped.");
+        return nullptr;
+    }
+    const Template* t = ctx.resources ? ctx.resources->Load<Template>(name) : nullptr;
+    if (!t) {
+        Log::Error("Template '" + name + "' not found in " + Where(ctx, shownName) + "; the node is skipped.");
+        return nullptr;
+    }
+
+    // The template's own references resolve within the instance now, so that the overrides'
+    // references, resolved with the rest of the file, replace them.
+    TemplateReadContext inner;
+    inner.file = t->Path();
+    inner.resources = ctx.resources;
+    nest.chain.push_back(name);
+    ++nest.depth;
+    std::unique_ptr<GameObject> obj = BuildTemplateRoot(*t, world, inner, nest);
+    nest.chain.pop_back();
+    --nest.depth;
+    if (obj) TemplateReader::ResolveInTemplate(inner, obj.get());
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildTemplateRoot(const Template& t, World& world, TemplateReadContext& ctx, Nesting& nest) {
+    const TemplatePlan& plan = t.Plan();
+    return plan.clean ? BuildPlanned(plan.root, world, ctx, nest) : BuildNode(t.Json(), world, ctx, nest);
+}
+
+std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, TemplateReadContext& ctx, Nesting& nest) {
+    if (node.is_object() && node.contains("template")) return BuildInstance(node, world, ctx, nest);
+    std::string name = NodeName(node);
+    NodePathScope scope(ctx.nodePath, name);
+    auto obj = world.CreateDetached(std::move(name));
     if (!node.is_object()) {
         Log::Error("A template node must be an object in " + ctx.file + " at '" + ctx.nodePath + "'");
-        ctx.nodePath = savedPath;
         return obj;
     }
     for (auto it = node.begin(); it != node.end(); ++it)
@@ -297,21 +302,52 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, World& world, 
         else Log::Error("'active' must be a bool in " + ctx.file + " at '" + ctx.nodePath + "'");
     }
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) obj->SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end()) {
-        int layer = -1;
-        if (it->is_string()) layer = Layers::NameToLayer(it->get<std::string>());
-        else if (it->is_number_integer()) layer = it->get<int>();
-        if (layer < 0 || layer > 31)
-            Log::Error("Unknown layer " + it->dump() + " in " + ctx.file + " at '" + ctx.nodePath + "'");
-        else
-            obj->SetLayer(layer);
-    }
+    if (auto it = node.find("layer"); it != node.end()) ReadLayer(*it, *obj, ctx);
     ReadTransform(node, *obj->GetTransform(), ctx);
     ReadComponents(node, *obj, ctx);
     BuildChildren(node, *obj, world, ctx, nest);
-    ctx.nodePath = savedPath;
     return obj;
 }
+
+void AddPending(std::vector<PendingOverride>& pending, Component* component, const std::string& path,
+                std::vector<PendingOverride::Field> fields) {
+    auto same = std::find_if(pending.begin(), pending.end(), [&](const PendingOverride& p) { return p.component == component; });
+    if (same == pending.end()) {
+        pending.push_back({component, &path, std::move(fields)});
+        return;
+    }
+    for (const PendingOverride::Field& f : fields) {
+        auto old = std::find_if(same->fields.begin(), same->fields.end(),
+                                [&](const PendingOverride::Field& o) { return *o.key == *f.key; });
+        if (old != same->fields.end()) *old = f;
+        else same->fields.push_back(f);
+    }
+    same->merged = true;
+}
+
+void ReadPending(std::vector<PendingOverride>& pending, TemplateReadContext& ctx) {
+    for (PendingOverride& p : pending) {
+        // A merged object reads in key order, as one JSON object does.
+        if (p.merged)
+            std::sort(p.fields.begin(), p.fields.end(),
+                      [](const PendingOverride::Field& a, const PendingOverride::Field& b) { return *a.key < *b.key; });
+        NodePathScope scope(ctx.nodePath, *p.path);
+        const TypeInfo& type = p.component->GetType();
+        for (const PendingOverride::Field& f : p.fields) {
+            const FieldInfo* info = f.foundOn == &type ? f.info : type.FindField(*f.key);
+            if (!info) {
+                Log::Warning("Unknown field '" + *f.key + "' of " + type.shortName + " in " + ctx.file + " at '" +
+                             ctx.nodePath + "'");
+                continue;
+            }
+            ReadField(type, *info, *f.key, p.component, *f.value, ctx);
+        }
+    }
+}
+
+}  // namespace reader
+
+namespace {
 
 void ResolveWith(TemplateReadContext& ctx, const std::function<GameObject*(const std::string&)>& lookup) {
     for (auto& d : ctx.deferred) {
@@ -360,8 +396,12 @@ World& WorldFor(GameObject* parent) { return parent ? *parent->GetWorld() : Worl
 }  // namespace
 
 std::unique_ptr<GameObject> TemplateReader::Build(const nlohmann::json& node, World& world, TemplateReadContext& ctx) {
+    // The node starts its own path, as a template's root does.
+    const std::string outer = std::exchange(ctx.nodePath, std::string());
     Nesting nest;
-    return BuildNode(node, world, ctx, "", nest);
+    auto tree = reader::BuildNode(node, world, ctx, nest);
+    ctx.nodePath = outer;
+    return tree;
 }
 
 void TemplateReader::ResolveInTemplate(TemplateReadContext& ctx, GameObject* root) {
@@ -419,7 +459,7 @@ GameObject* InstantiateTemplate(const Template& original, GameObject* parent, co
     // The template itself opens the chain, so an instance of itself inside is a cycle.
     Nesting nest;
     nest.chain.push_back(original.Name());
-    auto tree = BuildNode(original.Json(), world, ctx, "", nest);
+    auto tree = reader::BuildTemplateRoot(original, world, ctx, nest);
     if (!tree) return nullptr;
     TemplateReader::ResolveInTemplate(ctx, tree.get());
     GameObject* obj = tree.get();
@@ -478,7 +518,7 @@ namespace {
 template <class T>
 T RootValue(const Template& original, const char* key, T fallback) {
     const Template* t = &original;
-    for (int depth = 0; t && depth <= kMaxInstanceDepth; ++depth) {
+    for (int depth = 0; t && depth <= reader::kMaxInstanceDepth; ++depth) {
         const nlohmann::json& node = t->Json();
         if (const auto it = node.find(key); it != node.end()) {
             TemplateReadContext ctx;

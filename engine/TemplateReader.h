@@ -30,6 +30,10 @@
 // field of the wrong kind or an unresolved reference is an error and keeps its default; an
 // unknown component type is an error and that component is skipped.
 //
+// A template asset is read once into a plan (its component types, fields and placements found),
+// and every later build walks the plan; a template whose reading reports anything is read from
+// its JSON each time instead, so every build reports the same.
+//
 // Instantiate is a deep clone that keeps names, active flags and local scale; references
 // between objects of the clone are remapped to the clones, references outside stay. Only
 // reflected fields are copied (see TypeRegistry.h).
@@ -51,8 +55,9 @@ class World;
 /// Builds object trees from template JSON.
 class TemplateReader {
 public:
-    /// Builds a detached tree from one node; no hooks run. References are queued in `ctx`.
-    /// nullptr when the node is an instance that cannot be made (logged).
+    /// Builds a detached tree from one node; no hooks run. References are queued in `ctx`, and
+    /// `node` must outlive their resolution (they read it then). nullptr when the node is an
+    /// instance that cannot be made (logged).
     static std::unique_ptr<GameObject> Build(const nlohmann::json& node, World& world, TemplateReadContext& ctx);
     /// Resolves the queued references against a template root.
     static void ResolveInTemplate(TemplateReadContext& ctx, GameObject* root);

@@ -52,7 +52,11 @@ const Template* FindTemplateForField(TemplateReadContext& ctx, const std::string
 
 /// Reads the fields of a registered type from a JSON object: unknown fields warn, faulty
 /// ones log an error and keep their default. `self` is the object (a Component* for components).
+/// The JSON outlives the context's queued references (they read it when they resolve).
 void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, TemplateReadContext& ctx);
+/// Reads one field of `type` already found under the name `key`, as ReadFields does.
+void ReadField(const TypeInfo& type, const FieldInfo& field, const std::string& key, void* self,
+               const nlohmann::json& value, TemplateReadContext& ctx);
 /// Copies every reflected field of `type` from `src` to `dst`.
 void CopyFields(const TypeInfo& type, const void* src, void* dst, const CloneMap& map);
 /// True when every reflected field of `type` in `clone` equals the one in `original` (see FieldInfo::equal).
@@ -80,131 +84,162 @@ std::string JsonKind(const nlohmann::json& j);
 
 /// Reads one value of type T.
 template <class T>
-bool ReadValue(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::string& error) {
+bool ReadValue(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::string& error);
+
+namespace detail {
+
+// bool, enums, integers, floating point and strings.
+template <class T>
+bool ReadScalar(const nlohmann::json& j, T& out, std::string& error) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return error = "expected a bool, got " + detail::JsonKind(j), false;
+        if (!j.is_boolean()) return error = "expected a bool, got " + JsonKind(j), false;
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         if (j.is_number_integer()) {
             out = static_cast<T>(j.get<long long>());
         } else if (j.is_string()) {
             const EnumInfo* info = EnumRegistry::Of<T>();
-            const auto v = info ? info->ValueOf(j.get<std::string>()) : std::nullopt;
-            if (!v) return error = "unknown enum name '" + j.get<std::string>() + "'", false;
+            const std::string& name = j.get_ref<const std::string&>();
+            const auto v = info ? info->ValueOf(name) : std::nullopt;
+            if (!v) return error = "unknown enum name '" + name + "'", false;
             out = static_cast<T>(*v);
         } else {
-            return error = "expected an enum name or number, got " + detail::JsonKind(j), false;
+            return error = "expected an enum name or number, got " + JsonKind(j), false;
         }
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) return error = "expected an integer, got " + detail::JsonKind(j), false;
+        if (!j.is_number_integer()) return error = "expected an integer, got " + JsonKind(j), false;
         out = static_cast<T>(j.get<long long>());
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) return error = "expected a number, got " + detail::JsonKind(j), false;
+        if (!j.is_number()) return error = "expected a number, got " + JsonKind(j), false;
         out = static_cast<T>(j.get<double>());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return error = "expected a string, got " + detail::JsonKind(j), false;
-        out = j.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Vec2>) {
-        float f[2] = {0, 0};
-        int n = 0;
-        if (!detail::ReadFloats(j, f, 2, 2, n, error)) return false;
-        out = Vec2(f[0], f[1]);
-    } else if constexpr (std::is_same_v<T, Vec3>) {
-        float f[3] = {0, 0, 0};
-        int n = 0;
-        if (!detail::ReadFloats(j, f, 3, 3, n, error)) return false;
-        out = Vec3(f[0], f[1], f[2]);
-    } else if constexpr (std::is_same_v<T, Vec4>) {
-        float f[4] = {0, 0, 0, 0};
-        int n = 0;
-        if (!detail::ReadFloats(j, f, 4, 4, n, error)) return false;
-        out = Vec4(f[0], f[1], f[2], f[3]);
-    } else if constexpr (std::is_same_v<T, Quat>) {
-        float f[4] = {0, 0, 0, 1};
-        int n = 0;
-        if (!detail::ReadFloats(j, f, 3, 4, n, error)) return false;
-        out = n == 3 ? Quat::Euler(f[0], f[1], f[2]) : Quat{f[0], f[1], f[2], f[3]}.Normalized();
-    } else if constexpr (std::is_same_v<T, Color>) {
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        if (!j.is_string()) return error = "expected a string, got " + JsonKind(j), false;
+        out = j.get_ref<const std::string&>();
+    }
+    return true;
+}
+
+// Vec2, Vec3, Vec4, Quat and Color.
+template <class T>
+bool ReadMath(const nlohmann::json& j, T& out, std::string& error) {
+    if constexpr (std::is_same_v<T, Color>) {
         if (j.is_string()) {
             auto c = Color::Parse(j.get<std::string>());
             if (!c) return error = "bad colour '" + j.get<std::string>() + "'", false;
             out = *c;
-        } else {
-            float f[4] = {0, 0, 0, 1};
-            int n = 0;
-            if (!detail::ReadFloats(j, f, 3, 4, n, error)) return false;
-            out = Color(f[0], f[1], f[2], f[3]);
+            return true;
         }
+    }
+    float f[4] = {0, 0, 0, 1};
+    int n = 0;
+    if constexpr (std::is_same_v<T, Vec2>) {
+        if (!ReadFloats(j, f, 2, 2, n, error)) return false;
+        out = Vec2(f[0], f[1]);
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        if (!ReadFloats(j, f, 3, 3, n, error)) return false;
+        out = Vec3(f[0], f[1], f[2]);
+    } else if constexpr (std::is_same_v<T, Vec4>) {
+        if (!ReadFloats(j, f, 4, 4, n, error)) return false;
+        out = Vec4(f[0], f[1], f[2], f[3]);
+    } else if constexpr (std::is_same_v<T, Quat>) {
+        if (!ReadFloats(j, f, 3, 4, n, error)) return false;
+        out = n == 3 ? Quat::Euler(f[0], f[1], f[2]) : Quat{f[0], f[1], f[2], f[3]}.Normalized();
+    } else {
+        static_assert(std::is_same_v<T, Color>);
+        if (!ReadFloats(j, f, 3, 4, n, error)) return false;
+        out = Color(f[0], f[1], f[2], f[3]);
+    }
+    return true;
+}
+
+bool ReadTemplateRef(const nlohmann::json& j, TemplateRef& out, TemplateReadContext& ctx, std::string& error);
+
+// The component a reference names on `obj`, or what GetComponent<Target> finds; null, logged,
+// when there is none.
+template <class Target>
+Target* ReferencedComponent(GameObject& obj, const nlohmann::json& ref, const std::string& file) {
+    const auto name = ref.find("component");
+    const bool named = name != ref.end() && name->is_string() && !name->get_ref<const std::string&>().empty();
+    Target* found = nullptr;
+    if (named) {
+        if (const TypeInfo* type = TypeRegistry::Find(name->get_ref<const std::string&>()))
+            found = dynamic_cast<Target*>(obj.GetComponentOfType(*type));
+    } else {
+        found = obj.GetComponent<Target>();
+    }
+    if (!found)
+        Log::Error("Unresolved component reference '" + ref["ref"].get<std::string>() + "' in " + file + ": no " +
+                   (named ? name->get<std::string>() : std::string("matching component")));
+    return found;
+}
+
+// {"ref": path(, "component": type)} or null. The JSON and the context outlive the queued
+// reference: both are read again when it resolves.
+template <class T>
+bool ReadHandle(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::string& error) {
+    using Target = typename IsHandle<T>::Target;
+    if (j.is_null()) {
+        out = T{};
+        return true;
+    }
+    const auto ref = j.is_object() ? j.find("ref") : j.end();
+    if (!j.is_object() || ref == j.end() || !ref->is_string())
+        return error = "expected {\"ref\": path}, got " + JsonKind(j), false;
+    T* slot = &out;
+    ctx.DeferReference(ref->get<std::string>(), [slot, json = &j, file = &ctx.file](GameObject* obj) {
+        if (!obj) return;
+        if constexpr (std::is_same_v<Target, GameObject>) {
+            *slot = T(obj);
+        } else if (Target* found = ReferencedComponent<Target>(*obj, *json, *file)) {
+            *slot = T(found);
+        }
+    });
+    return true;
+}
+
+template <class T>
+bool ReadList(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::string& error) {
+    using Item = typename IsVector<T>::Item;
+    if (!j.is_array()) return error = "expected a list, got " + JsonKind(j), false;
+    T items;
+    items.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        items.emplace_back();
+    }
+    // References inside items point at their slots: fill in place, never reallocate after.
+    out = std::move(items);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string itemError;
+        if (!ReadValue<Item>(j[i], out[i], ctx, itemError))
+            Log::Error("Item " + std::to_string(i) + " of a list in " + ctx.file + " at '" + ctx.nodePath +
+                       "': " + itemError);
+    }
+    return true;
+}
+
+}  // namespace detail
+
+template <class T>
+bool ReadValue(const nlohmann::json& j, T& out, TemplateReadContext& ctx, std::string& error) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        return detail::ReadScalar(j, out, error);
+    } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
+                         std::is_same_v<T, Quat> || std::is_same_v<T, Color>) {
+        return detail::ReadMath(j, out, error);
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
-        if (j.is_null()) {
-            out = TemplateRef{};
-            return true;
-        }
-        std::string name;
-        if (j.is_object() && j.contains("template") && j["template"].is_string())
-            name = j["template"].get<std::string>();
-        else if (j.is_string())
-            name = j.get<std::string>();
-        else
-            return error = "expected {\"template\": name}, got " + detail::JsonKind(j), false;
-        const Template* t = FindTemplateForField(ctx, name);
-        if (!t) return error = "template '" + name + "' not found", false;
-        out = TemplateRef{name, t};
+        return detail::ReadTemplateRef(j, out, ctx, error);
     } else if constexpr (IsHandle<T>::value) {
-        using Target = typename IsHandle<T>::Target;
-        if (j.is_null()) {
-            out = T{};
-            return true;
-        }
-        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-            return error = "expected {\"ref\": path}, got " + detail::JsonKind(j), false;
-        std::string componentName = j.contains("component") && j["component"].is_string()
-                                        ? j["component"].get<std::string>() : std::string();
-        T* slot = &out;
-        const std::string path = j["ref"].get<std::string>();
-        ctx.DeferReference(path, [slot, componentName, path, file = ctx.file](GameObject* obj) {
-            if (!obj) return;
-            if constexpr (std::is_same_v<Target, GameObject>) {
-                *slot = T(obj);
-            } else {
-                Target* found = nullptr;
-                if (!componentName.empty()) {
-                    if (const TypeInfo* type = TypeRegistry::Find(componentName))
-                        found = dynamic_cast<Target*>(obj->GetComponentOfType(*type));
-                } else {
-                    found = obj->GetComponent<Target>();
-                }
-                if (!found) {
-                    Log::Error("Unresolved component reference '" + path + "' in " + file + ": no " +
-                               (componentName.empty() ? std::string("matching component") : componentName));
-                    return;
-                }
-                *slot = T(found);
-            }
-        });
+        return detail::ReadHandle(j, out, ctx, error);
     } else if constexpr (IsVector<T>::value) {
-        using Item = typename IsVector<T>::Item;
-        if (!j.is_array()) return error = "expected a list, got " + detail::JsonKind(j), false;
-        T items;
-        items.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            items.emplace_back();
-        }
-        // References inside items point at their slots: fill in place, never reallocate after.
-        out = std::move(items);
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            std::string itemError;
-            if (!ReadValue<Item>(j[i], out[i], ctx, itemError))
-                Log::Error("Item " + std::to_string(i) + " of a list in " + ctx.file + " at '" + ctx.nodePath +
-                           "': " + itemError);
-        }
+        return detail::ReadList(j, out, ctx, error);
     } else if constexpr (IsRecord<T>) {
         if (!j.is_object()) return error = "expected an object, got " + detail::JsonKind(j), false;
         ReadFields(T::StaticType(), &out, j, ctx);
+        return true;
     } else {
         static_assert(sizeof(T) == 0, "field type not supported by the template reader");
     }
-    return true;
 }
 
 /// Copies one value, remapping references into a clone.

@@ -91,6 +91,13 @@ const Template* FindTemplateForField(TemplateReadContext& ctx, const std::string
     return ctx.resources->Load<Template>(name);
 }
 
+void ReadField(const TypeInfo& type, const FieldInfo& field, const std::string& key, void* self,
+               const nlohmann::json& value, TemplateReadContext& ctx) {
+    std::string error;
+    if (!field.read(self, value, ctx, error))
+        Log::Error("Field '" + key + "' of " + type.shortName + " in " + ctx.file + " at '" + ctx.nodePath + "': " + error);
+}
+
 void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, TemplateReadContext& ctx) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const FieldInfo* field = type.FindField(it.key());
@@ -99,10 +106,7 @@ void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, 
                          ctx.nodePath + "'");
             continue;
         }
-        std::string error;
-        if (!field->read(self, it.value(), ctx, error))
-            Log::Error("Field '" + it.key() + "' of " + type.shortName + " in " + ctx.file + " at '" + ctx.nodePath +
-                       "': " + error);
+        ReadField(type, *field, it.key(), self, it.value(), ctx);
     }
 }
 
@@ -119,6 +123,24 @@ bool EqualFields(const TypeInfo& type, const void* original, const void* clone, 
 }
 
 namespace detail {
+
+bool ReadTemplateRef(const nlohmann::json& j, TemplateRef& out, TemplateReadContext& ctx, std::string& error) {
+    if (j.is_null()) {
+        out = TemplateRef{};
+        return true;
+    }
+    std::string name;
+    if (j.is_object() && j.contains("template") && j["template"].is_string())
+        name = j["template"].get<std::string>();
+    else if (j.is_string())
+        name = j.get<std::string>();
+    else
+        return error = "expected {\"template\": name}, got " + JsonKind(j), false;
+    const Template* t = FindTemplateForField(ctx, name);
+    if (!t) return error = "template '" + name + "' not found", false;
+    out = TemplateRef{name, t};
+    return true;
+}
 
 std::string JsonKind(const nlohmann::json& j) {
     switch (j.type()) {

@@ -10,6 +10,7 @@
 #include "engine/TemplateReader.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
+#include "engine/testing/CloneEqual.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/EngineFixture.h"
 
@@ -218,6 +219,99 @@ TEST_F(TemplateInstances, InstancesNestSixteenDeepAndNoDeeper) {
     GameObject* direct = Instantiate(*Load("Deep/T0"));
     EXPECT_EQ(depth(direct), 16);
     EXPECT_EQ(log_.Count(LogLevel::Error), 1) << log_.Dump();
+}
+
+// Placement and tree shape of two builds, side by side (ExpectCloneEqual leaves placement out).
+void ExpectSamePlacement(const GameObject& a, const GameObject& b) {
+    const Transform* ta = a.GetTransform();
+    const Transform* tb = b.GetTransform();
+    EXPECT_EQ(ta->GetLocalPosition(), tb->GetLocalPosition()) << a.GetName();
+    EXPECT_EQ(ta->GetLocalScale(), tb->GetLocalScale()) << a.GetName();
+    EXPECT_EQ(ta->GetLocalRotation().x, tb->GetLocalRotation().x) << a.GetName();
+    EXPECT_EQ(ta->GetLocalRotation().w, tb->GetLocalRotation().w) << a.GetName();
+    ASSERT_EQ(a.ChildCount(), b.ChildCount()) << a.GetName();
+    for (std::size_t i = 0; i < a.ChildCount(); ++i) ExpectSamePlacement(*a.GetChild(i), *b.GetChild(i));
+}
+
+std::vector<std::string> Lines(const LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const LogEntry& e : log.Entries())
+        if (e.level >= LogLevel::Warning) lines.push_back(e.text);
+    return lines;
+}
+
+// A template is read once into types and fields and built from that; every build must give
+// what reading its JSON gives, and report what reading its JSON reports.
+TEST_F(TemplateInstances, EveryBuildGivesAndReportsWhatItsJsonDoes) {
+    WriteResource("Parts/Tagged.prefab.json", R"({"name": "Tagged", "tag": "Player", "layer": "UI", "active": false,
+      "rotation": [0, 0, 0.6, 0.8], "children": [{"name": "Deep", "layer": 5, "rotation": [10, 20, 30]}]})");
+    struct Case {
+        const char* name;
+        const char* json;
+        int reports;  // warnings and errors of one build
+    };
+    const std::vector<Case> cases = {
+        {"plain tree", R"({"name": "Root", "tag": "Finish", "layer": "UI", "position": [1, 2, 3], "scale": {"x": 2, "y": 3, "z": 4},
+          "components": [
+            {"type": "Plate", "enabled": false, "fields": {"text": "t", "size": 4, "target": {"ref": "A/B"}, "links": [{"ref": ""}, null, {"ref": "A"}]}},
+            {"type": "Transform"}, {"type": "Widget", "fields": {"width": 12}}],
+          "children": [{"name": "A", "active": false, "children": [{"name": "B", "rotation": [0, 90, 0]}]}, {}]})",
+         0},
+        {"instances with overrides", R"({"name": "Holder", "children": [
+            {"template": "UI/Dialog", "name": "Confirm", "active": false, "position": [0, 1, 0],
+             "overrides": [
+               {"path": "Body/Ok", "component": "Plate", "fields": {"size": 5, "text": "first"}},
+               {"path": "", "component": "Plate", "fields": {"target": {"ref": "Confirm/Body/Cancel/Extra"}}},
+               {"path": "Body/Ok", "component": "tests.instance.Plate", "fields": {"text": "later", "links": [{"ref": "Confirm/Body"}]}},
+               {"path": "Body/Cancel/Icon", "active": true}],
+             "components": [{"type": "Widget", "fields": {"height": 3}}],
+             "children": [{"name": "More", "components": [{"type": "Plate", "fields": {"target": {"ref": ""}}}]}]},
+            {"template": "Parts/Tagged"}, {"template": "Parts/Button", "scale": [3, 3, 3]}]})",
+         0},
+        {"faults a build finds", R"({"name": "Holder", "children": [
+            {"template": "Parts/Button", "overrides": [
+              {"path": "Nowhere", "active": false}, {"path": "Icon", "component": "Plate", "fields": {"size": 2}},
+              {"path": "Caption", "component": "Plate", "fields": {"target": {"ref": "Missing"}, "size": "big"}}]},
+            {"template": "Parts/Absent"}, {"name": "Odd", "layer": "NoSuchLayer"}]})",
+         6},
+        {"faults in the document", R"({"name": "Holder", "colour": "red", "children": [
+            {"name": "A", "components": [{"type": "Plate", "fields": {"size": 1, "shade": 2}}, {"type": "NoSuchType"}]},
+            {"template": "Parts/Button", "extra": 1, "overrides": [{"path": "Caption", "component": "Plate", "fields": {"hue": 1}}]}]})",
+         5},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) WriteResource("Cases/C" + std::to_string(i) + ".prefab.json", cases[i].json);
+    MakeEngine();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const Template* t = Load(("Cases/C" + std::to_string(i)).c_str());
+        ASSERT_NE(t, nullptr);
+        log_.Clear();
+        GameObject* built = Instantiate(*t);
+        const std::vector<std::string> builtLines = Lines(log_);
+        log_.Clear();
+        GameObject* again = Instantiate(*t);
+        EXPECT_EQ(Lines(log_), builtLines) << "a second build reports the same";
+        log_.Clear();
+
+        TemplateReadContext ctx;
+        ctx.file = t->Path();
+        ctx.resources = &Eng().GetResources();
+        auto tree = TemplateReader::Build(t->Json(), World(), ctx);
+        ASSERT_NE(tree, nullptr);
+        TemplateReader::ResolveInTemplate(ctx, tree.get());
+        GameObject* fromJson = World().Attach(std::move(tree), nullptr);
+        EXPECT_EQ(Lines(log_), builtLines) << "reading the JSON reports the same";
+        EXPECT_EQ(static_cast<int>(builtLines.size()), c.reports) << log_.Dump();
+
+        ASSERT_NE(built, nullptr);
+        ASSERT_NE(again, nullptr);
+        testing::ExpectCloneEqual(*fromJson, *built);
+        testing::ExpectCloneEqual(*fromJson, *again);
+        ExpectSamePlacement(*fromJson, *built);
+        for (GameObject* o : {built, again, fromJson}) World().Destroy(o);
+        Step();
+    }
 }
 
 TEST_F(TemplateInstances, RootPlacementIsReadWithoutBuilding) {

@@ -17,6 +17,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/OskelAppUtil.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponPartLevelDialog.h"
 #include "src/shop/WeaponQuality.h"
 #include "src/shop/WeaponStarMaterial.h"
@@ -31,8 +32,6 @@ LS_REGISTER_COMPONENT(PanelGunStatus, "shop.PanelGunStatus") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 

@@ -16,6 +16,7 @@
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/SmartPosterItem.h"
 #include "src/shop/PackGridItem.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -27,7 +28,6 @@ LS_REGISTER_COMPONENT(ShopPack, "shop.ShopPack") {
 
 namespace {
 
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 const std::string kStarterPay = data::PayData::PayID10_Newbie_Y10;

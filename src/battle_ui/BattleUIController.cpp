@@ -38,6 +38,7 @@
 #include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
 #include "src/data/EnemySkinData.h"
+#include "src/data/PropData.h"
 #include "src/data/LevelData.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/frontend/ExitDialog.h"
@@ -58,7 +59,7 @@ engine::Handle<BattleUIController> BattleUIController::m_BattleUIController;
 namespace {
 
 constexpr const char* kEntryScene = "Scene_Entry";
-constexpr const char* kHotDiamondId = "99999996";
+constexpr const char* kHotDiamondId = data::PropData::PropIDHotDiamond;
 constexpr int kHotDiamondAmount = 10;
 
 void SetRootActive(const engine::Handle<engine::GameObject>& root, bool active) {

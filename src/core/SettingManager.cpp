@@ -62,88 +62,69 @@ void SettingManager::GetAllSettingNames(std::vector<std::string>* results) {
     if (ISettingHelper* helper = Helper()) helper->GetAllSettingNames(results);
 }
 
-bool SettingManager::HasSetting(std::string_view name) {
+ISettingHelper* SettingManager::NamedHelper(std::string_view name) const {
     CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper && helper->HasSetting(name);
+    return Helper();
 }
 
-bool SettingManager::RemoveSetting(std::string_view name) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper && helper->RemoveSetting(name);
+template <class T>
+T SettingManager::Read(std::string_view name, T (ISettingHelper::*get)(std::string_view)) const {
+    ISettingHelper* helper = NamedHelper(name);
+    return helper ? (helper->*get)(name) : T();
 }
+
+template <class T>
+T SettingManager::ReadOr(std::string_view name, T (ISettingHelper::*get)(std::string_view, T), T fallback) const {
+    ISettingHelper* helper = NamedHelper(name);
+    if (!helper) return fallback;
+    return (helper->*get)(name, std::move(fallback));
+}
+
+template <class T>
+void SettingManager::Write(std::string_view name, void (ISettingHelper::*set)(std::string_view, T), T value) const {
+    if (ISettingHelper* helper = NamedHelper(name)) (helper->*set)(name, std::move(value));
+}
+
+bool SettingManager::HasSetting(std::string_view name) { return Read(name, &ISettingHelper::HasSetting); }
+
+bool SettingManager::RemoveSetting(std::string_view name) { return Read(name, &ISettingHelper::RemoveSetting); }
 
 void SettingManager::RemoveAllSettings() {
     if (ISettingHelper* helper = Helper()) helper->RemoveAllSettings();
 }
 
-bool SettingManager::GetBool(std::string_view name) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper && helper->GetBool(name);
-}
+bool SettingManager::GetBool(std::string_view name) { return Read(name, &ISettingHelper::GetBool); }
 
 bool SettingManager::GetBool(std::string_view name, bool defaultValue) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetBool(name, defaultValue) : defaultValue;
+    return ReadOr(name, &ISettingHelper::GetBool, defaultValue);
 }
 
-void SettingManager::SetBool(std::string_view name, bool value) {
-    CheckName(name);
-    if (ISettingHelper* helper = Helper()) helper->SetBool(name, value);
-}
+void SettingManager::SetBool(std::string_view name, bool value) { Write(name, &ISettingHelper::SetBool, value); }
 
-int SettingManager::GetInt(std::string_view name) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetInt(name) : 0;
-}
+int SettingManager::GetInt(std::string_view name) { return Read(name, &ISettingHelper::GetInt); }
 
 int SettingManager::GetInt(std::string_view name, int defaultValue) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetInt(name, defaultValue) : defaultValue;
+    return ReadOr(name, &ISettingHelper::GetInt, defaultValue);
 }
 
-void SettingManager::SetInt(std::string_view name, int value) {
-    CheckName(name);
-    if (ISettingHelper* helper = Helper()) helper->SetInt(name, value);
-}
+void SettingManager::SetInt(std::string_view name, int value) { Write(name, &ISettingHelper::SetInt, value); }
 
-float SettingManager::GetFloat(std::string_view name) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetFloat(name) : 0.0f;
-}
+float SettingManager::GetFloat(std::string_view name) { return Read(name, &ISettingHelper::GetFloat); }
 
 float SettingManager::GetFloat(std::string_view name, float defaultValue) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetFloat(name, defaultValue) : defaultValue;
+    return ReadOr(name, &ISettingHelper::GetFloat, defaultValue);
 }
 
-void SettingManager::SetFloat(std::string_view name, float value) {
-    CheckName(name);
-    if (ISettingHelper* helper = Helper()) helper->SetFloat(name, value);
-}
+void SettingManager::SetFloat(std::string_view name, float value) { Write(name, &ISettingHelper::SetFloat, value); }
 
-std::string SettingManager::GetString(std::string_view name) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetString(name) : std::string();
-}
+std::string SettingManager::GetString(std::string_view name) { return Read(name, &ISettingHelper::GetString); }
 
 std::string SettingManager::GetString(std::string_view name, std::string defaultValue) {
-    CheckName(name);
-    ISettingHelper* helper = Helper();
-    return helper ? helper->GetString(name, std::move(defaultValue)) : defaultValue;
+    return ReadOr(name, &ISettingHelper::GetString, std::move(defaultValue));
 }
 
 void SettingManager::SetString(std::string_view name, std::string value) {
-    CheckName(name);
-    if (ISettingHelper* helper = Helper()) helper->SetString(name, std::move(value));
+    Write(name, &ISettingHelper::SetString, std::move(value));
 }
 
 std::any SettingManager::GetObject(const SettingObjectType* type, std::string_view name) {

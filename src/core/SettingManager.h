@@ -70,6 +70,15 @@ public:
 
 private:
     ISettingHelper* Helper() const;
+    // Every named operation: the name is checked, then the storage asked; without storage the
+    // answer is the neutral value, or `fallback`.
+    ISettingHelper* NamedHelper(std::string_view name) const;
+    template <class T>
+    T Read(std::string_view name, T (ISettingHelper::*get)(std::string_view)) const;
+    template <class T>
+    T ReadOr(std::string_view name, T (ISettingHelper::*get)(std::string_view, T), T fallback) const;
+    template <class T>
+    void Write(std::string_view name, void (ISettingHelper::*set)(std::string_view, T), T value) const;
 
     ISettingHelper* m_SettingHelper = nullptr;
     // Set when the storage is an engine object, whose destruction must not leave a dangling call.

@@ -5,7 +5,7 @@
 
 #include "engine/Text.h"
 #include "src/core/FacadeHooks.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 
 namespace data {
 
@@ -19,8 +19,6 @@ constexpr std::array<const char*, 17> kTargetKeys = {
     "TIP_PASS_KILL_MSG1_12",  "TIP_PASS_KILL_MSG1_13", "TIP_PASS_KILL_MSG1_14", "TIP_PASS_KILL_MSG1_15",
     "TIP_PASS_KILL_MSG1_16",
 };
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 }  // namespace
 
@@ -51,13 +49,14 @@ std::string CondStar::ToString() const {
         case CondStarType::ComboKill: killKey = "TIP_PASS_KILL_MSG_COND2"; break;
         case CondStarType::NormalKill: killKey = "TIP_PASS_KILL_MSG_COND1"; break;
         case CondStarType::HeadKill: killKey = "TIP_PASS_KILL_MSG_COND3"; break;
-        case CondStarType::Timer: return engine::Format(Text("TIP_PASS_KILL_MSG2"), timeCount);
-        case CondStarType::HpPercent: return engine::Format(Text("TIP_PASS_KILL_MSG3"), hpPercentCount);
+        case CondStarType::Timer: return engine::Format(core::Localize("TIP_PASS_KILL_MSG2"), timeCount);
+        case CondStarType::HpPercent: return engine::Format(core::Localize("TIP_PASS_KILL_MSG3"), hpPercentCount);
         case CondStarType::PropUse:
-            return engine::Format(Text("TIP_PASS_KILL_MSG4"), propCount, core::FacadeHooks::GetItemName(propID));
+            return engine::Format(core::Localize("TIP_PASS_KILL_MSG4"),
+                    propCount, core::FacadeHooks::GetItemName(propID));
         default: return {};
     }
-    return FormatProgress(KilledCount, killCount, Text(killKey) + GetKillTargetText(isKillSpecial, killType));
+    return FormatProgress(KilledCount, killCount, core::Localize(killKey) + GetKillTargetText(isKillSpecial, killType));
 }
 
 std::string CondStar::FormatProgress(int done, int target, const std::string& format) {
@@ -66,11 +65,11 @@ std::string CondStar::FormatProgress(int done, int target, const std::string& fo
 }
 
 std::string CondStar::GetKillTargetText(bool isSpecial, data::RoleType type) {
-    if (!isSpecial) return Text("TIP_PASS_KILL_MSG1_1");
+    if (!isSpecial) return core::Localize("TIP_PASS_KILL_MSG1_1");
     const int index = static_cast<int>(type);
     if (index < 0 || index >= static_cast<int>(kTargetKeys.size())) return {};
     const char* key = kTargetKeys[static_cast<std::size_t>(index)];
-    return *key == '\0' ? std::string() : Text(key);
+    return *key == '\0' ? std::string() : core::Localize(key);
 }
 
 }  // namespace data

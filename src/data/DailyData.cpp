@@ -5,18 +5,28 @@
 
 #include "engine/Text.h"
 #include "src/core/Localize.h"
+#include "src/data/Fields.h"
 #include "src/data/TableRow.h"
 
 namespace data {
 
-void DailyData::SetData(const nlohmann::json& row) {
-    dataKey.Week = GetInt(row, "Week");
-    dataKey.Day = GetInt(row, "Day");
-    RewardType = GetText(row, "RewardType");
-    Amount = GetInt(row, "Amount");
-    Vip = GetInt(row, "Vip");
-    Double = GetInt(row, "Double");
-}
+namespace {
+
+using R = DailyData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"Week", [](R& r) -> int& { return r.dataKey.Week; }},
+    {"Day", [](R& r) -> int& { return r.dataKey.Day; }},
+    {"RewardType", &R::RewardType},
+    {"Amount", &R::Amount},
+    {"Vip", &R::Vip},
+    {"Double", &R::Double},
+};
+
+}  // namespace
+
+void DailyData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 int DailyData::GrantAmount(int vipLevel) const {
     if (vipLevel < Vip) return Amount;

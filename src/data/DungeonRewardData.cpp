@@ -8,6 +8,7 @@
 #include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
 #include "src/data/RandomBoxData.h"
+#include "src/data/Fields.h"
 #include "src/data/TableRow.h"
 
 namespace data {
@@ -29,25 +30,30 @@ void ResolveItem(std::string& item, int& amount) {
     amount = ScaledAmount(amount, factor);
 }
 
+using R = DungeonRewardData;
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"ID", [](R& r) -> std::string& { return r.dataKey.ID; }},
+    {"Round", [](R& r) -> int& { return r.dataKey.Round; }},
+    {"Name", &R::mName},
+    {"AItem1", &R::AItem1},
+    {"AItem1Amount", &R::AItem1Amount},
+    {"AItem2", &R::AItem2},
+    {"AItem2Amount", &R::AItem2Amount},
+    {"AItem3", &R::AItem3},
+    {"AItem3Amount", &R::AItem3Amount},
+    {"BItem1", &R::BItem1},
+    {"BItem1Amount", &R::BItem1Amount},
+    {"BItem2", &R::BItem2},
+    {"BItem2Amount", &R::BItem2Amount},
+    {"BItem3", &R::BItem3},
+    {"BItem3Amount", &R::BItem3Amount},
+};
+
 }  // namespace
 
-void DungeonRewardData::SetData(const nlohmann::json& row) {
-    dataKey.ID = GetText(row, "ID");
-    dataKey.Round = GetInt(row, "Round");
-    mName = GetText(row, "Name");
-    AItem1 = GetText(row, "AItem1");
-    AItem1Amount = GetInt(row, "AItem1Amount");
-    AItem2 = GetText(row, "AItem2");
-    AItem2Amount = GetInt(row, "AItem2Amount");
-    AItem3 = GetText(row, "AItem3");
-    AItem3Amount = GetInt(row, "AItem3Amount");
-    BItem1 = GetText(row, "BItem1");
-    BItem1Amount = GetInt(row, "BItem1Amount");
-    BItem2 = GetText(row, "BItem2");
-    BItem2Amount = GetInt(row, "BItem2Amount");
-    BItem3 = GetText(row, "BItem3");
-    BItem3Amount = GetInt(row, "BItem3Amount");
-}
+void DungeonRewardData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 std::string DungeonRewardData::Name() const { return core::Localize(mName); }
 

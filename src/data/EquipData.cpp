@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "src/core/FacadeHooks.h"
 #include "src/core/Localize.h"
+#include "src/data/Fields.h"
 #include "src/data/PropData.h"
 #include "src/data/TableRow.h"
 #include "src/data/ValueMath.h"
@@ -20,25 +20,34 @@ constexpr const char* kCategories[] = {EquipData::EquipCategory1, EquipData::Equ
 
 int HeldOf(const EquipData::HeldAmount& held, const std::string& id) { return held ? held(id) : 0; }
 
+using R = EquipData;
+
+// The row's name column is a text key; the text form shows its text.
+const Field<R>::Custom kName{[](R& r, const nlohmann::json& row, const char* key) { r.DBName = GetText(row, key); },
+                             [](const R& r) { return r.Name(); }};
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Name", kName},
+    {"Sprite", &R::Sprite},
+    {"P0Power", &R::P0Power},
+    {"P1Attack", &R::P1Attack},
+    {"P2Critical", &R::P2Critical},
+    {"P3Def", &R::P3Def},
+    {"P4Hp", &R::P4Hp},
+    {"P5Reload", &R::P5Reload},
+    {"P0PowerGrowth", &R::P0PowerGrowth},
+    {"P1AttackGrowth", &R::P1AttackGrowth},
+    {"P2CriticalGrowth", &R::P2CriticalGrowth},
+    {"P3DefGrowth", &R::P3DefGrowth},
+    {"P4HpGrowth", &R::P4HpGrowth},
+    {"P5ReloadGrowth", &R::P5ReloadGrowth},
+};
+
 }  // namespace
 
-void EquipData::SetData(const nlohmann::json& row) {
-    ID = GetText(row, "ID");
-    DBName = GetText(row, "Name");
-    Sprite = GetText(row, "Sprite");
-    P0Power = GetFloat(row, "P0Power");
-    P1Attack = GetFloat(row, "P1Attack");
-    P2Critical = GetFloat(row, "P2Critical");
-    P3Def = GetInt(row, "P3Def");
-    P4Hp = GetInt(row, "P4Hp");
-    P5Reload = GetFloat(row, "P5Reload");
-    P0PowerGrowth = GetFloat(row, "P0PowerGrowth");
-    P1AttackGrowth = GetFloat(row, "P1AttackGrowth");
-    P2CriticalGrowth = GetFloat(row, "P2CriticalGrowth");
-    P3DefGrowth = GetFloat(row, "P3DefGrowth");
-    P4HpGrowth = GetFloat(row, "P4HpGrowth");
-    P5ReloadGrowth = GetFloat(row, "P5ReloadGrowth");
-}
+void EquipData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 float EquipData::GetP0Power(int level) const { return P0Power + P0PowerGrowth * static_cast<float>(level); }
 
@@ -77,14 +86,7 @@ void EquipData::AddEnhance(const EquipData& other) {
 
 std::string EquipData::Name() const { return core::Localize(DBName); }
 
-std::string EquipData::ToString() const {
-    return engine::Format(
-        "ID={0} Name={1} Sprite={2} P0Power={3} P1Attack={4} P2Critical={5} P3Def={6} P4Hp={7} P5Reload={8} "
-        "P0PowerGrowth={9} P1AttackGrowth={10} P2CriticalGrowth={11} P3DefGrowth={12} P4HpGrowth={13} "
-        "P5ReloadGrowth={14}",
-        ID, Name(), Sprite, P0Power, P1Attack, P2Critical, P3Def, P4Hp, P5Reload, P0PowerGrowth, P1AttackGrowth,
-        P2CriticalGrowth, P3DefGrowth, P4HpGrowth, P5ReloadGrowth);
-}
+std::string EquipData::ToString() const { return RowFields::Text(*this, kFields); }
 
 EquipData EquipData::SumEquipment(const std::function<int(const std::string& category)>& levelOf) {
     EquipData sum;

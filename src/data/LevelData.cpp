@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "src/data/CondPass.h"
 #include "src/data/CondStar.h"
+#include "src/data/Fields.h"
 #include "src/core/Localize.h"
 #include "src/data/SplitText.h"
 #include "src/data/TableRow.h"
@@ -41,69 +42,85 @@ std::shared_ptr<RewardData> MakeReward(const std::string& id, int amount) {
     return reward;
 }
 
+using R = LevelData;
+
+const Field<R>::Custom kStageType{
+    [](R& r, const nlohmann::json& row, const char* key) { r.StageType = static_cast<R::EnemyType>(GetInt(row, key)); },
+    [](const R& r) { return engine::Format("{0}", r.StageType); }};
+
+// The columns in the order the row lists them: first those the text form shows, then the drops,
+// the object hit points and the trial weapon.
+const Field<R> kShownFields[] = {
+    {"ID", &R::ID},
+    {"Mode", &R::Mode},
+    {"HardLevel", &R::HardLevel},
+    {"Chapter", &R::Chapter},
+    {"Level", &R::Level},
+    {"Name", &R::mName},
+    {"ChapterPrefab", &R::ChapterPrefab},
+    {"LevelPrefab", &R::LevelPrefab},
+    {"RecommandPower", &R::RecommandPower},
+    {"StageType", kStageType},
+    {"UnlockCondition1", &R::UnlockCondition1},
+    {"UnlockCondition1Ar", &R::UnlockCondition1Ar},
+    {"UnlockCondition2", &R::UnlockCondition2},
+    {"UnlockCondition2Ar", &R::UnlockCondition2Ar},
+    {"UnlockCondition3", &R::UnlockCondition3},
+    {"UnlockCondition3Ar", &R::UnlockCondition3Ar},
+    {"StarCondition1", &R::StarCondition1},
+    {"StarCondition1Ar1", &R::StarCondition1Ar1},
+    {"StarCondition1Ar2", &R::StarCondition1Ar2},
+    {"StarCondition2", &R::StarCondition2},
+    {"StarCondition2Ar1", &R::StarCondition2Ar1},
+    {"StarCondition2Ar2", &R::StarCondition2Ar2},
+    {"StarCondition3", &R::StarCondition3},
+    {"StarCondition3Ar1", &R::StarCondition3Ar1},
+    {"StarCondition3Ar2", &R::StarCondition3Ar2},
+    {"Time", &R::Time},
+    {"Sprite", &R::Sprite},
+    {"Dsc", &R::mDsc},
+    {"RakeCount", &R::RakeCount},
+    {"RakeCost", &R::RakeCost},
+    {"RakeEnergy", &R::RakeEnergy},
+    {"Energy", &R::Energy},
+    {"Exp", &R::Exp},
+    {"Coin", &R::Coin},
+};
+
+const Field<R> kMoreFields[] = {
+    {"MustDrop1", &R::MustDrop1},
+    {"MustDropSum1", &R::MustDropSum1},
+    {"RandomDrop1", &R::RandomDrop1},
+    {"RandomDropSum1", &R::RandomDropSum1},
+    {"RandomDropMaxSpecies1", &R::RandomDropMaxSpecies1},
+    {"RandomDropStar1", &R::RandomDropStar1},
+    {"MustDrop2", &R::MustDrop2},
+    {"MustDropSum2", &R::MustDropSum2},
+    {"RandomDrop2", &R::RandomDrop2},
+    {"RandomDropSum2", &R::RandomDropSum2},
+    {"RandomDropMaxSpecies2", &R::RandomDropMaxSpecies2},
+    {"RandomDropStar2", &R::RandomDropStar2},
+    {"MustDrop3", &R::MustDrop3},
+    {"MustDropSum3", &R::MustDropSum3},
+    {"HpOilDrum", &R::HpOilDrum},
+    {"HpRoadBlock", &R::HpRoadBlock},
+    {"ExplodeOilDrum", &R::ExplodeOilDrum},
+    {"EnemyExplodeGrenade", &R::EnemyExplodeGrenade},
+    {"PlayerExplodeGrenade", &R::PlayerExplodeGrenade},
+    {"EnemyExplodeRpg", &R::EnemyExplodeRpg},
+    {"PlayerExplodeRpg", &R::PlayerExplodeRpg},
+    {"TryWeaponID", &R::TryWeaponID},
+    {"TryWeaponLevel", &R::TryWeaponLevel},
+    {"TryWeaponAfterCombo", &R::TryWeaponAfterCombo},
+    {"TryWeaponLastSec", &R::TryWeaponLastSec},
+    {"AnimControl", &R::AnimControl},
+};
+
 }  // namespace
 
 void LevelData::SetData(const nlohmann::json& row) {
-    ID = GetText(row, "ID");
-    Mode = GetInt(row, "Mode");
-    HardLevel = GetInt(row, "HardLevel");
-    Chapter = GetInt(row, "Chapter");
-    Level = GetInt(row, "Level");
-    mName = GetText(row, "Name");
-    ChapterPrefab = GetText(row, "ChapterPrefab");
-    LevelPrefab = GetText(row, "LevelPrefab");
-    RecommandPower = GetInt(row, "RecommandPower");
-    StageType = static_cast<EnemyType>(GetInt(row, "StageType"));
-    UnlockCondition1 = GetInt(row, "UnlockCondition1");
-    UnlockCondition1Ar = GetInt(row, "UnlockCondition1Ar");
-    UnlockCondition2 = GetInt(row, "UnlockCondition2");
-    UnlockCondition2Ar = GetInt(row, "UnlockCondition2Ar");
-    UnlockCondition3 = GetInt(row, "UnlockCondition3");
-    UnlockCondition3Ar = GetInt(row, "UnlockCondition3Ar");
-    StarCondition1 = GetInt(row, "StarCondition1");
-    StarCondition1Ar1 = GetInt(row, "StarCondition1Ar1");
-    StarCondition1Ar2 = GetInt(row, "StarCondition1Ar2");
-    StarCondition2 = GetInt(row, "StarCondition2");
-    StarCondition2Ar1 = GetInt(row, "StarCondition2Ar1");
-    StarCondition2Ar2 = GetInt(row, "StarCondition2Ar2");
-    StarCondition3 = GetInt(row, "StarCondition3");
-    StarCondition3Ar1 = GetInt(row, "StarCondition3Ar1");
-    StarCondition3Ar2 = GetInt(row, "StarCondition3Ar2");
-    Time = GetFloat(row, "Time");
-    Sprite = GetText(row, "Sprite");
-    mDsc = GetText(row, "Dsc");
-    RakeCount = GetInt(row, "RakeCount");
-    RakeCost = GetInt(row, "RakeCost");
-    RakeEnergy = GetInt(row, "RakeEnergy");
-    Energy = GetInt(row, "Energy");
-    Exp = GetInt(row, "Exp");
-    Coin = GetInt(row, "Coin");
-    MustDrop1 = GetText(row, "MustDrop1");
-    MustDropSum1 = GetInt(row, "MustDropSum1");
-    RandomDrop1 = GetText(row, "RandomDrop1");
-    RandomDropSum1 = GetInt(row, "RandomDropSum1");
-    RandomDropMaxSpecies1 = GetInt(row, "RandomDropMaxSpecies1");
-    RandomDropStar1 = GetInt(row, "RandomDropStar1");
-    MustDrop2 = GetText(row, "MustDrop2");
-    MustDropSum2 = GetInt(row, "MustDropSum2");
-    RandomDrop2 = GetText(row, "RandomDrop2");
-    RandomDropSum2 = GetInt(row, "RandomDropSum2");
-    RandomDropMaxSpecies2 = GetInt(row, "RandomDropMaxSpecies2");
-    RandomDropStar2 = GetInt(row, "RandomDropStar2");
-    MustDrop3 = GetText(row, "MustDrop3");
-    MustDropSum3 = GetInt(row, "MustDropSum3");
-    HpOilDrum = GetInt(row, "HpOilDrum");
-    HpRoadBlock = GetInt(row, "HpRoadBlock");
-    ExplodeOilDrum = GetInt(row, "ExplodeOilDrum");
-    EnemyExplodeGrenade = GetInt(row, "EnemyExplodeGrenade");
-    PlayerExplodeGrenade = GetInt(row, "PlayerExplodeGrenade");
-    EnemyExplodeRpg = GetInt(row, "EnemyExplodeRpg");
-    PlayerExplodeRpg = GetInt(row, "PlayerExplodeRpg");
-    TryWeaponID = GetText(row, "TryWeaponID");
-    TryWeaponLevel = GetInt(row, "TryWeaponLevel");
-    TryWeaponAfterCombo = GetInt(row, "TryWeaponAfterCombo");
-    TryWeaponLastSec = GetInt(row, "TryWeaponLastSec");
-    AnimControl = GetInt(row, "AnimControl");
+    RowFields::Read(*this, kShownFields, row);
+    RowFields::Read(*this, kMoreFields, row);
 }
 
 std::string LevelData::GetName() const { return core::Localize(mName); }
@@ -225,19 +242,6 @@ void LevelData::AddRandomDrops(RewardList& list, int sum, int drawCount, const s
     list.insert(list.end(), draws.begin(), draws.end());
 }
 
-std::string LevelData::ToString() const {
-    return engine::Format(
-        "ID={0} Mode={1} HardLevel={2} Chapter={3} Level={4} Name={5} ChapterPrefab={6} LevelPrefab={7} "
-        "RecommandPower={8} StageType={9} UnlockCondition1={10} UnlockCondition1Ar={11} UnlockCondition2={12} "
-        "UnlockCondition2Ar={13} UnlockCondition3={14} UnlockCondition3Ar={15} StarCondition1={16} "
-        "StarCondition1Ar1={17} StarCondition1Ar2={18} StarCondition2={19} StarCondition2Ar1={20} "
-        "StarCondition2Ar2={21} StarCondition3={22} StarCondition3Ar1={23} StarCondition3Ar2={24} Time={25} "
-        "Sprite={26} Dsc={27} RakeCount={28} RakeCost={29} RakeEnergy={30} Energy={31} Exp={32} Coin={33}",
-        ID, Mode, HardLevel, Chapter, Level, mName, ChapterPrefab, LevelPrefab, RecommandPower, StageType,
-        UnlockCondition1, UnlockCondition1Ar, UnlockCondition2, UnlockCondition2Ar, UnlockCondition3,
-        UnlockCondition3Ar, StarCondition1, StarCondition1Ar1, StarCondition1Ar2, StarCondition2, StarCondition2Ar1,
-        StarCondition2Ar2, StarCondition3, StarCondition3Ar1, StarCondition3Ar2, Time, Sprite, mDsc, RakeCount,
-        RakeCost, RakeEnergy, Energy, Exp, Coin);
-}
+std::string LevelData::ToString() const { return RowFields::Text(*this, kShownFields); }
 
 }  // namespace data

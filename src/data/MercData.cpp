@@ -6,6 +6,7 @@
 
 #include "engine/Text.h"
 #include "src/core/Localize.h"
+#include "src/data/Fields.h"
 #include "src/data/TableRow.h"
 #include "src/data/ValueMath.h"
 #include "src/data/WeaponData.h"
@@ -20,32 +21,45 @@ int StatAt(int base, int growth, int level) {
     return static_cast<int>(std::clamp(value, -2147483648LL, 2147483647LL));
 }
 
+using R = MercData;
+
+const Field<R>::Custom kWeaponType{
+    [](R& r, const nlohmann::json& row, const char* key) { r.WeaponType = WeaponData::ToWeaponType(GetInt(row, key)); },
+    [](const R& r) { return engine::Format("{0}", r.WeaponType); }};
+
+const Field<R>::Custom kGender{
+    [](R& r, const nlohmann::json& row, const char* key) { r.Gender = ToGenderType(GetInt(row, key)); },
+    [](const R& r) { return engine::Format("{0}", r.Gender); }};
+
+// The columns in the order the row lists them.
+const Field<R> kFields[] = {
+    {"ID", &R::ID},
+    {"Name", &R::mName},
+    {"WeaponType", kWeaponType},
+    {"WeaponID", &R::WeaponID},
+    {"AtkDiscount", &R::AtkDiscount},
+    {"ShopSellID", &R::ShopSellID},
+    {"MaxStar", &R::MaxStar},
+    {"P0PowerP1", &R::P0PowerP1},
+    {"P0PowerP2", &R::P0PowerP2},
+    {"P1HpP1", &R::P1HpP1},
+    {"P1HpP2", &R::P1HpP2},
+    {"P2AttkP1", &R::P2AttkP1},
+    {"P2AttkP2", &R::P2AttkP2},
+    {"P3DefP1", &R::P3DefP1},
+    {"P3DefP2", &R::P3DefP2},
+    {"Skill", &R::Skill},
+    {"MercDes", &R::mMercDes},
+    {"Gender", kGender},
+    {"Prefab", &R::Prefab},
+    {"Icon", &R::Icon},
+    {"Price", &R::Price},
+    {"PriceType", &R::PriceType},
+};
+
 }  // namespace
 
-void MercData::SetData(const nlohmann::json& row) {
-    ID = GetText(row, "ID");
-    mName = GetText(row, "Name");
-    WeaponType = WeaponData::ToWeaponType(GetInt(row, "WeaponType"));
-    WeaponID = GetText(row, "WeaponID");
-    AtkDiscount = GetFloat(row, "AtkDiscount");
-    ShopSellID = GetText(row, "ShopSellID");
-    MaxStar = GetInt(row, "MaxStar");
-    P0PowerP1 = GetInt(row, "P0PowerP1");
-    P0PowerP2 = GetInt(row, "P0PowerP2");
-    P1HpP1 = GetInt(row, "P1HpP1");
-    P1HpP2 = GetInt(row, "P1HpP2");
-    P2AttkP1 = GetInt(row, "P2AttkP1");
-    P2AttkP2 = GetInt(row, "P2AttkP2");
-    P3DefP1 = GetInt(row, "P3DefP1");
-    P3DefP2 = GetInt(row, "P3DefP2");
-    Skill = GetText(row, "Skill");
-    mMercDes = GetText(row, "MercDes");
-    Gender = ToGenderType(GetInt(row, "Gender"));
-    Prefab = GetText(row, "Prefab");
-    Icon = GetText(row, "Icon");
-    Price = GetInt(row, "Price");
-    PriceType = GetText(row, "PriceType");
-}
+void MercData::SetData(const nlohmann::json& row) { RowFields::Read(*this, kFields, row); }
 
 std::string MercData::Name() const { return core::Localize(mName); }
 std::string MercData::MercDes() const { return core::Localize(mMercDes); }

@@ -7,7 +7,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/battle_ui/BattleUIController.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/ConfirmDialog.h"
 #include "src/platform/OskelAppUtil.h"
@@ -24,10 +24,7 @@ LS_REGISTER_COMPONENT(CloudArchiveEntry, "frontend.CloudArchiveEntry") {
 namespace {
 
 using archive::GlobalCloudArchive;
-using core::LocalizationUtility;
 using engine::GameObject;
-
-std::string Text(const char* key) { return LocalizationUtility::GetValue4(key); }
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void CloudArchiveEntry::OnBtnCloudArchiveSaveClick(GameObject* /*button*/) {
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->CloudArchiveSaveEvent(b);
         };
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_SAVE_CONFIRM"), true, true);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_SAVE_CONFIRM"), true, true);
 }
 
 void CloudArchiveEntry::OnBtnCloudArchiveLoadClick(GameObject* /*button*/) {
@@ -75,18 +72,18 @@ void CloudArchiveEntry::OnBtnCloudArchiveLoadClick(GameObject* /*button*/) {
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->CloudArchiveLoadEvent(b);
         };
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOAD_CONFIRM"), true, true);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOAD_CONFIRM"), true, true);
 }
 
 void CloudArchiveEntry::CloudArchiveSaveEvent(GameObject* /*button*/) {
     if (ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_SAVING"), false, false);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_SAVING"), false, false);
     SaveCloudArchiveNoDialog();
 }
 
 void CloudArchiveEntry::CloudArchiveLoadEvent(GameObject* /*button*/) {
     if (ConfirmDialog* dialog = GetConfirmDialog()) dialog->OnOkBtnClick.Reset();
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOADING"), false, false);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOADING"), false, false);
     if (GlobalCloudArchive* cloud = GlobalCloudArchive::Instance())
         cloud->SetArchiveOpType(GlobalCloudArchive::ArchiveOpType::Load);
     CloudArchiveProcess();
@@ -121,7 +118,7 @@ void CloudArchiveEntry::CloudArchiveProcess() {
     cloud->OnUnknownError = [self](int code) {
         if (CloudArchiveEntry* e = self.Get()) e->OnUnknownError(code);
     };
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOGIN"), false, false);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOGIN"), false, false);
     cloud->Authenticate();
 }
 
@@ -138,14 +135,14 @@ void CloudArchiveEntry::OnAuthenticateDone() {
     GlobalCloudArchive* cloud = GlobalCloudArchive::Instance();
     if (cloud == nullptr) return;
     // A failed login is reported by the operation as an error; it is not shown as done first.
-    if (cloud->IsAuthenticatedSuccess()) ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOGIN_DONE"), false, false);
+    if (cloud->IsAuthenticatedSuccess()) ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOGIN_DONE"), false, false);
     cloud->ShowSelectUI();
 }
 
 void CloudArchiveEntry::OnSaveDone() {
     engine::Log::Info("OnSaveArchiveDone");
     if (const auto& pa = core::GameHelper::Instance().PlayerArchive) pa->UpdateTaskInfo1(kCloudSaveTaskId, 1);
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_SAVE_DONE"), true, false);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_SAVE_DONE"), true, false);
 }
 
 void CloudArchiveEntry::OnLoadDone() {
@@ -154,7 +151,7 @@ void CloudArchiveEntry::OnLoadDone() {
         dialog->OnOkBtnClick = [self](GameObject* b) {
             if (CloudArchiveEntry* e = self.Get()) e->ExitGame(b);
         };
-    ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOAD_DONE"), true, false);
+    ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOAD_DONE"), true, false);
 }
 
 void CloudArchiveEntry::OnUnknownError(int code) {
@@ -162,7 +159,7 @@ void CloudArchiveEntry::OnUnknownError(int code) {
     const bool signedIn = cloud != nullptr && cloud->IsAuthenticatedSuccess();
     // A player who is not signed in failed at the login; one who is failed in the operation.
     const char* key = signedIn ? "TIP_CLOUD_SAVE_OP_ERROR" : "TIP_CLOUD_SAVE_LOGIN_ERROR";
-    ShowConfirmDialog(Text(key) + " code:" + std::to_string(code), true, false);
+    ShowConfirmDialog(core::Localize(key) + " code:" + std::to_string(code), true, false);
 }
 
 void CloudArchiveEntry::OnOpDoing() {
@@ -171,17 +168,17 @@ void CloudArchiveEntry::OnOpDoing() {
     switch (cloud->GetArchiveOpType()) {
         case GlobalCloudArchive::ArchiveOpType::Load:
             engine::Log::Info("存档加载中.....");
-            ShowConfirmDialog(Text("TIP_CLOUD_SAVE_LOADING"), false, false);
+            ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_LOADING"), false, false);
             break;
         case GlobalCloudArchive::ArchiveOpType::Save:
             engine::Log::Info("存档保存中.....");
-            ShowConfirmDialog(Text("TIP_CLOUD_SAVE_SAVING"), false, false);
+            ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_SAVING"), false, false);
             break;
         default: break;
     }
 }
 
-void CloudArchiveEntry::OnOpDone() { ShowConfirmDialog(Text("TIP_CLOUD_SAVE_OP_DONE"), true, false); }
+void CloudArchiveEntry::OnOpDone() { ShowConfirmDialog(core::Localize("TIP_CLOUD_SAVE_OP_DONE"), true, false); }
 
 void CloudArchiveEntry::OnDeleteDone() { engine::Log::Info("尚未使用此回调！"); }
 

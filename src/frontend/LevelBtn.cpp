@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/core/Utility.h"
 #include "src/data/LevelData.h"
 
@@ -48,13 +48,11 @@ void Show(const engine::Handle<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* o = part.Get()) o->SetActive(shown);
 }
 
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
-
 // The difficulty text and number of the level named by a condition's argument.
 std::string LevelCondText(const char* key, int arg) {
     const auto level = core::GameHelper::Instance().GetLevelDataById(std::to_string(arg));
-    if (level == nullptr) return Text(key);
-    return core::Utility::Text::Format(Text(key), level->GetHardText(), level->Level);
+    if (level == nullptr) return core::Localize(key);
+    return core::Utility::Text::Format(core::Localize(key), level->GetHardText(), level->Level);
 }
 
 }  // namespace
@@ -83,8 +81,8 @@ void LevelBtn::HideUnlockCond() { Show(goUnlockCond, false); }
 
 std::string LevelBtn::GetUnlockCondText(int kind, int arg) {
     switch (kind) {
-        case 1: return core::Utility::Text::Format(Text("TIP_UNLOCK_MSG1"), arg);
-        case 2: return core::Utility::Text::Format(Text("TIP_UNLOCK_MSG2"), arg);
+        case 1: return core::Utility::Text::Format(core::Localize("TIP_UNLOCK_MSG1"), arg);
+        case 2: return core::Utility::Text::Format(core::Localize("TIP_UNLOCK_MSG2"), arg);
         case 3: return LevelCondText("TIP_UNLOCK_MSG3", arg);
         case 4: return LevelCondText("TIP_UNLOCK_MSG4", arg);
         default: return {};

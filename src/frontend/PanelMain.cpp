@@ -12,6 +12,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/ArchiveGuard.h"
 #include "src/core/GlobalSetting.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/Utility1.h"
 #include "src/frontend/EntryUIController.h"
@@ -74,11 +75,6 @@ namespace {
 
 using core::GameHelper;
 using rewards::SmartPosterType;
-
-archive::RoleDataArchive* Role() {
-    const auto& archive = GameHelper::Instance().PlayerArchive;
-    return archive ? archive->RoleData().get() : nullptr;
-}
 
 void RunPosters(SmartPosterType type, bool isNotShown) {
     if (rewards::GlobalPosterUtils* posters = rewards::GlobalPosterUtils::Instance())
@@ -155,7 +151,7 @@ void PanelMain::Start() {
 
 void PanelMain::EnterShow() {
     EntryUIController* controller = entryUIController.Get();
-    if (archive::RoleDataArchive* role = Role()) {
+    if (archive::RoleDataArchive* role = core::LoadedRole()) {
         archive::PlayerTotalData& totals = role->TotalData();
         totals.Recalculate();
         if (engine::ui::Label* l = teamPowerLabel.Get()) l->text = std::to_string(totals.TeamPower);
@@ -202,7 +198,7 @@ void PanelMain::CheckNetOnEnter() {
 }
 
 void PanelMain::RefreshNewbiePoster() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const bool bought = role != nullptr && role->PayID10_Newbie_HasBuy;
     ShowOrHide(goNewbiePosterBtn, platform::OskelAppUtil::GetSupport10Penny() && !bought);
 }
@@ -216,7 +212,7 @@ void PanelMain::RepositionGrid() {
 
 bool PanelMain::NeedNickName() const {
     const auto& archive = GameHelper::Instance().PlayerArchive;
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (archive == nullptr || role == nullptr) return false;
     const auto level = archive->GetLevelDataArchive(GameHelper::NickNameLevelId, core::OnMiss::Quiet);
     return level != nullptr && level->UnLock && core::Utility1::StringIsValid(role->NickName) &&
@@ -224,7 +220,7 @@ bool PanelMain::NeedNickName() const {
 }
 
 void PanelMain::RefreshNickName() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const bool has = role != nullptr && !role->NickName.empty();
     if (engine::ui::Sprite* s = regionSprite.Get()) {
         s->GetGameObject()->SetActive(has);
@@ -239,7 +235,7 @@ void PanelMain::RefreshNickName() {
 }
 
 bool PanelMain::IsOpCodeLocked() {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return false;
     if (role->OpCode > 0 && role->OpCode == 2) return true;
     platform::CloudParamUtil& cloud = platform::CloudParamUtil::GetInstance();
@@ -256,7 +252,7 @@ void PanelMain::OnCloudPayTypeChanged() {
 // --- events ---
 
 void PanelMain::OnRoleLevelChanged() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     const bool dungeon = role->RoleLevel >= GameHelper::DungeonUnlockLevel;
     SetClickable(dungeonBtn.Get(), dungeon);
@@ -294,7 +290,7 @@ void PanelMain::OnNotifyFlagChanged() {
 }
 
 void PanelMain::OnRebateChanged() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (WidgetMainBtn* b = goRebateBtn.Get(); b && role)
         b->ShowHasNew(role->RebateAmount1 > 0 || !role->IsRebate1);
 }
@@ -342,7 +338,7 @@ void PanelMain::OnRankBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType
 
 void PanelMain::OnUnchartedBtnClick(engine::GameObject* /*sender*/) {
     EntryUIController* controller = entryUIController.Get();
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (controller == nullptr || role == nullptr) return;
     if (role->RoleLevel >= GameHelper::UnchartedUnlockLevel) {
         if (PanelUncharted* page = controller->panelUncharted.Get()) page->EnterShow();
@@ -362,7 +358,7 @@ void PanelMain::OnBattleBtnClick(engine::GameObject* /*sender*/) { Push(GameUITy
 
 void PanelMain::OnDungeonBtnClick(engine::GameObject* /*sender*/) {
     EntryUIController* controller = entryUIController.Get();
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (controller == nullptr || role == nullptr) return;
     if (role->RoleLevel >= GameHelper::DungeonUnlockLevel) {
         Push(GameUIType::DungeonSelect);

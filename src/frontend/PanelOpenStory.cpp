@@ -10,6 +10,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlayerRecords.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/OpenStoryDialog.h"
 #include "src/frontend/TutorialManager.h"
@@ -33,8 +34,7 @@ void PanelOpenStory::OnArchiveLoaded() {
         engine::Log::Error("Missing EntryUIController error!");
         return;
     }
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    archive::RoleDataArchive* role = archive ? archive->RoleData().get() : nullptr;
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr || !role->ShowOpenStory) {
         controller->ShowNextPanel(core::GameHelper::gameUIType);
         return;

@@ -17,6 +17,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/LangData.h"
 #include "src/core/LocalizationComponent.h"
+#include "src/core/PlayerRecords.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/frontend/MenuButtons.h"
 #include "src/frontend/MenuHostCalls.h"
@@ -48,11 +49,6 @@ LS_REGISTER_COMPONENT(PanelOption, "frontend.PanelOption") {
 namespace {
 
 using core::GameHelper;
-
-archive::RoleDataArchive* Role() {
-    const auto& archive = GameHelper::Instance().PlayerArchive;
-    return archive ? archive->RoleData().get() : nullptr;
-}
 
 bool ShowDeviceInfo() {
     engine::Engine* eng = engine::Engine::Current();
@@ -128,7 +124,7 @@ void PanelOption::EnterShow() {
 }
 
 void PanelOption::RefreshQualityToggles() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const int quality = role ? role->GraphQuality : 0;
     engine::ui::Toggle* on = quality == 1 ? quality2.Get() : quality == 2 ? quality3.Get() : quality1.Get();
     const bool was = applying_;
@@ -139,7 +135,7 @@ void PanelOption::RefreshQualityToggles() {
 
 void PanelOption::RefreshInfoLabel() {
     engine::ui::Label* label = infoLabel.Get();
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (label == nullptr) return;
     // The device metrics are for testers: shown only with the debug setting on.
     label->GetGameObject()->SetActive(ShowDeviceInfo());
@@ -152,7 +148,7 @@ void PanelOption::RefreshInfoLabel() {
 }
 
 void PanelOption::ApplyGraphicsQuality() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     applying_ = true;
     if (engine::ui::Toggle* t = soundBtn.Get()) t->Set(role->SoundOn);
@@ -191,7 +187,7 @@ void PanelOption::OnBackBtnClick(engine::GameObject* /*sender*/) {
 }
 
 void PanelOption::OnResetBtnClick(engine::GameObject* /*sender*/) {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     role->SoundOn = true;
     role->OpSensitive = 0.5f;
@@ -199,7 +195,7 @@ void PanelOption::OnResetBtnClick(engine::GameObject* /*sender*/) {
 }
 
 void PanelOption::OnSoundBtnClick(engine::GameObject* /*sender*/) {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     const engine::ui::Toggle* toggle = soundBtn.Get();
     if (role == nullptr || toggle == nullptr) return;
     role->SoundOn = toggle->value;
@@ -207,7 +203,7 @@ void PanelOption::OnSoundBtnClick(engine::GameObject* /*sender*/) {
 }
 
 void PanelOption::OnSensitiveChanged(engine::GameObject* /*sender*/) {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     const engine::ui::Slider* slider = sensitiveSlider.Get();
     if (role == nullptr || slider == nullptr) return;
     role->OpSensitive = slider->Value();
@@ -215,7 +211,7 @@ void PanelOption::OnSensitiveChanged(engine::GameObject* /*sender*/) {
 }
 
 void PanelOption::SetQuality(int quality) {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     role->GraphQuality = quality;
     GameHelper::Instance().RaiseSettingsChanged();

@@ -17,6 +17,7 @@
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/core/Utility1.h"
+#include "src/data/PropData.h"
 #include "src/data/RoleData.h"
 #include "src/data/VipData.h"
 #include "src/frontend/ConfirmDialog.h"
@@ -48,8 +49,8 @@ LS_REGISTER_COMPONENT(PanelStatus, "frontend.PanelStatus") {
 namespace {
 
 using core::GameHelper;
-constexpr const char* kDiamond = "63003";
-constexpr const char* kHotDiamond = "99999996";
+constexpr const char* kDiamond = data::PropData::PropIDDiamond;
+constexpr const char* kHotDiamond = data::PropData::PropIDHotDiamond;
 
 archive::PlayerArchive* Archive() { return GameHelper::Instance().PlayerArchive.get(); }
 

@@ -12,6 +12,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlayerRecords.h"
 #include "src/data/LevelData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AnalyseUtil.h"
@@ -25,15 +26,6 @@ LS_REGISTER_COMPONENT(PanelUncharted, "frontend.PanelUncharted") {
     t.Field("goStartBtn", &PanelUncharted::goStartBtn);
     t.Field("leftLabel", &PanelUncharted::leftLabel);
 }
-
-namespace {
-
-archive::RoleDataArchive* Role() {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    return archive ? archive->RoleData().get() : nullptr;
-}
-
-}  // namespace
 
 void PanelUncharted::Awake() {
     entryUIController = GetComponent<EntryUIController>();
@@ -58,7 +50,7 @@ void PanelUncharted::EnterShow() {
 }
 
 int PanelUncharted::GetLeftTimes() const {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const int used = role ? role->UnchartedTimes : 0;
     return rewards::VipBonusUtil::Instance().AddCountUnchartedCount(core::GameHelper::UnchartedDailyTimes) - used;
 }
@@ -70,7 +62,7 @@ void PanelUncharted::Recalculate() {
 }
 
 void PanelUncharted::OnStartBtnClick(engine::GameObject* /*button*/) {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     const auto level = role ? core::GameHelper::Instance().GetCurrentLevelData() : nullptr;
     if (level == nullptr) {
         engine::Log::Info("当前关卡无配置数据，无法开始！");
@@ -99,7 +91,7 @@ void PanelUncharted::OnDialogCloseClick(engine::GameObject* /*button*/) {
 }
 
 void PanelUncharted::OnNetDayChanged() {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     role->UnchartedDate = role->CachedNetTime;
     role->UnchartedTimes = 0;

@@ -13,7 +13,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameEntry.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/core/TriggerTimer.h"
 #include "src/core/Utility1.h"
 #include "src/data/LevelData.h"
@@ -61,8 +61,6 @@ LS_REGISTER_COMPONENT(LevelRakeDialog, "rewards.LevelRakeDialog") {
 namespace {
 
 using engine::GameObject;
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;
@@ -179,17 +177,18 @@ void LevelRakeDialog::RefreshPrepare() {
     const int used = record->RakeCount;
     const int rounds = GetMultiRounds();
     const int cost = level->RakeCost;
-    SetText(levelNameLabel, engine::Format(Text("TIP_THE_LEVEL2"), level->GetHardText(), level->Level, level->GetName()));
+    SetText(levelNameLabel, engine::Format(core::Localize("TIP_THE_LEVEL2"),
+            level->GetHardText(), level->Level, level->GetName()));
     SetText(rakeLeftLabel, std::to_string(total - used) + "/" + std::to_string(total));
     SetText(ticketAmountLabel, std::to_string(Held(kRakeCard)));
-    const std::string energy = engine::Format(Text("TIP_COST_ENERGY"), level->RakeEnergy);
+    const std::string energy = engine::Format(core::Localize("TIP_COST_ENERGY"), level->RakeEnergy);
     SetText(energyLabel, energy);
     SetText(energyMultiLabel, energy);
-    SetText(rakeTitleLabel1, engine::Format(Text("TIP_RAKE_MSG1"), "1"));
-    SetText(rakeTitleLabel3, engine::Format(Text("TIP_RAKE_MSG2"), "1"));
+    SetText(rakeTitleLabel1, engine::Format(core::Localize("TIP_RAKE_MSG1"), "1"));
+    SetText(rakeTitleLabel3, engine::Format(core::Localize("TIP_RAKE_MSG2"), "1"));
     const std::string multi = total == used ? std::string("10") : std::to_string(rounds);
-    SetText(rakeTitleLabel2, engine::Format(Text("TIP_RAKE_MSG1"), multi));
-    SetText(rakeTitleLabel4, engine::Format(Text("TIP_RAKE_MSG2"), multi));
+    SetText(rakeTitleLabel2, engine::Format(core::Localize("TIP_RAKE_MSG1"), multi));
+    SetText(rakeTitleLabel4, engine::Format(core::Localize("TIP_RAKE_MSG2"), multi));
     SetText(ticketCostLabel1, Times(cost));
     SetText(ticketCostLabel2, Times(rounds * cost));
     SetText(ticketCostLabel3, Times(cost * kDoubleCost));
@@ -200,21 +199,21 @@ bool LevelRakeDialog::TryPaySweep(int rounds, int cards) {
     std::shared_ptr<data::LevelData> level;
     std::shared_ptr<archive::LevelDataArchive> record;
     if (!Current(level, record)) {
-        SendMsg(Text("TIP_RAKE_CHANCE"));
+        SendMsg(core::Localize("TIP_RAKE_CHANCE"));
         return false;
     }
     const int remaining = level->RakeCount - record->RakeCount;
     if (remaining == 0 || remaining < rounds) {
-        SendMsg(Text("TIP_RAKE_CHANCE"));
+        SendMsg(core::Localize("TIP_RAKE_CHANCE"));
         return false;
     }
     if (Held(kRakeCard) < cards) {
-        SendMsg(Text("TIP_RAKE_CARD"));
+        SendMsg(core::Localize("TIP_RAKE_CARD"));
         return false;
     }
     const int energy = rounds * level->RakeEnergy;
     if (Held(kEnergy) < energy) {
-        SendMsg(Text("TIP_RAKE_ENERGY"));
+        SendMsg(core::Localize("TIP_RAKE_ENERGY"));
         return false;
     }
     record->RakeCount += rounds;
@@ -268,7 +267,7 @@ void LevelRakeDialog::ShowRound(int index) {
         return;
     }
     const data::RakeRoundData& round = *rakeRounds[static_cast<std::size_t>(index)];
-    SetText(roundLabel, engine::Format(Text("TIP_RAKE_ROUND"), round.Round() + 1));
+    SetText(roundLabel, engine::Format(core::Localize("TIP_RAKE_ROUND"), round.Round() + 1));
     SetText(coinAmountLabel, Times(Amount(round.CoinDrop())));
     SetText(expAmountLabel, Times(Amount(round.ExpDrop())));
     roundList_.BeginFill();
@@ -368,7 +367,7 @@ void LevelRakeDialog::OnBtnRake1Click(GameObject*) { Sweep(*this, 1, RakeCost(),
 
 void LevelRakeDialog::OnBtnRake2Click(GameObject*) {
     if (!VipBonusUtil::Instance().CheckCanAddByType(BuyType1003::RakeOneKey1)) {
-        SendMsg(Text("TIP_VIP_RAKE_ONEKEY1"));
+        SendMsg(core::Localize("TIP_VIP_RAKE_ONEKEY1"));
         return;
     }
     const int rounds = GetMultiRounds();
@@ -379,7 +378,7 @@ void LevelRakeDialog::OnBtnRake3Click(GameObject*) { Sweep(*this, 1, RakeCost() 
 
 void LevelRakeDialog::OnBtnRake4Click(GameObject*) {
     if (!VipBonusUtil::Instance().CheckCanAddByType(BuyType1003::RakeOneKey2)) {
-        SendMsg(Text("TIP_VIP_RAKE_ONEKEY2"));
+        SendMsg(core::Localize("TIP_VIP_RAKE_ONEKEY2"));
         return;
     }
     const int rounds = GetMultiRounds();
@@ -390,7 +389,7 @@ void LevelRakeDialog::OnBtnFinishClick(GameObject*) {
     if (VipBonusUtil::Instance().CheckCanAddByType(BuyType1003::RakeInstant))
         OnSaoDangComplete();
     else
-        SendMsg(Text("TIP_VIP_RAKE_INSTANT"));
+        SendMsg(core::Localize("TIP_VIP_RAKE_INSTANT"));
 }
 
 }  // namespace rewards

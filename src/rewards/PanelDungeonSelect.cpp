@@ -13,8 +13,10 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
+#include "src/core/PlayerRecords.h"
 #include "src/data/PayData.h"
+#include "src/data/PropData.h"
 #include "src/frontend/EntryUIController.h"
 #include "src/rewards/DungeonSelectBtn.h"
 #include "src/rewards/GlobalPosterUtils.h"
@@ -37,15 +39,6 @@ LS_REGISTER_COMPONENT(PanelDungeonSelect, "rewards.PanelDungeonSelect") {
 namespace {
 
 using engine::GameObject;
-
-constexpr const char* kDiamond = "63003";
-
-std::shared_ptr<archive::DungeonDataArchive> Record() {
-    const auto& player = core::GameHelper::Instance().PlayerArchive;
-    return player ? player->GetDungeonDataArchive() : nullptr;
-}
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 }  // namespace
 
@@ -92,14 +85,14 @@ void PanelDungeonSelect::EnterShow() {
 }
 
 void PanelDungeonSelect::Refresh() {
-    const auto record = Record();
+    const auto record = core::LoadedDungeon();
     if (!record) return;
     if (const core::GlobalSetting* switches = core::GlobalSetting::Instance(); switches && switches->LatestDungeonRound > 0)
         record->LastRound = switches->LatestDungeonRound;
-    if (engine::ui::Label* l = lastRound.Get()) l->text = engine::Format(Text("TIP_THE_ROUND"), record->LastRound);
-    if (engine::ui::Label* l = bestRound.Get()) l->text = engine::Format(Text("TIP_THE_ROUND"), record->BestRound);
+    if (engine::ui::Label* l = lastRound.Get()) l->text = engine::Format(core::Localize("TIP_THE_ROUND"), record->LastRound);
+    if (engine::ui::Label* l = bestRound.Get()) l->text = engine::Format(core::Localize("TIP_THE_ROUND"), record->BestRound);
     if (engine::ui::Label* l = continueCostLabel.Get())
-        l->text = record->FreeCount > 0 ? Text("TIP_FREE") : "x" + std::to_string(ContinuePrice);
+        l->text = record->FreeCount > 0 ? core::Localize("TIP_FREE") : "x" + std::to_string(ContinuePrice);
 }
 
 const data::DungeonKey& PanelDungeonSelect::MakeDungeonKey(const std::string& dungeonId, int round) {
@@ -118,7 +111,7 @@ void PanelDungeonSelect::OnBtnDungeon2Click(GameObject*) {
 
 void PanelDungeonSelect::OnBtnNewClick(GameObject*) {
     core::GameHelper::IsDungeonContinue = false;
-    const auto record = Record();
+    const auto record = core::LoadedDungeon();
     if (!record) return;
     core::GameHelper::Instance().SelectDungeon(MakeDungeonKey(record->ID, 1));
     if (frontend::EntryUIController* controller = Controller())
@@ -127,16 +120,16 @@ void PanelDungeonSelect::OnBtnNewClick(GameObject*) {
 
 void PanelDungeonSelect::OnBtnContinueClick(GameObject*) {
     core::GameHelper::IsDungeonContinue = true;
-    const auto record = Record();
+    const auto record = core::LoadedDungeon();
     if (!record) return;
     if (record->FreeCount <= 0) {
         core::GameHelper& helper = core::GameHelper::Instance();
-        if (helper.PlayerArchive->Add2SavePropData(kDiamond) < ContinuePrice) {
+        if (helper.PlayerArchive->Add2SavePropData(data::PropData::PropIDDiamond) < ContinuePrice) {
             if (frontend::EntryUIController* controller = Controller())
-                controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, "", Text("TIP_DIAMOND_CONTINUE1"));
+                controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, "", core::Localize("TIP_DIAMOND_CONTINUE1"));
             return;
         }
-        helper.LostReward(kDiamond, ContinuePrice, core::ObtainMethodType::ContinueDungeon);
+        helper.LostReward(data::PropData::PropIDDiamond, ContinuePrice, core::ObtainMethodType::ContinueDungeon);
         helper.PlayerMoneyChangedEvent();
         record->FreeCount += 1;
     }
@@ -144,7 +137,7 @@ void PanelDungeonSelect::OnBtnContinueClick(GameObject*) {
 }
 
 void PanelDungeonSelect::ContinueDungeon() {
-    const auto record = Record();
+    const auto record = core::LoadedDungeon();
     if (!record) return;
     core::GameHelper::Instance().SelectDungeon(MakeDungeonKey(record->ID, record->LastRound));
     if (frontend::EntryUIController* controller = Controller())

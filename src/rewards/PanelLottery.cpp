@@ -8,7 +8,8 @@
 #include "src/archive/LotteryDataArchive.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/Utility1.h"
 #include "src/data/JackpotAdvData.h"
 #include "src/data/JackpotSingleData.h"
@@ -36,13 +37,6 @@ namespace {
 
 using engine::GameObject;
 using data::LotteryType;
-
-archive::LotteryDataArchive* Record() {
-    const auto& player = core::GameHelper::Instance().PlayerArchive;
-    return player ? player->RoleLotteryData().get() : nullptr;
-}
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 // The goods of a box list, opened; false when any box gives nothing.
 bool OpenAll(const std::vector<std::pair<std::string, int>>& boxes, std::vector<data::RewardData>& opened) {
@@ -95,7 +89,7 @@ bool PanelLottery::CheckFreeLottery(int& remaining) {
     remaining = 0;
     const core::GameHelper& helper = core::GameHelper::Instance();
     const auto single = helper.GetLotteryData(LotteryType::Single);
-    const archive::LotteryDataArchive* record = Record();
+    const archive::LotteryDataArchive* record = core::LoadedLottery();
     if (!single || record == nullptr) return false;
     const long long interval = single->FreeDrawCooldownSeconds();
     const long long elapsed = core::GameHelper::XXTime() - record->SingleTime;
@@ -112,7 +106,7 @@ bool PanelLottery::IsFreeLottery() {
 }
 
 void PanelLottery::UseFreeLottery() {
-    if (archive::LotteryDataArchive* record = Record()) record->SingleTime = core::GameHelper::XXTime();
+    if (archive::LotteryDataArchive* record = core::LoadedLottery()) record->SingleTime = core::GameHelper::XXTime();
     needRefresh = true;
     core::GameHelper::Instance().RaiseLotteryChanged();
 }
@@ -124,13 +118,13 @@ void PanelLottery::RefreshFreeState() {
         needRefresh = false;
         if (engine::ui::Label* l = coolDownLabel.Get()) l->GetGameObject()->SetActive(false);
         if (GameObject* tip = singleFreeTip.Get()) tip->SetActive(true);
-        if (engine::ui::Label* l = singlePriceLabel.Get()) l->text = Text("TIP_FREE");
+        if (engine::ui::Label* l = singlePriceLabel.Get()) l->text = core::Localize("TIP_FREE");
         core::GameHelper::Instance().RaiseLotteryChanged();
         return;
     }
     if (engine::ui::Label* l = coolDownLabel.Get()) {
         l->GetGameObject()->SetActive(true);
-        l->text = engine::Format(Text("TIP_FREE2"), core::Utility1::Time2Str(remaining));
+        l->text = engine::Format(core::Localize("TIP_FREE2"), core::Utility1::Time2Str(remaining));
     }
     if (GameObject* tip = singleFreeTip.Get()) tip->SetActive(false);
     const auto single = core::GameHelper::Instance().GetLotteryData(LotteryType::Single);
@@ -149,7 +143,7 @@ bool PanelLottery::CanPay(const std::string& priceType, int price) {
     const auto& player = core::GameHelper::Instance().PlayerArchive;
     if (player && player->Add2SavePropData(priceType) >= price) return true;
     if (frontend::EntryUIController* controller = Controller())
-        controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, "", Text("TIP_BUY_LOTTERY2"));
+        controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, "", core::Localize("TIP_BUY_LOTTERY2"));
     return false;
 }
 
@@ -168,7 +162,7 @@ void PanelLottery::ShowRewards() {
 void PanelLottery::OnBtnSingleClick(GameObject*) {
     core::GameHelper& helper = core::GameHelper::Instance();
     const auto single = helper.GetLotteryData(LotteryType::Single);
-    archive::LotteryDataArchive* record = Record();
+    archive::LotteryDataArchive* record = core::LoadedLottery();
     if (!single || record == nullptr) return;
     const bool free = IsFreeLottery();
     if (free) {
@@ -203,7 +197,7 @@ void PanelLottery::OnBtnSingleClick(GameObject*) {
 void PanelLottery::OnBtnAdvClick(GameObject*) {
     core::GameHelper& helper = core::GameHelper::Instance();
     const auto adv = helper.GetLotteryData(LotteryType::Advanced);
-    archive::LotteryDataArchive* record = Record();
+    archive::LotteryDataArchive* record = core::LoadedLottery();
     if (!adv || record == nullptr) return;
     if (!CanPay(adv->PriceType, adv->Price)) return;
     const auto entry = helper.GetJackpotAdvData();

@@ -16,6 +16,7 @@
 #include "src/archive/VipDataArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/Localize.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/Utility1.h"
 #include "src/data/MonthCardData.h"
 #include "src/data/VipData.h"
@@ -50,11 +51,6 @@ LS_REGISTER_COMPONENT(PanelVip, "rewards.PanelVip") {
 }
 
 namespace {
-
-archive::VipDataArchive* VipRecord() {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    return archive ? archive->RoleVipData().get() : nullptr;
-}
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;
@@ -127,13 +123,13 @@ void PanelVip::Start() {
 void PanelVip::EnterShow() {
     frontend::EntryUIController* entry = entryUIController_.Get();
     if (GameObject* root = entry != nullptr ? entry->goPanelVip.Get() : nullptr) root->SetActive(true);
-    const archive::VipDataArchive* record = VipRecord();
+    const archive::VipDataArchive* record = core::LoadedVip();
     vipLevel = record != nullptr && record->Level > 0 ? record->Level : 1;
     RefreshVipInfo(false);
 }
 
 void PanelVip::RefreshVipInfo(bool isLevelUp) {
-    const archive::VipDataArchive* record = VipRecord();
+    const archive::VipDataArchive* record = core::LoadedVip();
     if (record == nullptr) return;
     core::GameHelper& gh = core::GameHelper::Instance();
     SetText(currentLevelLabel, std::to_string(record->Level));
@@ -244,7 +240,7 @@ void PanelVip::OnBtnGoNextClick(GameObject* /*sender*/) {
 }
 
 void PanelVip::OnBtnDrawEnableClick(GameObject* /*sender*/) {
-    archive::VipDataArchive* record = VipRecord();
+    archive::VipDataArchive* record = core::LoadedVip();
     // Checked here as well: the button's visibility is no guard against a second press.
     if (record == nullptr || record->Level < vipLevel || record->hasLevel(vipLevel) ||
         !data::VipData::IsVipDataValid(vipLevel)) {

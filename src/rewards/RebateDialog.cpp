@@ -13,6 +13,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/GlobalSetting.h"
 #include "src/core/Localize.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/Utility1.h"
 #include "src/data/PayData.h"
 #include "src/frontend/CloudArchiveEntry.h"
@@ -45,11 +46,6 @@ LS_REGISTER_COMPONENT(RebateDialog, "rewards.RebateDialog") {
 }
 
 namespace {
-
-archive::RoleDataArchive* Role() {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    return archive != nullptr ? archive->RoleData().get() : nullptr;
-}
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;
@@ -85,12 +81,12 @@ void RebateDialog::EnterShow() {
 }
 
 bool RebateDialog::IsRebateFull() const {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     return role != nullptr && role->RebateAmount1 >= drawDiamondMax;
 }
 
 bool RebateDialog::CheckRebateTime(long long& remaining, long long& multiples) {
-    archive::RoleDataArchive& role = *Role();
+    archive::RoleDataArchive& role = *core::LoadedRole();
     const long long now = core::GameHelper::XXTime();
     long long start = role.RebateReadyTime;
     // None started yet, or the clock went back before the start: the interval starts now.
@@ -111,7 +107,7 @@ bool RebateDialog::CheckRebateTime(long long& remaining, long long& multiples) {
 }
 
 void RebateDialog::TickRebate() {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr || !role->IsRebate1) return;
     long long shown = GetRebateInterval();
     long long remaining = 0;
@@ -133,12 +129,12 @@ void RebateDialog::TickRebate() {
 }
 
 void RebateDialog::RefreshDrawAmountLabel() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     SetText(drawAmountLabel, "x" + std::to_string(role != nullptr ? role->RebateAmount1 : 0));
 }
 
 void RebateDialog::RefreshButtons() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const bool bought = role != nullptr && role->IsRebate1;
     frontend::SetShown(goIsRebate, bought);
     frontend::SetShown(goNotRebate, !bought);
@@ -158,7 +154,7 @@ void RebateDialog::Recalculate() {
 
 void RebateDialog::OnBtnBuyClick(GameObject* /*sender*/) {
     core::GameHelper& gh = core::GameHelper::Instance();
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr || gh.PlayerArchive == nullptr) return;
     if (gh.PlayerArchive->Diamond() < costDiamondAmount) {
         if (frontend::EntryUIController* entry = entryController.Get())
@@ -178,7 +174,7 @@ void RebateDialog::OnBtnGoDrawClick(GameObject* /*sender*/) {
 }
 
 void RebateDialog::DrawRebate() {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return;
     core::GameHelper& gh = core::GameHelper::Instance();
     if (IsRebateFull()) role->RebateReadyTime = core::GameHelper::XXTime();

@@ -3,6 +3,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlayerRecords.h"
 #include "src/data/LevelData.h"
 #include "src/frontend/GameUIType.h"
 #include "src/platform/CloudParamUtil.h"
@@ -12,11 +13,6 @@
 namespace rewards {
 
 namespace {
-
-archive::RoleDataArchive* Role() {
-    const auto& player = core::GameHelper::Instance().PlayerArchive;
-    return player != nullptr ? player->RoleData().get() : nullptr;
-}
 
 const platform::CloudTriggerData& Record() { return platform::CloudParamUtil::GetInstance().GetCurTriggerData(); }
 
@@ -39,13 +35,13 @@ bool SmartPosterGate::CanShow(SmartPosterType type) {
 
 bool SmartPosterGate::CanShowOnGameStart() {
     if (core::GameHelper::OpenUIType != frontend::GameUIType::Login) return false;
-    if (archive::RoleDataArchive* role = Role()) role->PosterLastTime = core::GameHelper::XXTime();
+    if (archive::RoleDataArchive* role = core::LoadedRole()) role->PosterLastTime = core::GameHelper::XXTime();
     return true;
 }
 
 bool SmartPosterGate::CanShowOnBattleBack() {
     if (core::GameHelper::OpenUIType != frontend::GameUIType::InBattle) return false;
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     const long long now = core::GameHelper::XXTime();
     const long long last = role != nullptr ? role->PosterLastTime : 0;
     if (now - last < core::GameHelper::PosterIntervalSeconds) return false;

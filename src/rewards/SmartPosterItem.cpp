@@ -13,6 +13,7 @@
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/TriggerTimer.h"
 #include "src/core/Utility1.h"
 #include "src/data/MonthCardData.h"
@@ -72,11 +73,6 @@ constexpr const char* kMonthCard = "2007";
 bool Role::*FlagOf(const std::string& payId) {
     if (!data::PayData::IsPayId(payId)) return nullptr;
     return kFlags[std::stoi(payId.substr(2)) - 1];
-}
-
-Role* RoleRecord() {
-    const auto& player = core::GameHelper::Instance().PlayerArchive;
-    return player != nullptr ? player->RoleData().get() : nullptr;
 }
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
@@ -223,7 +219,7 @@ void SmartPosterItem::ShowConfirmDialog(const std::string& title, const std::str
 void SmartPosterItem::UpdatePayHistory(const std::string& payId) {
     core::GameHelper& helper = core::GameHelper::Instance();
     if (bool Role::*flag = FlagOf(payId); flag != nullptr) {
-        if (Role* role = RoleRecord()) role->*flag = true;
+        if (Role* role = core::LoadedRole()) role->*flag = true;
         // The month card's own counter raises the pay-history event as well; the last raise is ours.
         if (payId == kMonthCard) helper.AddMonthCardPurchase();
     }
@@ -239,7 +235,7 @@ bool SmartPosterItem::HasBuyHistory(const std::string& payId) {
         const int days = helper.MonthCardData != nullptr ? helper.MonthCardData->DurationDays : 0;
         return helper.PlayerArchive->RoleMonthCardData()->CanDrawCount(days) > 0;
     }
-    const Role* role = RoleRecord();
+    const Role* role = core::LoadedRole();
     return role != nullptr && role->*flag;
 }
 

@@ -7,6 +7,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/VipDataArchive.h"
 #include "src/core/GameHelper.h"
+#include "src/core/PlayerRecords.h"
 #include "src/data/VipData.h"
 
 namespace rewards {
@@ -14,11 +15,6 @@ namespace rewards {
 namespace {
 
 using T = BuyType1003;
-
-archive::VipDataArchive* Record() {
-    const auto& archive = core::GameHelper::Instance().PlayerArchive;
-    return archive ? archive->RoleVipData().get() : nullptr;
-}
 
 // A day counter of the record and the row's allowance for it; null counter for other kinds.
 struct Allowance {
@@ -53,7 +49,7 @@ std::shared_ptr<data::VipData> VipBonusUtil::Row() const {
     core::GameHelper& gh = core::GameHelper::Instance();
     auto row = gh.GetRoleVipData();
     if (row == nullptr) {
-        archive::VipDataArchive* record = Record();
+        archive::VipDataArchive* record = core::LoadedVip();
         const int rank = record != nullptr ? record->Level : 0;
         if (record != nullptr && warnedRanks_.insert(rank).second)
             engine::Log::Warning("VIP rank " + std::to_string(rank) + " has no row, its privileges read as none");
@@ -63,7 +59,7 @@ std::shared_ptr<data::VipData> VipBonusUtil::Row() const {
 
 bool VipBonusUtil::CheckCanAddByType(BuyType1003 type) const {
     const auto row = Row();
-    archive::VipDataArchive* record = Record();
+    archive::VipDataArchive* record = core::LoadedVip();
     if (row == nullptr || record == nullptr) return false;
     switch (type) {
         case T::RakeOneKey1: return row->RakeOneKey1;
@@ -77,7 +73,7 @@ bool VipBonusUtil::CheckCanAddByType(BuyType1003 type) const {
 
 int VipBonusUtil::GetCanBuyCount(BuyType1003 type) const {
     const auto row = Row();
-    archive::VipDataArchive* record = Record();
+    archive::VipDataArchive* record = core::LoadedVip();
     if (row == nullptr || record == nullptr) return 0;
     const Allowance a = AllowanceOf(type, *record, *row);
     return a.used != nullptr ? a.limit - *a.used : 0;
@@ -85,7 +81,7 @@ int VipBonusUtil::GetCanBuyCount(BuyType1003 type) const {
 
 void VipBonusUtil::AddBuyCount(BuyType1003 type, int count) const {
     const auto row = Row();
-    archive::VipDataArchive* record = Record();
+    archive::VipDataArchive* record = core::LoadedVip();
     if (row == nullptr || record == nullptr) return;
     const Allowance a = AllowanceOf(type, *record, *row);
     if (a.used != nullptr) *a.used += count;

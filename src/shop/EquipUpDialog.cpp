@@ -23,6 +23,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/shop/EquipUpCategoryBtn.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponQuality.h"
 
 namespace shop {
@@ -64,9 +65,6 @@ LS_REGISTER_COMPONENT(EquipUpDialog, "shop.EquipUpDialog") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;

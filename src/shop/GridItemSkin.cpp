@@ -1,10 +1,12 @@
 #include "src/shop/GridItemSkin.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerListener.h"
@@ -106,6 +108,12 @@ void GridItemSkin::RefreshInWarehouse() {
     SetShown(goEquipBtn, !equipped);
     SetShown(goHasEquip, equipped);
     RefreshBuffs();
+}
+
+int FlooredSkinPower(engine::Transform* cell) {
+    const auto* item = cell ? cell->GetGameObject()->GetComponent<GridItemSkin>() : nullptr;
+    if (item == nullptr || !item->skinData) return -1;
+    return static_cast<int>(std::floor(item->skinData->P0Power));
 }
 
 }  // namespace shop

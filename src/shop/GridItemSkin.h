@@ -17,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 namespace engine::ui {
 class Label;
@@ -70,5 +71,8 @@ protected:
 private:
     void RefreshBuffs();
 };
+
+/// The floored power bonus of a grid cell's skin, for sorting; -1 for a cell without one.
+int FlooredSkinPower(engine::Transform* cell);
 
 }  // namespace shop

@@ -11,6 +11,7 @@
 #include "src/core/GameHelperGrant.h"
 #include "src/core/LocalizationUtility.h"
 #include "src/core/ObtainMethodType.h"
+#include "src/core/PlayerRecords.h"
 #include "src/data/PayData.h"
 #include "src/data/RewardData.h"
 #include "src/platform/CloudParamUtil.h"
@@ -45,11 +46,6 @@ namespace {
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-archive::RoleDataArchive* Role() {
-    const auto& player = core::GameHelper::Instance().PlayerArchive;
-    return player != nullptr ? player->RoleData().get() : nullptr;
 }
 
 void FillOffer(const std::string& payId, const engine::Handle<engine::ui::Label>& amount,
@@ -90,7 +86,7 @@ void HeroWeaponDialog::EnterShow() {
 }
 
 void HeroWeaponDialog::Refresh() {
-    const archive::RoleDataArchive* role = Role();
+    const archive::RoleDataArchive* role = core::LoadedRole();
     const bool bought1 = role != nullptr && role->IsHeroWeaponBuy1;
     const bool bought2 = role != nullptr && role->IsHeroWeaponBuy2;
     const bool drawn = role != nullptr && role->IsHeroWeaponDraw;
@@ -135,13 +131,13 @@ void HeroWeaponDialog::OnPayStateChanged(const std::string& payId, platform::Pay
         return;
     }
     rewards::PayPurchase::Grant(payId, core::ObtainMethodType2::CostCashBuyDiamond);
-    if (archive::RoleDataArchive* role = Role()) (offer == 1 ? role->IsHeroWeaponBuy1 : role->IsHeroWeaponBuy2) = true;
+    if (archive::RoleDataArchive* role = core::LoadedRole()) (offer == 1 ? role->IsHeroWeaponBuy1 : role->IsHeroWeaponBuy2) = true;
     pendingOffer_ = 0;
     Refresh();
 }
 
 void HeroWeaponDialog::OnDrawBtnClick() {
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr || !role->IsHeroWeaponBuy1 || !role->IsHeroWeaponBuy2 || role->IsHeroWeaponDraw) return;
     core::GameHelper& helper = core::GameHelper::Instance();
     if (!core::CanGrantItem(helper, rewardHeroWeaponID)) {

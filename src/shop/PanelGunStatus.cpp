@@ -9,7 +9,7 @@
 #include "src/archive/PlayerArchive.h"
 #include "src/archive/WeaponDataArchive.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/data/LevelData.h"
 #include "src/data/PayData.h"
 #include "src/data/WeaponData.h"
@@ -17,6 +17,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/OskelAppUtil.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponPartLevelDialog.h"
 #include "src/shop/WeaponQuality.h"
 #include "src/shop/WeaponStarMaterial.h"
@@ -31,10 +32,6 @@ LS_REGISTER_COMPONENT(PanelGunStatus, "shop.PanelGunStatus") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -118,13 +115,14 @@ void PanelGunStatus::OnLevelUpBtnClick(engine::GameObject* /*sender*/) {
     frontend::EntryUIController* controller = controller_.Get();
     if (archive->Coin() < dialog->QueryLevelUpCoin()) {
         if (controller)
-            controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, "", Text("TIP_LEVEL_UP_COIN1"));
+            controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, "",
+                    core::Localize("TIP_LEVEL_UP_COIN1"));
         return;
     }
     const auto cells = dialog->PartItems();
     for (WeaponPartUpItem* cell : cells)
         if (!cell->IsPartEnough()) {
-            if (controller) controller->ShowConfirmDialog(Text("TIP_LEVEL_UP_PART1"));
+            if (controller) controller->ShowConfirmDialog(core::Localize("TIP_LEVEL_UP_PART1"));
             return;
         }
     platform::AnalyseUtil::CountEventLevelUpWeapon("升级" + WeaponTag(*record));
@@ -203,29 +201,29 @@ void PanelGunStatus::OnStarUpCoinBtnClick(engine::GameObject* /*sender*/) {
     const int coins = dialog->QueryStarUpCoin();
     if (archive->Coin() < coins) {
         if (controller)
-            controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, "", Text("TIP_STAR_UP_COIN2"));
+            controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, "", core::Localize("TIP_STAR_UP_COIN2"));
         return;
     }
     if (!dialog->IsMaterialFull()) {
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_MATERIAL1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_MATERIAL1"));
         return;
     }
     // Nothing is spent before the star-up is sure.
     if (!HasNextStar()) {
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_TOP1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_TOP1"));
         return;
     }
     if (!MaterialsStillFit()) {
         engine::Log::Warning("PanelGunStatus: a chosen material is no longer fit; star-up refused.");
         dialog->RefreshDialog();
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_MATERIAL1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_MATERIAL1"));
         return;
     }
     dialog->CostMaterials();
     Helper().LostReward("63002", coins, core::ObtainMethodType::WeaponStarUp);
     Helper().PlayerMoneyChangedEvent();
     if (!Helper().CanAdvanceWeapon(*dialog->UpgradeWeapon)) {
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_TOP1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_TOP1"));
         return;
     }
     FinishStarUp("进阶");
@@ -246,17 +244,17 @@ void PanelGunStatus::OnStarUpDiamondBtnClick(engine::GameObject* /*sender*/) {
     if (archive->Diamond() < diamonds) {
         if (controller)
             controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, "",
-                                             Text("TIP_STAR_UP_DIAMOND2"));
+                                             core::Localize("TIP_STAR_UP_DIAMOND2"));
         return;
     }
     if (!HasNextStar()) {
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_TOP1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_TOP1"));
         return;
     }
     Helper().LostReward("63003", diamonds, core::ObtainMethodType::WeaponStarUp);
     Helper().PlayerMoneyChangedEvent();
     if (!Helper().CanAdvanceWeapon(*dialog->UpgradeWeapon)) {
-        if (controller) controller->ShowConfirmDialog(Text("TIP_STAR_UP_TOP1"));
+        if (controller) controller->ShowConfirmDialog(core::Localize("TIP_STAR_UP_TOP1"));
         return;
     }
     FinishStarUp("一键进阶");

@@ -8,7 +8,7 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Toggle.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/data/MercData.h"
 #include "src/data/PayData.h"
@@ -32,8 +32,6 @@ LS_REGISTER_COMPONENT(PanelShop, "shop.PanelShop") {
 }
 
 namespace {
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 // Category names by place, for the warning about a missing one.
 constexpr std::array<const char*, PanelShop::kCategoryCount> kCategoryNames = {
@@ -149,10 +147,11 @@ void PanelShop::ShowShortage(const std::string& priceId) {
     frontend::EntryUIController* controller = m_EntryUIController.Get();
     if (controller == nullptr) return;
     if (priceId == "63002")
-        controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, std::string(), Text("TIP_BUY_FAIL_COIN1"));
+        controller->ShowConfirmPayDialog(data::PayData::PayPropType::Coin, std::string(),
+                core::Localize("TIP_BUY_FAIL_COIN1"));
     else
         controller->ShowConfirmPayDialog(data::PayData::PayPropType::Diamond, std::string(),
-                                         Text("TIP_BUY_FAIL_DIAMOND1"));
+                                         core::Localize("TIP_BUY_FAIL_DIAMOND1"));
 }
 
 void PanelShop::BuyGoods(const std::string& priceId, int price, EquipConfirmDialog::EquipItemType equipItemType,
@@ -164,7 +163,7 @@ void PanelShop::BuyGoods(const std::string& priceId, int price, EquipConfirmDial
         return;
     }
     if (frontend::EntryUIController* controller = m_EntryUIController.Get())
-        controller->ShowEquipDialog(std::string(), Text("TIP_BUY_CHECK_SUCC1"), equipItemType, skinId, seqId);
+        controller->ShowEquipDialog(std::string(), core::Localize("TIP_BUY_CHECK_SUCC1"), equipItemType, skinId, seqId);
 }
 
 void PanelShop::BuyMerc(const data::MercData& mercData) {
@@ -174,7 +173,7 @@ void PanelShop::BuyMerc(const data::MercData& mercData) {
         return;
     }
     if (frontend::EntryUIController* controller = m_EntryUIController.Get())
-        controller->ShowConfirmDialog(Text("TIP_BUY_SUCC1"));
+        controller->ShowConfirmDialog(core::Localize("TIP_BUY_SUCC1"));
 }
 
 }  // namespace shop

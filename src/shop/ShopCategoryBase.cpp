@@ -1,8 +1,10 @@
 #include "src/shop/ShopCategoryBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/TypeBuilder.h"
 #include "src/frontend/EntryUIController.h"
+#include "src/shop/PanelShop.h"
 
 namespace shop {
 
@@ -13,6 +15,13 @@ LS_REGISTER_COMPONENT(ShopCategoryBase, "shop.ShopCategoryBase") {
 
 void ShopCategoryBase::Awake() {
     if (engine::GameObject* root = goEntryRoot.Get()) EntryController = root->GetComponent<frontend::EntryUIController>();
+}
+
+PanelShop* ShopCategoryBase::ShopPanel() const {
+    frontend::EntryUIController* controller = EntryController.Get();
+    PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
+    if (panel == nullptr) engine::Log::Error("Missing panelShop error!");
+    return panel;
 }
 
 void ShopCategoryBase::EnterShow() {

@@ -16,6 +16,8 @@ class EntryUIController;
 
 namespace shop {
 
+class PanelShop;
+
 /// One shop category.
 class ShopCategoryBase : public engine::Behaviour {
     LS_COMPONENT(ShopCategoryBase, engine::Behaviour)
@@ -34,6 +36,9 @@ public:
 
 protected:
     void Awake() override;
+    /// The shop panel the categories buy through; null, with "Missing panelShop error!" logged,
+    /// when the controller has none.
+    PanelShop* ShopPanel() const;
 };
 
 }  // namespace shop

@@ -9,6 +9,7 @@
 #include "src/archive/RoleDataArchive.h"
 #include "src/core/GameHelper.h"
 #include "src/core/LocalizationUtility.h"
+#include "src/core/PlayerRecords.h"
 #include "src/core/Utility1.h"
 #include "src/data/HotSellData.h"
 #include "src/data/ShopWeaponData.h"
@@ -16,6 +17,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/shop/PanelShop.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponShopDialog.h"
 
@@ -29,17 +31,6 @@ LS_REGISTER_COMPONENT(ShopHotSell, "shop.ShopHotSell") {
     t.Field("tickInterval", &ShopHotSell::tickInterval);
     t.Field("hotSellPeriod", &ShopHotSell::hotSellPeriod);
 }
-
-namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-
-archive::RoleDataArchive* Role() {
-    const auto& archive = Helper().PlayerArchive;
-    return archive ? archive->RoleData().get() : nullptr;
-}
-
-}  // namespace
 
 void ShopHotSell::Awake() {
     ShopCategoryBase::Awake();
@@ -61,7 +52,7 @@ void ShopHotSell::LoadDatas() {
 
 bool ShopHotSell::CheckCountDown(long long& secondsLeft) const {
     secondsLeft = 0;
-    archive::RoleDataArchive* role = Role();
+    archive::RoleDataArchive* role = core::LoadedRole();
     if (role == nullptr) return false;
     const long long now = core::GameHelper::XXTime();
     if (role->HotSellReadyTime <= 0 || role->HotSellReadyTime > now) role->HotSellReadyTime = now;
@@ -75,7 +66,7 @@ void ShopHotSell::Tick() {
     long long secondsLeft = 0;
     if (CheckCountDown(secondsLeft)) {
         engine::Log::Info("倒计时结束，更换武器！");
-        archive::RoleDataArchive* role = Role();
+        archive::RoleDataArchive* role = core::LoadedRole();
         role->HotSellCount += 1;
         role->HotSellReadyTime = core::GameHelper::XXTime();
         secondsLeft = hotSellPeriod;
@@ -95,7 +86,7 @@ void ShopHotSell::SetOfferButtons(bool shown) {
 
 void ShopHotSell::FillOffer() {
     WeaponGridItem* cell = weaponItem.Get();
-    const auto hot = Role() ? Helper().GetCurrentHotSellData() : nullptr;
+    const auto hot = core::LoadedRole() ? Helper().GetCurrentHotSellData() : nullptr;
     if (!hot) {
         SetOfferButtons(false);
         return;
@@ -132,12 +123,8 @@ void ShopHotSell::OnBuyBtnClick(engine::GameObject* cell) {
     const std::string& weaponId = item->weaponStarData->WeaponID;
     const auto row = Helper().GetShopWeaponData(weaponId, core::OnMiss::Log);
     if (!row) return;
-    frontend::EntryUIController* controller = EntryController.Get();
-    PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
-    if (panel == nullptr) {
-        engine::Log::Error("Missing panelShop error!");
-        return;
-    }
+    PanelShop* panel = ShopPanel();
+    if (panel == nullptr) return;
     panel->BuyGoods(row->PriceType, hot->DiscountPrice(row->Price), EquipConfirmDialog::EquipItemType::EquipWeapon,
                     weaponId, 1);
 }

@@ -13,6 +13,7 @@
 #include "src/frontend/MenuHeldDialogs.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/PanelShop.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -23,8 +24,6 @@ LS_REGISTER_COMPONENT(ShopMerc, "shop.ShopMerc") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 // The floored level-1 power of a cell's mercenary; -1 for a cell without one.
 int FlooredPower(engine::Transform* cell) {
@@ -98,12 +97,8 @@ void ShopMerc::OnBuyBtnClick(engine::GameObject* cell) {
     engine::Log::Info("购买佣兵！");
     const auto* item = cell ? cell->GetComponent<GridItemMerc>() : nullptr;
     if (item == nullptr || !item->configData) return;
-    frontend::EntryUIController* controller = EntryController.Get();
-    PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
-    if (panel == nullptr) {
-        engine::Log::Error("Missing panelShop error!");
-        return;
-    }
+    PanelShop* panel = ShopPanel();
+    if (panel == nullptr) return;
     panel->BuyMerc(*item->configData);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "src/archive/PlayerArchive.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/core/ObtainMethodType.h"
 #include "src/data/PackData.h"
 #include "src/data/PayData.h"
@@ -16,6 +16,7 @@
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/RewardPages.h"
 #include "src/shop/PackGridItem.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -26,9 +27,6 @@ LS_REGISTER_COMPONENT(ShopPack, "shop.ShopPack") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 const std::string kStarterPay = data::PayData::PayID10_Newbie_Y10;
 const std::string kMonthCardPay = data::PayData::PayID7_MonthCard_Y3000;
@@ -104,7 +102,7 @@ void ShopPack::OnBuyBtnClick(engine::GameObject* cell) {
     std::string message;
     if (Helper().PlayerArchive->Diamond() < pack.Price) {
         platform::AnalyseUtil::CountEventPack2(pack.NamePlain() + "购买失败");
-        message = Text("TIP_BUY_FAIL_DIAMOND1");
+        message = core::Localize("TIP_BUY_FAIL_DIAMOND1");
     } else {
         platform::AnalyseUtil::CountEventPack2(pack.NamePlain() + "购买成功");
         Helper().LostReward("63003", pack.Price, core::ObtainMethodType::PackBuy);
@@ -112,7 +110,7 @@ void ShopPack::OnBuyBtnClick(engine::GameObject* cell) {
             if (!pack.Item(n).empty())
                 Helper().AddPropAmount(pack.Item(n), pack.ItemAmount(n), core::ObtainMethodType2::CostDiamondBuyPack);
         Helper().PlayerMoneyChangedEvent();
-        message = Text("TIP_BUY_SUCC1");
+        message = core::Localize("TIP_BUY_SUCC1");
     }
     if (frontend::EntryUIController* controller = EntryController.Get()) controller->ShowConfirmDialog(message);
 }
@@ -120,7 +118,7 @@ void ShopPack::OnBuyBtnClick(engine::GameObject* cell) {
 void ShopPack::OnPayStateChanged(const std::string& payId, platform::PayResType result) {
     if (!m_Purchase.Accept(payId, result)) return;
     if (frontend::EntryUIController* controller = EntryController.Get())
-        controller->ShowConfirmDialog(Text("TIP_BUY_PROP_GOT"));
+        controller->ShowConfirmDialog(core::Localize("TIP_BUY_PROP_GOT"));
     const auto pay = Helper().GetPayData(payId);
     rewards::PayPurchase::Grant(payId, core::ObtainMethodType2::CostCashBuyPack);
     platform::AnalyseUtil::CountEventPack2((pay ? pay->Name() : payId) + "购买成功");

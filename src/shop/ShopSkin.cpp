@@ -1,7 +1,5 @@
 #include "src/shop/ShopSkin.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -18,17 +16,6 @@ LS_REGISTER_COMPONENT(ShopSkin, "shop.ShopSkin") {
     t.Field("goSkin", &ShopSkin::goSkin);
     t.Field("goSkinTemp", &ShopSkin::goSkinTemp);
 }
-
-namespace {
-
-// The floored power bonus of a cell's skin; -1 for a cell without one.
-int FlooredPower(engine::Transform* cell) {
-    const auto* item = cell ? cell->GetGameObject()->GetComponent<GridItemSkin>() : nullptr;
-    if (item == nullptr || !item->skinData) return -1;
-    return static_cast<int>(std::floor(item->skinData->P0Power));
-}
-
-}  // namespace
 
 void ShopSkin::Awake() {
     ShopCategoryBase::Awake();
@@ -52,8 +39,8 @@ void ShopSkin::LoadSkins() {
 }
 
 int ShopSkin::OnSkinCustomSort(engine::Transform* a, engine::Transform* b) {
-    const int pa = FlooredPower(a);
-    const int pb = FlooredPower(b);
+    const int pa = FlooredSkinPower(a);
+    const int pb = FlooredSkinPower(b);
     if (pa > pb) return -1;
     if (pa < pb) return 1;
     return 0;
@@ -73,12 +60,8 @@ void ShopSkin::FillItem(engine::GameObject* item, const std::string& skinId) {
 void ShopSkin::OnBuyBtnClick(engine::GameObject* cell) {
     const auto* item = cell ? cell->GetComponent<GridItemSkin>() : nullptr;
     if (item == nullptr || !item->skinData) return;
-    frontend::EntryUIController* controller = EntryController.Get();
-    PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
-    if (panel == nullptr) {
-        engine::Log::Error("Missing panelShop error!");
-        return;
-    }
+    PanelShop* panel = ShopPanel();
+    if (panel == nullptr) return;
     const auto& skin = *item->skinData;
     panel->BuyGoods(skin.PriceType, skin.Price, EquipConfirmDialog::EquipItemType::EquipSkin, skin.ID, 1);
 }

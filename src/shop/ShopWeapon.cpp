@@ -18,6 +18,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/shop/CategoryButtons.h"
 #include "src/shop/PanelShop.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponShopDialog.h"
 
@@ -32,8 +33,6 @@ LS_REGISTER_COMPONENT(ShopWeapon, "shop.ShopWeapon") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 // The floored base power of a cell's weapon; -1 for a cell without one.
 int FlooredPower(engine::Transform* cell) {
@@ -151,12 +150,8 @@ void ShopWeapon::OnBuyBtnClick(engine::GameObject* cell) {
     const std::string& weaponId = item->weaponStarData->WeaponID;
     const auto row = Helper().GetShopWeaponData(weaponId, core::OnMiss::Log);
     if (!row) return;
-    frontend::EntryUIController* controller = EntryController.Get();
-    PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
-    if (panel == nullptr) {
-        engine::Log::Error("Missing panelShop error!");
-        return;
-    }
+    PanelShop* panel = ShopPanel();
+    if (panel == nullptr) return;
     panel->BuyGoods(row->PriceType, row->Price, EquipConfirmDialog::EquipItemType::EquipWeapon, weaponId, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "src/data/WeaponStarData.h"
 #include "src/shop/FragmentExhangeDailog.h"
 #include "src/shop/FragmentGridItem.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -25,8 +26,6 @@ LS_REGISTER_COMPONENT(WareHouseFragment, "shop.WareHouseFragment") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 int Descending(int a, int b) { return a > b ? -1 : a < b ? 1 : 0; }
 

@@ -13,6 +13,7 @@
 #include "src/data/MercStarData.h"
 #include "src/shop/CategoryButtons.h"
 #include "src/shop/GridItemMerc.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WareHouseWeapon.h"
 
 namespace shop {
@@ -26,8 +27,6 @@ LS_REGISTER_COMPONENT(WareHouseMerc, "shop.WareHouseMerc") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 int Descending(float a, float b) { return a > b ? -1 : a < b ? 1 : 0; }
 

@@ -8,6 +8,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/PropData.h"
 #include "src/shop/PropGridItem.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -24,8 +25,6 @@ LS_REGISTER_COMPONENT(WareHousePart, "shop.WareHousePart") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 int CompareIds(engine::Transform* a, engine::Transform* b) {
     const auto* ca = a ? a->GetGameObject()->GetComponent<PropGridItem>() : nullptr;

@@ -1,7 +1,5 @@
 #include "src/shop/WareHouseSkin.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/TypeBuilder.h"
@@ -10,6 +8,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/PlayerSkinData.h"
 #include "src/shop/GridItemSkin.h"
+#include "src/shop/ShopFacade.h"
 
 namespace shop {
 
@@ -17,19 +16,6 @@ LS_REGISTER_COMPONENT(WareHouseSkin, "shop.WareHouseSkin") {
     t.Field("skinGroup", &WareHouseSkin::skinGroup);
     t.Field("skinTemp", &WareHouseSkin::skinTemp);
 }
-
-namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-
-// The floored power bonus of a cell's skin; -1 for a cell without one.
-int FlooredPower(engine::Transform* cell) {
-    const auto* item = cell ? cell->GetGameObject()->GetComponent<GridItemSkin>() : nullptr;
-    if (item == nullptr || !item->skinData) return -1;
-    return static_cast<int>(std::floor(item->skinData->P0Power));
-}
-
-}  // namespace
 
 void WareHouseSkin::Awake() {
     m_List.Setup(skinGroup.Get(), skinTemp.Get(),
@@ -54,8 +40,8 @@ void WareHouseSkin::RefreshSkins() {
 }
 
 int WareHouseSkin::OnGridCustomSort(engine::Transform* a, engine::Transform* b) {
-    const int pa = FlooredPower(a);
-    const int pb = FlooredPower(b);
+    const int pa = FlooredSkinPower(a);
+    const int pb = FlooredSkinPower(b);
     return pa > pb ? -1 : pa < pb ? 1 : 0;
 }
 

@@ -12,7 +12,7 @@
 #include "src/archive/WeaponDataArchive.h"
 #include "src/core/DisplayNumber.h"
 #include "src/core/GameHelper.h"
-#include "src/core/LocalizationUtility.h"
+#include "src/core/Localize.h"
 #include "src/data/ShopWeaponData.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
@@ -45,8 +45,6 @@ LS_REGISTER_COMPONENT(WeaponGridItem, "shop.WeaponGridItem") {
 }
 
 namespace {
-
-std::string Text(const char* key) { return core::LocalizationUtility::GetValue4(key); }
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -90,7 +88,7 @@ bool WeaponGridItem::TakeOwnedRecord() {
 
 void WeaponGridItem::ShowOwnedLabels() {
     const data::WeaponData& base = *weaponStarData->WeaponBaseData;
-    SetText(powerLabel, Text("TIP_POWER") + core::DisplayDecimal(base.GetP0Power(dataArchive->Level)));
+    SetText(powerLabel, core::Localize("TIP_POWER") + core::DisplayDecimal(base.GetP0Power(dataArchive->Level)));
     SetText(gunNameLabel, base.NameWithLevel(dataArchive->Level));
 }
 
@@ -98,7 +96,7 @@ void WeaponGridItem::ShowSaleLabels(const data::ShopWeaponData* row, int price, 
     const data::WeaponData& base = *weaponStarData->WeaponBaseData;
     SetShown(buyBtn, true);
     SetShown(goHasBuy, false);
-    SetText(powerLabel, Text("TIP_POWER") + core::DisplayDecimal(base.P0Power));
+    SetText(powerLabel, core::Localize("TIP_POWER") + core::DisplayDecimal(base.P0Power));
     if (withName) SetText(gunNameLabel, base.NameWithLevel(1));
     if (!row) return;
     SetSprite(priceSprite, row->PriceType);
@@ -135,7 +133,7 @@ void WeaponGridItem::RefreshInWarehouse() {
             const auto shown = core::GameHelper::Instance().GetWeaponDataArchiveByShowWeapon();
             if (shown && shown->SeqID == dataArchive->SeqID) key = "TIP_WEAPON_MAIN_EQUIPED";
         }
-        SetText(hasEquipLabel, Text(key));
+        SetText(hasEquipLabel, core::Localize(key));
     }
     ShowOwnedLabels();
     RefreshCommon(true);
@@ -172,7 +170,7 @@ void WeaponGridItem::RefreshInMercWeaponSelecter() {
     const bool equipped = dataArchive->Equip;
     SetShown(equipBtn, !equipped);
     SetShown(goHasEquip, equipped);
-    if (equipped) SetText(hasEquipLabel, Text("TIP_WEAPON_EQUIPING"));
+    if (equipped) SetText(hasEquipLabel, core::Localize("TIP_WEAPON_EQUIPING"));
     ShowOwnedLabels();
     RefreshCommon(true);
 }

@@ -13,6 +13,7 @@
 #include "src/core/GameHelper.h"
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponQuality.h"
 #include "src/shop/WeaponUpDialog.h"
 
@@ -55,8 +56,6 @@ LS_REGISTER_COMPONENT(WeaponStarUpSucDialog, "shop.WeaponStarUpSucDialog") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
 
 void OnClick(const engine::Handle<engine::GameObject>& button, const engine::Object& owner,
              std::function<void(engine::GameObject*)> fn) {

@@ -22,6 +22,7 @@
 #include "src/data/WeaponData.h"
 #include "src/data/WeaponStarData.h"
 #include "src/data/WeaponStarUpPriceData.h"
+#include "src/shop/ShopFacade.h"
 #include "src/shop/WeaponQuality.h"
 #include "src/shop/WeaponStarMaterial.h"
 
@@ -87,9 +88,6 @@ LS_REGISTER_COMPONENT(WeaponUpDialog, "shop.WeaponUpDialog") {
 }
 
 namespace {
-
-core::GameHelper& Helper() { return core::GameHelper::Instance(); }
-
 
 void SetText(const engine::Handle<engine::ui::Label>& label, const std::string& text) {
     if (engine::ui::Label* l = label.Get()) l->text = text;

@@ -465,19 +465,8 @@ TEST(WebCurlTest, HttpAndConnectionFailuresOverLoopback) {
     EXPECT_EQ(missing->Error(), "HTTP 404");
     EXPECT_EQ(missing->Text(), "nothing here");
 
-    // A port nobody listens on: bind one, then free it.
-    int freePort = 0;
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t len = sizeof a;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-        freePort = ntohs(a.sin_port);
-        ::close(s);
-    }
+    const int freePort = testsupport::UnusedLoopbackPort();
+    ASSERT_NE(freePort, 0);
     auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(freePort) + "/");
     refused->Send();
     ASSERT_TRUE(StepRealTime(eng, [&] { return refused->IsDone(); }, std::chrono::seconds(10)));

@@ -1,11 +1,7 @@
 // The game-service transport through libcurl against the fake service on loopback: what goes
 // over the wire, failures, a service that never answers, and an address refused before any
 // connection.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -22,6 +18,7 @@
 #include "src/platform/HttpActionMgr.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GameServiceFake.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -115,19 +112,8 @@ TEST_F(GameServiceLoopbackTest, HttpErrorsAndARefusedConnectionFail) {
     EXPECT_FALSE(result_.isSuccess);
     EXPECT_EQ(fake_.Envelopes().back()["action"], "5101");
 
-    // A port nobody listens on: bind one, then free it.
-    int freePort = 0;
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t len = sizeof a;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-        freePort = ntohs(a.sin_port);
-        ::close(s);
-    }
+    const int freePort = testsupport::UnusedLoopbackPort();
+    ASSERT_NE(freePort, 0);
     UseBase("http://127.0.0.1:" + std::to_string(freePort));
     result_ = {};
     log_.Clear();

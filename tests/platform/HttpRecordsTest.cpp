@@ -15,38 +15,20 @@
 #include "src/platform/HttpServerADData.h"
 #include "src/platform/HttpUserData.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RankEntries.h"
 
 namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 using namespace platform;
+using testsupport::SampleRankEntry;
 
 template <class R>
 R ReadBack(const R& record) {
     R back;
     back.LoadData(json(record.ToJson()));
     return back;
-}
-
-HttpUserData SampleUser(const std::string& account) {
-    HttpUserData u;
-    u.userAccount = account;
-    u.deviceId = "dev";
-    u.nickName = "狙击手";
-    u.power = 1234;
-    u.country = 86;
-    u.vip = 3;
-    u.kill = 40;
-    u.headShot = 12;
-    u.killZombie = 5;
-    u.skinId = 70004;
-    u.roleLevel = 9;
-    u.roleWeaponId1 = 1100302;
-    u.roleWeaponLevel1 = 4;
-    u.merc3WeaponLevel = 2;
-    u.version = 180;
-    return u;
 }
 
 class HttpRecordsTest : public testsupport::GameFixture {
@@ -58,7 +40,7 @@ protected:
 };
 
 TEST_F(HttpRecordsTest, UserDataRoundTripAndReadingRules) {
-    const HttpUserData user = SampleUser("acc-1");
+    const HttpUserData user = SampleRankEntry("acc-1");
     const ordered_json written = user.ToJson();
     ASSERT_EQ(written.size(), 28u);
     EXPECT_EQ(written.begin().key(), "userAccount");
@@ -82,7 +64,7 @@ TEST_F(HttpRecordsTest, UserDataRoundTripAndReadingRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node.dump());
-        HttpUserData u = SampleUser("x");
+        HttpUserData u = SampleRankEntry("x");
         u.LoadData(c.node);
         EXPECT_EQ(u.nickName, c.nickName);
         EXPECT_EQ(u.power, c.power);
@@ -97,7 +79,7 @@ TEST_F(HttpRecordsTest, RankingListRoundTripCapAndDefaultTime) {
     list.intervalSec = 3600;
     list.userNum = 41;
     list.latestUpdateSec = 1767000000;
-    list.datas = {SampleUser("a"), SampleUser("b")};
+    list.datas = {SampleRankEntry("a"), SampleRankEntry("b")};
     const ordered_json written = list.ToJson();
     std::vector<std::string> keys;
     for (const auto& item : written.items()) keys.push_back(item.key());

@@ -34,6 +34,7 @@
 #include "src/rewards/RankItem.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/GameServiceFake.h"
+#include "tests/support/RankEntries.h"
 
 namespace {
 
@@ -194,18 +195,15 @@ TEST_F(RankingTest, MedalsFollowTotalKills) {
 TEST_F(RankingTest, ARowShowsItsEntry) {
     const auto star = core::GameHelper::Instance().GetWeaponStarData("1100301", core::OnMiss::Quiet);
     ASSERT_TRUE(star && star->WeaponBaseData);
-    platform::HttpUserData row;
+    // The row shows its name, region and weapons; its medal counts every kill (100: Medal_02).
+    platform::HttpUserData row = testsupport::SampleRankEntry("acc");
     row.nickName = "Sniper";
     row.country = 7;
     row.vip = 0;
-    row.roleLevel = 12;
-    row.power = 3456;
     row.kill = 60;
     row.headShot = 30;
     row.killZombie = 10;
     row.roleWeaponId1 = 1100301;
-    row.roleWeaponLevel1 = 4;
-    row.roleWeaponId2 = 0;
     row.merc1Id = 999999;
     row.merc1Level = 2;
     HttpRankingData user = List(RankSection::User, 60);

@@ -123,4 +123,7 @@ private:
     std::vector<std::thread> workers_;
 };
 
+/// A TCP port on 127.0.0.1 that nobody listens on (bound, then freed); 0 when none could be bound.
+int UnusedLoopbackPort();
+
 }  // namespace testsupport

@@ -152,7 +152,16 @@ void PanelBattleControl::UpdateLevelPanel() {
 void PanelBattleControl::UpdateLevelTime() {
     BattleUIController* ui = uiController_.Get();
     if (ui == nullptr || !ui->IsGameRunning()) return;
-    SetText(timeLabel, FormatTime(timeLeft));
+    // The text shows whole seconds: it is made again when they change, or when the label was
+    // given another text meanwhile.
+    if (engine::ui::Label* label = timeLabel.Get()) {
+        const int whole = static_cast<int>(timeLeft);
+        if (whole != timeShownSeconds_ || label->text != timeShownText_) {
+            timeShownSeconds_ = whole;
+            timeShownText_ = FormatTime(timeLeft);
+            label->text = timeShownText_;
+        }
+    }
     if (timeLeft > 0.0f) {
         timeLeft -= engine::Time::DeltaTime();
         return;

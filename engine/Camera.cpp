@@ -1,12 +1,15 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/TreeOrder.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
 
@@ -55,17 +58,33 @@ LS_ENGINE_MODULE(Screen) { engine.AddService(std::make_shared<ScreenState>()); }
 // --- Screen ---
 
 namespace {
+// The current engine's screen, kept between calls: the screen is read many times a frame, and
+// a service look-up hashes its type each time. A screen clears it as it goes.
+struct ScreenCache {
+    const Engine* engine = nullptr;
+    ScreenState* screen = nullptr;
+};
+ScreenCache screenCache;
+
 ScreenState& CurrentScreen() {
     static ScreenState fallback;  // when no engine runs
     Engine* e = Engine::Current();
-    ScreenState* s = e ? e->GetService<ScreenState>() : nullptr;
-    return s ? *s : fallback;
+    if (!e) return fallback;
+    if (screenCache.engine == e && screenCache.screen) return *screenCache.screen;
+    ScreenState* s = e->GetService<ScreenState>();
+    if (!s) return fallback;
+    screenCache = {e, s};
+    return *s;
 }
 
 // A zero denominator (zero-sized rect, fov 0, a point in the camera's plane) gives 0 instead
 // of an infinity that would spread through every later sum.
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
+
+ScreenState::~ScreenState() {
+    if (screenCache.screen == this) screenCache = {};
+}
 
 int Screen::Width() { return CurrentScreen().width; }
 int Screen::Height() { return CurrentScreen().height; }
@@ -92,47 +111,50 @@ void Screen::SetDpi(float dpi) {
 
 namespace {
 
-// Visits the cameras on active objects in search order (World::FindAll) until `visit` returns
-// true. Types are told by their registered type info, which costs far less than a dynamic_cast
-// on every component of the world.
-template <class Visit>
-bool VisitCameras(const GameObject* o, Visit& visit) {
-    if (!o->ActiveInHierarchy()) return false;
-    for (const auto& c : o->Components())
-        if (c->GetType().IsA(Camera::StaticType()) && !c->IsPendingDestroy() && visit(static_cast<Camera*>(c.get())))
-            return true;
-    for (std::size_t i = 0; i < o->ChildCount(); ++i)
-        if (VisitCameras(o->GetChild(i), visit)) return true;
-    return false;
+// Every camera alive: the look-ups run every frame (anchors, aim, world-following items), and
+// cameras are few, so they look among these instead of walking every object of the world.
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
 
-template <class Visit>
-void VisitCameras(const World& world, Visit visit) {
-    for (const GameObject* root : world.AllRoots())
-        if (VisitCameras(root, visit)) return;
+// A camera the look-ups may return: enabled, on an active object of the current world's tree.
+bool Seen(const Camera* c, const World& world) {
+    const GameObject* o = c->GetGameObject();
+    return o && o->GetWorld() == &world && o->ActiveInHierarchy() && o->GetScene() && c->IsEnabled() &&
+           !c->IsPendingDestroy();
 }
 
 }  // namespace
 
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = LiveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Main() {
     if (!Engine::Current()) return nullptr;
+    const World& world = World::Current();
     Camera* main = nullptr;
-    VisitCameras(World::Current(), [&main](Camera* c) {
-        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->CompareTag("MainCamera")) return false;
-        main = c;
-        return true;
-    });
+    for (Camera* c : LiveCameras()) {
+        if (!Seen(c, world) || !c->CompareTag("MainCamera")) continue;
+        if (!main || TreeBefore(world, c->GetGameObject(), main->GetGameObject())) main = c;
+    }
     return main;
 }
 
 Camera* Camera::ForLayer(int layer) {
     if (!Engine::Current()) return nullptr;
+    const World& world = World::Current();
     Camera* best = nullptr;
-    VisitCameras(World::Current(), [&best, layer](Camera* c) {
-        if (!c->IsEnabled() || c->IsPendingDestroy() || !c->cullingMask.Contains(layer)) return false;
-        if (!best || c->depth > best->depth) best = c;
-        return false;
-    });
+    for (Camera* c : LiveCameras()) {
+        if (!Seen(c, world) || !c->cullingMask.Contains(layer)) continue;
+        if (!best || c->depth > best->depth ||
+            (c->depth == best->depth && TreeBefore(world, c->GetGameObject(), best->GetGameObject())))
+            best = c;
+    }
     return best;
 }
 

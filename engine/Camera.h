@@ -41,6 +41,7 @@ public:
 
 /// The per-engine screen values behind Screen (a service).
 struct ScreenState {
+    ~ScreenState();
     /// Width in pixels.
     int width = 1920;
     /// Height in pixels.
@@ -77,6 +78,9 @@ public:
 class Camera : public Component {
     LS_COMPONENT(Camera, Component)
 public:
+    Camera();
+    ~Camera() override;
+
     /// Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     /// Nearest depth seen.

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/TreeOrder.h"
 #include "engine/TypeBuilder.h"
 #include "engine/World.h"
 
@@ -69,11 +70,13 @@ std::optional<Span> Place(int mode, float targetLo, float targetHi, float insetL
     }
 }
 
-// Within one ResolveAll the cameras do not change, so each layer's camera is looked up once per
-// pass instead of once per anchor (each look-up walks the world).
-struct LayerCameras {
+// Within one ResolveAll the cameras and the screen do not change, so each layer's camera is
+// looked up once per pass instead of once per anchor, and the screen's size read once.
+struct Pass {
     std::array<const Camera*, 32> camera{};
     std::array<bool, 32> known{};
+    int screenWidth = Screen::Width();
+    int screenHeight = Screen::Height();
     const Camera* For(int layer) {
         if (layer < 0 || layer >= 32) return Camera::ForLayer(layer);
         if (!known[layer]) {
@@ -83,9 +86,11 @@ struct LayerCameras {
         return camera[layer];
     }
 };
-LayerCameras* passCameras = nullptr;
+Pass* pass = nullptr;
 
-const Camera* CameraForLayer(int layer) { return passCameras ? passCameras->For(layer) : Camera::ForLayer(layer); }
+const Camera* CameraForLayer(int layer) { return pass ? pass->For(layer) : Camera::ForLayer(layer); }
+int ScreenWidth() { return pass ? pass->screenWidth : Screen::Width(); }
+int ScreenHeight() { return pass ? pass->screenHeight : Screen::Height(); }
 
 }  // namespace
 
@@ -101,8 +106,8 @@ std::optional<Rect> Anchor::TargetRect() const {
     const Camera* camera = CameraForLayer(self->GetLayer());
     if (!camera) return std::nullopt;
     const float z = GetTransform()->GetPosition().z;
-    const float x0 = camera->rect.x * static_cast<float>(Screen::Width());
-    const float y0 = camera->rect.y * static_cast<float>(Screen::Height());
+    const float x0 = camera->rect.x * static_cast<float>(ScreenWidth());
+    const float y0 = camera->rect.y * static_cast<float>(ScreenHeight());
     const auto a = OnPlane(*camera, {x0, y0}, z);
     const auto b = OnPlane(*camera, {x0 + camera->PixelWidth(), y0 + camera->PixelHeight()}, z);
     if (!a || !b) return std::nullopt;
@@ -124,7 +129,8 @@ bool Anchor::Resolve() {
     const float sx = std::fabs(s.x), sy = std::fabs(s.y);
     const float px = std::fabs(ps.x), py = std::fabs(ps.y);
     const Rect now = widget->WorldBounds();
-    Vec3 position = transform->GetPosition();
+    const Vec3 was = transform->GetPosition();
+    Vec3 position = was;
 
     if (const auto h = Place(static_cast<int>(horizontal), t->x, t->XMax(), left * px, right * px, center.x * px, now.width)) {
         if (horizontal == Horizontal::Stretch && sx > 0) widget->width = h->size / sx;
@@ -134,8 +140,54 @@ bool Anchor::Resolve() {
         if (vertical == Vertical::Stretch && sy > 0) widget->height = v->size / sy;
         position.y = v->lo + widget->pivot.y * v->size;
     }
-    transform->SetPosition(position);
+    // An unmoved widget keeps its world version, so the anchors inside it see nothing changed.
+    if (position.x != was.x || position.y != was.y || position.z != was.z) transform->SetPosition(position);
+    placed_ = CurrentInputs();
+    placedKnown_ = true;
     return true;
+}
+
+Anchor::Inputs Anchor::CurrentInputs() const {
+    Inputs in;
+    const Transform* transform = GetTransform();
+    if (const Widget* widget = GetComponent<Widget>()) {
+        in.widget = widget;
+        in.width = widget->width;
+        in.height = widget->height;
+        in.pivotX = widget->pivot.x;
+        in.pivotY = widget->pivot.y;
+    }
+    in.self = transform->WorldVersion();
+    const Transform* parent = transform->GetParent();
+    if (parent) in.parent = parent->WorldVersion();
+    if (target == Target::Parent) {
+        if (const Widget* w = parent ? parent->GetGameObject()->GetComponent<Widget>() : nullptr) {
+            in.parentWidget = w;
+            in.parentWidth = w->width;
+            in.parentHeight = w->height;
+            in.parentPivotX = w->pivot.x;
+            in.parentPivotY = w->pivot.y;
+        }
+    } else if (const Camera* camera = CameraForLayer(GetGameObject()->GetLayer())) {
+        in.camera = camera;
+        in.cameraPlace = camera->GetTransform()->WorldVersion();
+        in.lens[0] = camera->fieldOfView;
+        in.lens[1] = camera->nearClipPlane;
+        in.lens[2] = camera->orthographic ? 1.0f : 0.0f;
+        in.lens[3] = camera->orthographicSize;
+        in.viewport[0] = camera->rect.x;
+        in.viewport[1] = camera->rect.y;
+        in.viewport[2] = camera->rect.width;
+        in.viewport[3] = camera->rect.height;
+        in.screenWidth = ScreenWidth();
+        in.screenHeight = ScreenHeight();
+    }
+    in.axes[0] = static_cast<int>(target);
+    in.axes[1] = static_cast<int>(horizontal);
+    in.axes[2] = static_cast<int>(vertical);
+    const float insets[7] = {left, right, bottom, top, center.x, center.y, safeMargin};
+    std::copy(std::begin(insets), std::end(insets), std::begin(in.insets));
+    return in;
 }
 
 namespace {
@@ -147,27 +199,64 @@ std::vector<Anchor*>& LiveAnchors() {
     return anchors;
 }
 
-std::size_t IndexOf(const std::vector<GameObject*>& list, const GameObject* o) {
-    return static_cast<std::size_t>(std::find(list.begin(), list.end(), o) - list.begin());
+// The last pass's tree order, kept while the anchors due and their places in the tree stay
+// the same: sorting looks up every anchor's place, and most frames change neither.
+struct Order {
+    struct Entry {
+        Anchor* anchor = nullptr;
+        std::vector<std::size_t> place;        // TreePlace
+        std::size_t component = 0;             // the anchor's index among its object's components
+        std::vector<const GameObject*> chain;  // its root, then each object down to its own
+        const Scene* scene = nullptr;
+    };
+    const World* world = nullptr;
+    std::vector<Scene*> scenes;
+    std::vector<Anchor*> due;  // in live order, as last sorted
+    std::vector<Entry> sorted;
+    std::vector<Anchor*> scratch;
+};
+
+Order& LastOrder() {
+    static Order order;
+    return order;
 }
 
-// Where an object stands in tree order, to compare with `<`: its scene (loaded scenes in load
-// order, the persistent one last), then its index at each level down from its root, so that
-// parents sort before their children.
-std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
-    std::vector<std::size_t> place;
-    for (; o->GetParent(); o = o->GetParent()) {
-        const GameObject* parent = o->GetParent();
-        std::size_t i = 0;
-        while (i < parent->ChildCount() && parent->GetChild(i) != o) ++i;
-        place.push_back(i);
+// True while the object still stands where the entry saw it. Each parent is compared before it
+// is read, so a chain whose upper objects were moved away (or destroyed) is never followed.
+bool StillPlaced(const Order::Entry& e) {
+    const std::size_t depth = e.chain.size() - 1;
+    const GameObject* o = e.anchor->GetGameObject();
+    if (o != e.chain[depth]) return false;
+    for (std::size_t k = depth; k > 0; --k) {
+        const GameObject* node = e.chain[k];
+        if (node->GetParent() != e.chain[k - 1]) return false;
+        if (e.chain[k - 1]->GetChild(e.place[k + 1]) != node) return false;
     }
-    const Scene* scene = o->GetScene();
-    place.push_back(scene ? IndexOf(scene->GetRootObjects(), o) : 0);
-    const std::vector<Scene*> scenes = world.LoadedScenes();
-    place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
-    std::reverse(place.begin(), place.end());
-    return place;
+    const GameObject* root = e.chain[0];
+    if (root->GetParent() || root->GetScene() != e.scene) return false;
+    if (static_cast<std::size_t>(root->GetSiblingIndex()) != e.place[1]) return false;
+    const auto& components = o->Components();
+    return e.component < components.size() && components[e.component].get() == e.anchor;
+}
+
+void Sort(Order& order, const World& world) {
+    order.sorted.clear();
+    for (Anchor* a : order.due) {
+        Order::Entry e;
+        e.anchor = a;
+        const GameObject* o = a->GetGameObject();
+        e.place = TreePlace(world, o);
+        const auto& components = o->Components();
+        while (components[e.component].get() != a) ++e.component;
+        for (const GameObject* n = o; n; n = n->GetParent()) e.chain.push_back(n);
+        std::reverse(e.chain.begin(), e.chain.end());
+        e.scene = o->GetScene();
+        order.sorted.push_back(std::move(e));
+    }
+    std::stable_sort(order.sorted.begin(), order.sorted.end(),
+                     [](const Order::Entry& a, const Order::Entry& b) {
+                         return a.place != b.place ? a.place < b.place : a.component < b.component;
+                     });
 }
 
 }  // namespace
@@ -181,34 +270,33 @@ Anchor::~Anchor() {
 
 void Anchor::ResolveAll(World& world) {
     // The anchors due, then in tree order: by their objects' places, and by component order on
-    // one object. Most frames have none or one, and skip the sort.
-    struct Due {
-        Anchor* anchor;
-        std::vector<std::size_t> place;
-        std::size_t component;
-    };
-    std::vector<Due> due;
+    // one object.
+    Order& order = LastOrder();
+    std::vector<Anchor*>& due = order.scratch;
+    due.clear();
     for (Anchor* a : LiveAnchors()) {
         const GameObject* o = a->GetGameObject();
         if (o == nullptr || o->GetWorld() != &world || !o->ActiveInHierarchy()) continue;
         if (!a->IsEnabled() || a->IsPendingDestroy()) continue;
-        due.push_back({a, {}, 0});
+        due.push_back(a);
     }
-    if (due.size() > 1) {
-        for (Due& d : due) {
-            const GameObject* o = d.anchor->GetGameObject();
-            d.place = TreePlace(world, o);
-            const auto& components = o->Components();
-            while (components[d.component].get() != d.anchor) ++d.component;
-        }
-        std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-            return a.place != b.place ? a.place < b.place : a.component < b.component;
-        });
+    std::vector<Scene*> scenes = world.LoadedScenes();
+    bool same = order.world == &world && due == order.due && scenes == order.scenes;
+    for (std::size_t i = 0; same && i < order.sorted.size(); ++i) same = StillPlaced(order.sorted[i]);
+    if (!same) {
+        order.world = &world;
+        order.scenes = std::move(scenes);
+        std::swap(order.due, due);
+        Sort(order, world);
     }
-    LayerCameras cameras;
-    passCameras = &cameras;
-    for (const Due& d : due) d.anchor->Resolve();
-    passCameras = nullptr;
+    Pass here;
+    pass = &here;
+    for (const Order::Entry& e : order.sorted) {
+        Anchor* a = e.anchor;
+        if (a->placedKnown_ && a->CurrentInputs() == a->placed_) continue;
+        a->Resolve();
+    }
+    pass = nullptr;
 }
 
 }  // namespace engine::ui

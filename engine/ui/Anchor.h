@@ -16,9 +16,11 @@
 // - Distances are in the parent's units (world units scaled by the parent's lossy scale).
 // - Every anchor of the loaded scenes is resolved each frame in tree order (parents before
 //   children): before the interface picks the frame's pointer events, and again before the
-//   frame is drawn. Inactive objects and disabled anchors are skipped.
+//   frame is drawn. Inactive objects and disabled anchors are skipped, and so is an anchor
+//   none of whose inputs changed since it last placed its widget (it would land where it is).
 // Defaults: parent target, both axes None, no insets, screen margin 16.
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/Component.h"
@@ -67,6 +69,28 @@ public:
     bool Resolve();
     /// Resolves every active, enabled anchor of the world in tree order.
     static void ResolveAll(World& world);
+
+private:
+    /// What a placement is made from: when none of it changed since the last one, placing again
+    /// would give the same place, and ResolveAll passes the anchor over.
+    struct Inputs {
+        const void* widget = nullptr;
+        float width = 0, height = 0, pivotX = 0, pivotY = 0;
+        std::uint64_t self = 0, parent = 0;
+        const void* parentWidget = nullptr;
+        float parentWidth = 0, parentHeight = 0, parentPivotX = 0, parentPivotY = 0;
+        const void* camera = nullptr;
+        std::uint64_t cameraPlace = 0;
+        float lens[4] = {};
+        float viewport[4] = {};
+        int screenWidth = 0, screenHeight = 0;
+        int axes[3] = {};
+        float insets[7] = {};
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs() const;
+    Inputs placed_;
+    bool placedKnown_ = false;
 };
 
 }  // namespace engine::ui

@@ -755,8 +755,7 @@ void GLRenderer::GatherDrawn(World& world) {
     }
 }
 
-void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
-    const glm::mat4 viewProj = ViewProjection(camera);
+void GLRenderer::CollectWorld(const Camera& camera) {
     const Transform* view = camera.GetGameObject()->GetTransform();
     cameraRight_ = G(view->Right());
     cameraUp_ = G(view->Up());
@@ -780,6 +779,11 @@ void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
             lines_.push_back(std::move(strip));
         }
     }
+}
+
+void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
+    const glm::mat4 viewProj = ViewProjection(camera);
+    CollectWorld(camera);
 
     const ImageEffect* shadowEffect = camera.orthographic ? nullptr : EffectOf(camera, "Shadows");
     const bool shadows = shadowFbo_ != 0 && shadowEffect != nullptr;
@@ -814,6 +818,13 @@ void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
     }
     std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) { return a.nearness < b.nearness; });
     DrawInstances(instances_, false, sky ? &viewProj : nullptr);
+    DrawLinesAndColliders();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLRenderer::DrawLinesAndColliders() {
     if (!lines_.empty()) {
         Instance unlit;
         unlit.surface = glm::vec4(0, 1, 0, 0);
@@ -833,9 +844,6 @@ void GLRenderer::DrawWorld(const Camera& camera, bool sky) {
         DrawInstances(colliders_, false);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void GLRenderer::DrawSky(const glm::mat4& viewProj) {

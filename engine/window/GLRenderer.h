@@ -171,7 +171,11 @@ private:
     };
     /// Every active object outside the interface that shows something, with its world matrix.
     void GatherDrawn(World& world);
+    /// The camera's axes and this frame's instances, colliders and line strips of what it sees.
+    void CollectWorld(const Camera& camera);
     void DrawWorld(const Camera& camera, bool sky);
+    /// The collected line strips, then the debug view's collider wire frames.
+    void DrawLinesAndColliders();
     /// Binds the world shader's variant for an instance in this pass, linked on first use; false
     /// when it cannot be linked.
     bool UseWorldProgram(const Instance& instance);

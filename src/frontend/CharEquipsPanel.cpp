@@ -8,7 +8,7 @@
 #include "src/frontend/CharSelectItem.h"
 #include "src/frontend/PanelCharInfo.h"
 #include "src/shop/EquipUpCategoryBtn.h"
-#include "src/shop/EquipUpDialog.h"
+#include "src/shop/ShopHeldDialogs.h"
 
 namespace frontend {
 
@@ -18,7 +18,7 @@ LS_REGISTER_COMPONENT(CharEquipsPanel, "frontend.CharEquipsPanel") {
 }
 
 void CharEquipsPanel::HandOverEntryUI() {
-    if (shop::EquipUpDialog* dialog = equipUpDialog.Get()) dialog->EntryUI = EntryUI;
+    shop::SetEquipUpDialogEntryUI(equipUpDialog, EntryUI);
 }
 
 void CharEquipsPanel::Awake() {
@@ -54,7 +54,7 @@ void CharEquipsPanel::Refresh() {
 
 void CharEquipsPanel::OnEquipSlotClick(engine::GameObject* button) {
     const shop::EquipUpCategoryBtn* slot = button ? button->GetComponent<shop::EquipUpCategoryBtn>() : nullptr;
-    if (shop::EquipUpDialog* dialog = equipUpDialog.Get(); dialog && slot) dialog->EnterShow(slot->equipCategoryID);
+    if (slot) shop::ShowEquipUpDialog(equipUpDialog, slot->equipCategoryID);
 }
 
 }  // namespace frontend

@@ -356,6 +356,14 @@ void EntryUIController::ShowSellWeaponDialog(const std::string& weaponArchiveId)
     dialog->EnterShow();
 }
 
+void EntryUIController::ShowHeroWeaponDialog() {
+    if (shop::HeroWeaponDialog* dialog = heroWeaponDialog.Get()) dialog->EnterShow();
+}
+
+void EntryUIController::ShowRebateDialog() {
+    if (rewards::RebateDialog* dialog = rebateDialog.Get()) dialog->EnterShow();
+}
+
 void EntryUIController::ShowBuyEnergyDialog() {
     PanelStatus* status = panelStatus.Get();
     ConfirmDialog* dialog = status ? status->energyDialog.Get() : nullptr;

@@ -202,6 +202,10 @@ public:
     void OnEquipLaterClick(engine::GameObject* sender);
     /// Close: hides the equip dialog.
     void HideEquipDialog(engine::GameObject* sender);
+    /// Shows the main menu's weapon offer; nothing without the dialog.
+    void ShowHeroWeaponDialog();
+    /// Shows the main menu's rebate dialog; nothing without the dialog.
+    void ShowRebateDialog();
     /// Shows the sell dialog for the weapon of that SeqID.
     void ShowSellWeaponDialog(const std::string& weaponArchiveId);
     /// Activates the status bar's energy dialog.

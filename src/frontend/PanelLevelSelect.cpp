@@ -30,7 +30,7 @@
 #include "src/frontend/PowerText.h"
 #include "src/frontend/SoftTutorailUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
-#include "src/rewards/LevelRakeDialog.h"
+#include "src/rewards/RewardHeldDialogs.h"
 #include "src/shop/WeaponQuality.h"
 
 namespace frontend {
@@ -145,12 +145,10 @@ void PanelLevelSelect::Start() {
     Bind(giftBtn, this, &PanelLevelSelect::OnBtnGiftClick);
     BindClick(goLastLevelBtn, this, &PanelLevelSelect::OnBtnLastLevelClick);  // only when the page has one
     BindLevelButtons();
-    if (rewards::LevelRakeDialog* dialog = levelRakeDialog.Get()) {
-        engine::Handle<PanelLevelSelect> self(this);
-        dialog->OnMsgChange = [self](GameObject* sender, const std::string& message) {
-            if (PanelLevelSelect* p = self.Get()) p->OnRakeMsgChange(sender, message);
-        };
-    }
+    engine::Handle<PanelLevelSelect> self(this);
+    rewards::SetLevelRakeMsgChange(levelRakeDialog, [self](GameObject* sender, const std::string& message) {
+        if (PanelLevelSelect* p = self.Get()) p->OnRakeMsgChange(sender, message);
+    });
 }
 
 void PanelLevelSelect::BindLevelButtons() {
@@ -394,10 +392,7 @@ void PanelLevelSelect::OnBtnBackClick(GameObject*) {
 }
 
 void PanelLevelSelect::OnBtnRakeClick(GameObject*) {
-    if (rewards::LevelRakeDialog* dialog = levelRakeDialog.Get())
-        dialog->EnterShow();
-    else
-        engine::Log::Error("Missing levelRakeDialog error!");
+    if (!rewards::ShowLevelRakeDialog(levelRakeDialog)) engine::Log::Error("Missing levelRakeDialog error!");
 }
 
 void PanelLevelSelect::OnBtnStartClick(GameObject*) {

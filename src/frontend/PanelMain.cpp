@@ -27,10 +27,8 @@
 #include "src/platform/OskelAppUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/RewardPages.h"
-#include "src/rewards/RebateDialog.h"
 #include "src/rewards/SmartPosterGate.h"
-#include "src/shop/HeroWeaponDialog.h"
-#include "src/shop/WareHouseFragment.h"
+#include "src/shop/ShopPages.h"
 
 namespace frontend {
 
@@ -274,7 +272,7 @@ void PanelMain::OnRoleOpTypeChanged(core::RoleOpType type) {
     if (type != core::RoleOpType::All && type != core::RoleOpType::FragmentAddRemove &&
         type != core::RoleOpType::FragmentAmountChange)
         return;
-    Badge(wareHouseBtn.Get(), shop::WareHouseFragment::IsExchangeEnable());
+    Badge(wareHouseBtn.Get(), shop::IsFragmentExchangeEnable());
 }
 
 void PanelMain::OnTaskChanged() {
@@ -335,8 +333,7 @@ void PanelMain::OnPayDeluxeBtnClick(engine::GameObject* /*sender*/) {
 }
 
 void PanelMain::OnRebateBtnClick(engine::GameObject* /*sender*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (rewards::RebateDialog* dialog = controller ? controller->rebateDialog.Get() : nullptr) dialog->EnterShow();
+    if (EntryUIController* controller = entryUIController.Get()) controller->ShowRebateDialog();
 }
 
 void PanelMain::OnVideoADBtnClick(engine::GameObject* /*sender*/) {}
@@ -386,9 +383,7 @@ void PanelMain::OnLotteryBtnClick(engine::GameObject* /*sender*/) { Push(GameUIT
 void PanelMain::OnVipBtnClick(engine::GameObject* /*sender*/) { Push(GameUIType::Vip); }
 
 void PanelMain::OnHeroWeaponBtnClick(engine::GameObject* /*sender*/) {
-    EntryUIController* controller = entryUIController.Get();
-    if (shop::HeroWeaponDialog* dialog = controller ? controller->heroWeaponDialog.Get() : nullptr)
-        dialog->EnterShow();
+    if (EntryUIController* controller = entryUIController.Get()) controller->ShowHeroWeaponDialog();
 }
 
 }  // namespace frontend

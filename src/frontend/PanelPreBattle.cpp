@@ -32,8 +32,8 @@
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/CloudParamUtil.h"
 #include "src/rewards/GlobalPosterUtils.h"
-#include "src/shop/PowerLackDialog.h"
 #include "src/shop/PropBuyItem.h"
+#include "src/shop/ShopHeldDialogs.h"
 #include "src/shop/ShopPages.h"
 #include "src/shop/WeaponGridItem.h"
 #include "src/shop/WeaponQuality.h"
@@ -209,16 +209,11 @@ void PanelPreBattle::OnStartClick(GameObject* /*button*/) {
         ConfirmStart();
         return;
     }
-    shop::PowerLackDialog* dialog = powerLackDialog.Get();
-    if (dialog == nullptr) {
-        engine::Log::Error("Missing powerLackDialog error!");
-        return;
-    }
     engine::Handle<PanelPreBattle> self(this);
-    dialog->OnForceStartBtnClick = [self](GameObject*) {
+    const bool shown = shop::ShowPowerLackDialog(powerLackDialog, [self](GameObject*) {
         if (PanelPreBattle* p = self.Get()) p->ConfirmStart();
-    };
-    dialog->EnterShow();
+    });
+    if (!shown) engine::Log::Error("Missing powerLackDialog error!");
 }
 
 void PanelPreBattle::ConfirmStart() {

@@ -26,7 +26,7 @@
 #include "src/platform/RewardedVideoAdEventArgs.h"
 #include "src/rewards/GlobalPosterUtils.h"
 #include "src/rewards/VipBonusUtil.h"
-#include "src/shop/BuyCoinDialog.h"
+#include "src/shop/ShopHeldDialogs.h"
 
 namespace frontend {
 
@@ -85,10 +85,10 @@ void PanelStatus::Awake() {
             if (PanelStatus* status = self.Get()) status->OnEnergyDialogClose(sender);
         };
     }
-    if (shop::BuyCoinDialog* dialog = coinDialog.Get()) {
-        dialog->OnOkBtn1Click.Add(this, &PanelStatus::OnCoinBuyOk1);
-        dialog->OnOkBtn2Click.Add(this, &PanelStatus::OnCoinBuyOk2);
-        dialog->OnCloseBtnClick.Add(this, &PanelStatus::OnCoinDialogClose);
+    if (auto* ok1 = shop::CoinDialogOk1Click(coinDialog)) {
+        ok1->Add(this, &PanelStatus::OnCoinBuyOk1);
+        shop::CoinDialogOk2Click(coinDialog)->Add(this, &PanelStatus::OnCoinBuyOk2);
+        shop::CoinDialogCloseClick(coinDialog)->Add(this, &PanelStatus::OnCoinDialogClose);
     }
 }
 
@@ -104,9 +104,8 @@ void PanelStatus::Start() {
     if (ConfirmDialog* dialog = energyDialog.Get())
         if (engine::ui::Label* l = dialog->contentLabel.Get())
             l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY1"), EnergyPrice, EnergyAmount);
-    if (shop::BuyCoinDialog* dialog = coinDialog.Get())
-        if (engine::ui::Label* l = dialog->contentLabel.Get())
-            l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY2"), CoinPrice, CoinAmount);
+    if (engine::ui::Label* l = shop::CoinDialogContentLabel(coinDialog))
+        l->text = engine::Format(core::LocalizationUtility::GetValue4("TIP_COST_BUY2"), CoinPrice, CoinAmount);
     CallRepeating(0.001f, static_cast<float>(_addEnergyInterval), [this] { AddEnergyAuto(); });
 }
 
@@ -215,7 +214,7 @@ void PanelStatus::OnEnergyDialogClose(engine::GameObject* /*sender*/) {
 }
 
 void PanelStatus::BuyCoins(int times) {
-    if (shop::BuyCoinDialog* dialog = coinDialog.Get()) dialog->GetGameObject()->SetActive(false);
+    shop::HideCoinDialog(coinDialog);
     archive::PlayerArchive* archive = Archive();
     if (archive == nullptr) return;
     const int price = times * CoinPrice;
@@ -233,13 +232,10 @@ void PanelStatus::BuyCoins(int times) {
 void PanelStatus::OnCoinBuyOk1(engine::GameObject* /*sender*/) { BuyCoins(1); }
 
 void PanelStatus::OnCoinBuyOk2(engine::GameObject* /*sender*/) {
-    const shop::BuyCoinDialog* dialog = coinDialog.Get();
-    BuyCoins(dialog ? dialog->multiBuy : 1);
+    BuyCoins(shop::CoinDialogMultiBuy(coinDialog));
 }
 
-void PanelStatus::OnCoinDialogClose(engine::GameObject* /*sender*/) {
-    if (shop::BuyCoinDialog* dialog = coinDialog.Get()) dialog->GetGameObject()->SetActive(false);
-}
+void PanelStatus::OnCoinDialogClose(engine::GameObject* /*sender*/) { shop::HideCoinDialog(coinDialog); }
 
 void PanelStatus::OnBtnCoinClick(engine::GameObject* /*sender*/) {
     if (EntryUIController* controller = _entryUIController.Get()) controller->ShowNextPanel(GameUIType::BuyDiamond);

@@ -7,6 +7,7 @@
 #include "src/rewards/PanelLottery.h"
 #include "src/rewards/PanelRedeem.h"
 #include "src/rewards/PanelTask.h"
+#include "src/rewards/SmartPosterItem.h"
 
 namespace rewards {
 
@@ -30,5 +31,7 @@ bool HasNewTask(frontend::EntryUIController* controller) {
 bool HasNewDaily() { return PanelDaily::HasNewDaily(); }
 
 bool CheckFreeLottery() { return PanelLottery::CheckFreeLottery(); }
+
+bool HasBuyHistory(const std::string& payId) { return SmartPosterItem::HasBuyHistory(payId); }
 
 }  // namespace rewards

@@ -1,7 +1,9 @@
 #pragma once
-// What the other menu screens ask of the rewards' panels. They reach the panels through the
-// panel stack, never by including them; each call does nothing (or answers false) when the
-// stack or the panel is missing.
+// What the other menu screens ask of the rewards' panels and posters. They reach the panels
+// through the panel stack, never by including them; each call does nothing (or answers false)
+// when the stack or the panel is missing.
+
+#include <string>
 
 namespace frontend {
 class EntryUIController;
@@ -21,5 +23,7 @@ bool HasNewTask(frontend::EntryUIController* controller);
 bool HasNewDaily();
 /// Whether a free lottery draw waits.
 bool CheckFreeLottery();
+/// Whether the player has bought that offer before (the purchase history of the posters).
+bool HasBuyHistory(const std::string& payId);
 
 }  // namespace rewards

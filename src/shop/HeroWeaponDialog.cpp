@@ -16,7 +16,7 @@
 #include "src/platform/CloudParamUtil.h"
 #include "src/platform/CloudTriggerData.h"
 #include "src/platform/OskelAppUtil.h"
-#include "src/rewards/RewardDialog.h"
+#include "src/rewards/RewardHeldDialogs.h"
 
 namespace shop {
 
@@ -150,11 +150,10 @@ void HeroWeaponDialog::OnDrawBtnClick() {
     }
     helper.AddPropAmount(rewardHeroWeaponID, 1, core::ObtainMethodType2::TaskReward);
     role->IsHeroWeaponDraw = true;
-    if (rewards::RewardDialog* dialog = rewardDialog.Get()) {
+    if (rewardDialog) {
         data::RewardList list{std::make_shared<data::RewardData>()};
         list.front()->SetReward(rewardHeroWeaponID, 1);
-        dialog->SetRewardInfo(list);
-        dialog->ShowRewardInfo();
+        rewards::ShowRewards(rewardDialog, list);
     }
     Refresh();
 }

@@ -10,7 +10,7 @@
 #include "src/data/MercData.h"
 #include "src/data/MercStarData.h"
 #include "src/frontend/EntryUIController.h"
-#include "src/frontend/MercDialogs.h"
+#include "src/frontend/MenuHeldDialogs.h"
 #include "src/shop/GridItemMerc.h"
 #include "src/shop/PanelShop.h"
 
@@ -91,10 +91,7 @@ void ShopMerc::FillItem(engine::GameObject* item, const std::string& starId) {
 void ShopMerc::OnDetailBtnClick(engine::GameObject* cell) {
     engine::Log::Info("佣兵详情！");
     const auto* item = cell ? cell->GetComponent<GridItemMerc>() : nullptr;
-    frontend::MercDetailDialog* dialog = mercDetail.Get();
-    if (item == nullptr || dialog == nullptr) return;
-    dialog->configData = item->configData;
-    dialog->EnterShow();
+    if (item != nullptr) frontend::ShowMercDetail(mercDetail, item->configData);
 }
 
 void ShopMerc::OnBuyBtnClick(engine::GameObject* cell) {

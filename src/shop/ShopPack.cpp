@@ -14,7 +14,7 @@
 #include "src/frontend/EntryUIController.h"
 #include "src/platform/AnalyseUtil.h"
 #include "src/platform/OskelAppUtil.h"
-#include "src/rewards/SmartPosterItem.h"
+#include "src/rewards/RewardPages.h"
 #include "src/shop/PackGridItem.h"
 
 namespace shop {
@@ -65,7 +65,7 @@ void ShopPack::LoadPack() {
     for (const auto& [id, row] : Helper().PackDataDic) {
         if (row->PayID == kStarterPay && !platform::OskelAppUtil::GetSupport10Penny()) continue;
         if ((row->PayID == kStarterPay || row->PayID == kMonthCardPay) &&
-            rewards::SmartPosterItem::HasBuyHistory(row->PayID))
+            rewards::HasBuyHistory(row->PayID))
             continue;
         if (row->IsCashPack() && !Helper().GetPayData(row->PayID)) {
             engine::Log::Error("礼包缺少计费点数据！" + row->ID + "/" + row->PayID);

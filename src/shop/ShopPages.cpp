@@ -5,6 +5,7 @@
 #include "src/shop/PanelGunStatus.h"
 #include "src/shop/PanelShop.h"
 #include "src/shop/ShopWeapon.h"
+#include "src/shop/WareHouseFragment.h"
 
 namespace shop {
 
@@ -23,5 +24,7 @@ void SetShopWeaponSpecialToggle(frontend::EntryUIController* controller, data::W
     PanelShop* panel = controller ? controller->panelShop.Get() : nullptr;
     if (shop::ShopWeapon* weapons = panel ? panel->ShopWeapon() : nullptr) weapons->SetSpecialToggle(type);
 }
+
+bool IsFragmentExchangeEnable() { return WareHouseFragment::IsExchangeEnable(); }
 
 }  // namespace shop

@@ -19,5 +19,7 @@ void ShowWeaponEnhance(frontend::EntryUIController* controller, const archive::W
 bool SetShopSpecialToggle(frontend::EntryUIController* controller, int shopCategoryBtnIndex);
 /// The shop's weapon page shows that weapon type next.
 void SetShopWeaponSpecialToggle(frontend::EntryUIController* controller, data::WeaponTypes type);
+/// Whether the warehouse's fragment page has a fragment to exchange (its badge).
+bool IsFragmentExchangeEnable();
 
 }  // namespace shop

@@ -2,6 +2,7 @@
 // backdrop taking clicks meant for the page beneath it, toggles and tabs showing their state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,65 @@ TEST_F(Toolkit, AnchorsFollowAResizeBeforeTheClickIsPicked) {
         EXPECT_EQ(clicked_, std::vector<std::string>{"Plus"});
         ExpectRect(bar->WorldBounds(), -c.shape.halfWidth + 16, 444, c.barWidth, 80);
         ExpectRect(plus->WorldBounds(), c.plusX, 454, 60, 60);
+    }
+}
+
+// An anchor is passed over while nothing it follows changed; each of these changes must place
+// it again in the next frame, where a placement made from scratch would put it.
+TEST_F(Toolkit, AnchorsPlaceAgainWhenAnythingTheyFollowChanges) {
+    struct Change {
+        const char* what;
+        void (*apply)(Widget& frame, Widget& item, Anchor& itemAnchor, Anchor& frameAnchor, Camera& camera);
+    };
+    const std::vector<Change> changes = {
+        {"the parent's width", [](Widget& f, Widget&, Anchor&, Anchor& fa, Camera&) { fa.horizontal = Anchor::Horizontal::None; f.width = 300; }},
+        {"the parent's pivot", [](Widget& f, Widget&, Anchor&, Anchor& fa, Camera&) { fa.vertical = Anchor::Vertical::None; f.pivot = {0.5f, 0}; }},
+        {"the parent's scale", [](Widget& f, Widget&, Anchor&, Anchor&, Camera&) { f.GetTransform()->SetLocalScale({2, 2, 1}); }},
+        {"the item's own width", [](Widget&, Widget& i, Anchor&, Anchor&, Camera&) { i.width = 20; }},
+        {"the item's pivot", [](Widget&, Widget& i, Anchor&, Anchor&, Camera&) { i.pivot = {1, 1}; }},
+        {"the item moved by hand", [](Widget&, Widget& i, Anchor&, Anchor&, Camera&) { i.GetTransform()->SetPosition({-300, -200, 0}); }},
+        {"an inset", [](Widget&, Widget&, Anchor& ia, Anchor&, Camera&) { ia.right = 35; }},
+        {"an axis", [](Widget&, Widget&, Anchor& ia, Anchor&, Camera&) { ia.vertical = Anchor::Vertical::Bottom; }},
+        {"the screen margin", [](Widget&, Widget&, Anchor&, Anchor& fa, Camera&) { fa.safeMargin = 40; }},
+        {"the camera moved", [](Widget&, Widget&, Anchor&, Anchor&, Camera& c) { c.GetTransform()->SetPosition({50, 25, -100}); }},
+        {"the camera's size", [](Widget&, Widget&, Anchor&, Anchor&, Camera& c) { c.orthographicSize = 400; }},
+        {"the camera's part of the screen", [](Widget&, Widget&, Anchor&, Anchor&, Camera& c) { c.rect.width = 0.5f; }},
+        {"the screen's size", [](Widget&, Widget&, Anchor&, Anchor&, Camera&) { Screen::SetSize(k4x3.width, k4x3.height); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(k16x9.width, k16x9.height);
+        camera_->GetTransform()->SetPosition({0, 0, -100});
+        camera_->orthographicSize = 540;
+        camera_->rect = {};
+        Widget* frame = MakeWidget("Frame", nullptr, {0, 0}, {400, 120});
+        auto* frameAnchor = frame->GetGameObject()->AddComponent<Anchor>();
+        frameAnchor->target = Anchor::Target::Screen;
+        frameAnchor->horizontal = Anchor::Horizontal::Stretch;
+        frameAnchor->vertical = Anchor::Vertical::Top;
+        Widget* item = MakeWidget("Item", frame->GetGameObject(), {0, 0}, {60, 60});
+        auto* itemAnchor = item->GetGameObject()->AddComponent<Anchor>();
+        itemAnchor->horizontal = Anchor::Horizontal::Right;
+        itemAnchor->vertical = Anchor::Vertical::Center;
+        itemAnchor->right = 10;
+        Step(2);
+        const Rect before = item->WorldBounds();
+
+        c.apply(*frame, *item, *itemAnchor, *frameAnchor, *camera_);
+        Step();
+        const Rect placed = item->WorldBounds();
+        // A new pivot or a move by hand changes the transform; the anchor puts the item's
+        // edges back where they were.
+        const auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        const bool samePlace = near(placed.x, before.x) && near(placed.y, before.y) && near(placed.width, before.width) &&
+                               near(placed.height, before.height);
+        const std::string what = c.what;
+        EXPECT_EQ(samePlace, what == "the item's pivot" || what == "the item moved by hand");
+        ASSERT_TRUE(frameAnchor->Resolve());
+        ASSERT_TRUE(itemAnchor->Resolve());
+        ExpectRect(item->WorldBounds(), placed.x, placed.y, placed.width, placed.height);
+        World().Destroy(frame->GetGameObject());
+        Step();
     }
 }
 

@@ -4,9 +4,11 @@
 #   facade: src/data and src/archive never include battle, battle_ui, frontend, shop, rewards or
 #   platform, nor the facade's headers (src/core/GameHelper*.h); they reach the facade through
 #   src/core/FacadeHooks.h;
-# - the front end, the shop and the rewards never include each other's Panel* headers; they open
-#   each other's screens through the panel stack (EntryUIController), which holds the typed panel
-#   fields and so may include the panels it holds.
+# - the front end, the shop and the rewards include of each other only the headers listed below:
+#   the narrow interfaces each owns (its *Pages.h, and its *HeldDialogs.h for the dialogs that
+#   other screens' pages hold), the panel stack's header, utilities and shared widgets. No panel,
+#   no dialog: they open each other's screens and dialogs through the panel stack
+#   (EntryUIController), which holds the typed panel and dialog fields and so may include them.
 # Every forbidden include is listed; the script fails when there is one.
 #
 # A rule is three entries: the folder whose .h/.cpp files are read, a regex of forbidden include
@@ -19,15 +21,20 @@ if(NOT ROOT)
 endif()
 
 set(higher "src/(battle|battle_ui|frontend|shop|rewards|platform)/")
+# What a screen may include of another screen.
+set(menu_shared "src/frontend/(EntryUIController|GameUIType|CharInfoPages|MenuHeldDialogs|MenuButtons|EntryPageStandIn|NotifyNewFlag|CloudArchiveEntry)\\.h$")
+set(shop_shared "src/shop/(ShopPages|ShopHeldDialogs|WeaponQuality|WeaponGridItem|GridItemMerc|PropBuyItem|EquipUpCategoryBtn)\\.h$")
+set(rewards_shared "src/rewards/(RewardPages|RewardHeldDialogs|GlobalPosterUtils|SmartPosterGate|SmartPosterType|VipBonusUtil|PayPurchase)\\.h$")
+set(panel_stack "src/frontend/EntryUIController\\.(h|cpp)$")
 set(rules
   engine       "src/"                              "-"
   src/data     "${higher}"                         "-"
   src/archive  "${higher}"                         "-"
   src/data     "src/core/GameHelper[A-Za-z]*\\.h$" "-"
   src/archive  "src/core/GameHelper[A-Za-z]*\\.h$" "-"
-  src/frontend "src/(shop|rewards)/Panel"          "^src/frontend/EntryUIController\\.(h|cpp)$"
-  src/shop     "src/(frontend|rewards)/Panel"      "-"
-  src/rewards  "src/(frontend|shop)/Panel"         "-")
+  src/frontend "src/(shop|rewards)/"               "^(${shop_shared}|${rewards_shared}|${panel_stack})"
+  src/shop     "src/(frontend|rewards)/"           "^(${menu_shared}|${rewards_shared})"
+  src/rewards  "src/(frontend|shop)/"              "^(${menu_shared}|${shop_shared})")
 
 list(LENGTH rules count)
 math(EXPR last "${count} - 1")

@@ -1,0 +1,26 @@
+#include "engine/TreeOrder.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+
+namespace engine {
+
+std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
+    std::vector<std::size_t> place;
+    for (; o->GetParent(); o = o->GetParent()) place.push_back(static_cast<std::size_t>(o->GetSiblingIndex()));
+    const Scene* scene = o->GetScene();
+    place.push_back(scene ? static_cast<std::size_t>(o->GetSiblingIndex()) : 0);
+    const std::vector<Scene*> scenes = world.LoadedScenes();
+    place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+bool TreeBefore(const World& world, const GameObject* a, const GameObject* b) {
+    return TreePlace(world, a) < TreePlace(world, b);
+}
+
+}  // namespace engine

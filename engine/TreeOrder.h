@@ -1,0 +1,20 @@
+#pragma once
+// Where an object stands in the world's search order (World::FindAll's): the loaded scenes in
+// load order with the persistent one last, then depth first, parents before their children.
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+/// The object's place as indices from the top (its scene, its root, each child index down to
+/// it); two places compare with `<` as the objects stand in search order.
+std::vector<std::size_t> TreePlace(const World& world, const GameObject* o);
+
+/// True when `a` comes before `b` in search order.
+bool TreeBefore(const World& world, const GameObject* a, const GameObject* b);
+
+}  // namespace engine

@@ -16,10 +16,13 @@
 // activates, every Awake and OnEnable runs before any Start.
 // Rule: the update passes visit components in the order in which they got their Start, over a
 // snapshot; a component disabled or destroyed earlier in the pass is skipped, one added during
-// the pass waits a frame.
+// the pass waits a frame. A pass visits only the types that override its hook (LS_COMPONENT
+// tells which); a subclass without LS_COMPONENT is visited by every pass.
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -33,6 +36,14 @@ class GameObject;
 class Transform;
 class World;
 struct Collision;
+
+/// The per-frame hooks, as bits: which of them a component type overrides.
+enum FrameHook : unsigned {
+    kFixedUpdateHook = 1u << 0,
+    kUpdateHook = 1u << 1,
+    kLateUpdateHook = 1u << 2,
+    kEveryFrameHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+};
 
 /// Base of every component.
 class Component : public Object {
@@ -108,6 +119,9 @@ private:
     friend class GameObject;
     friend class PhysicsWorld;
 
+    /// The frame hooks this component's type overrides (LS_COMPONENT defines it per type).
+    virtual unsigned LsFrameHooks() const { return typeid(*this) == typeid(Component) ? 0u : kEveryFrameHook; }
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -115,9 +129,17 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
+    bool startParked_ = false;  // queued to start, but off the queue while not enabled
+    unsigned long long startOrder_ = 0;  // place in the start queue, kept while parked
     long long eligibleFrame_ = 0;
-    long long updateIndex_ = -1;
+    long long passSlot_[3] = {-1, -1, -1};  // index in each frame pass's list, -1 when not in it
 };
+
+namespace detail {
+/// True when `Hook` (the type of `&T::Update` and the like) is not the base's empty hook.
+template <class Hook>
+inline constexpr bool OverridesFrameHook = !std::is_same_v<Hook, void (Component::*)()>;
+}  // namespace detail
 
 /// A component with scripted behaviour; the same hooks, named for readers of game code.
 class Behaviour : public Component {

@@ -66,26 +66,33 @@ void Engine::SetRandom(std::unique_ptr<Random> random) {
 }
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
-    systems_.push_back({nextSystemId_, phase, std::move(fn)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, phase, std::move(fn)}));
     return nextSystemId_++;
 }
 
 void Engine::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](auto& s) { return s.id == id; }),
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](auto& s) { return s->id == id; }),
                    systems_.end());
 }
 
 void Engine::RunSystems(FramePhase phase) {
     time_.phase = phase;
-    const auto snapshot = systems_;
-    for (auto& s : snapshot) {
-        if (s.phase != phase) continue;
+    // The phase's systems as they are when it begins: one may add or remove systems, itself
+    // included. The list's storage is reused (a nested call takes a fresh one): this runs
+    // several times a frame.
+    std::vector<std::shared_ptr<System>> due = std::move(dueSystems_);
+    due.clear();
+    for (const auto& s : systems_)
+        if (s->phase == phase) due.push_back(s);
+    for (const auto& s : due) {
         try {
-            s.fn();
+            s->fn();
         } catch (const std::exception& e) {
             Log::Exception(std::string("Engine system failed: ") + e.what());
         }
     }
+    due.clear();
+    dueSystems_ = std::move(due);
 }
 
 void Engine::RunFixedSteps() {

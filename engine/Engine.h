@@ -146,7 +146,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<System> systems_;
+    std::vector<std::shared_ptr<System>> systems_;
+    std::vector<std::shared_ptr<System>> dueSystems_;  // RunSystems' reused list
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::type_index> serviceOrder_;
     int nextSystemId_ = 1;

@@ -113,7 +113,8 @@ void InputState::ClearFrame() {
     std::fill(down_.begin(), down_.end(), 0);
     std::fill(up_.begin(), up_.end(), 0);
     pointerEvents_.clear();
-    axes_.erase(kScrollAxis);
+    static const std::string kScroll = kScrollAxis;  // made once: the name is past the short-string size
+    axes_.erase(kScroll);
 }
 
 void InputState::Apply(const InputScript::Event& e) {

@@ -95,14 +95,39 @@ public:
 
 }  // namespace engine
 
-/// Declares the static type information of a component class.
-#define LS_COMPONENT(Class, BaseClass)                                              \
-public:                                                                             \
-    using Super = BaseClass;                                                        \
-    static const ::engine::TypeInfo& StaticType();                                  \
-    const ::engine::TypeInfo& GetType() const override { return StaticType(); }     \
-                                                                                    \
+/// Declares the static type information of a component class, and which frame hooks it
+/// overrides (itself or through a base), so the update passes skip the others.
+#define LS_COMPONENT(Class, BaseClass)                                                  \
+public:                                                                                 \
+    using Super = BaseClass;                                                            \
+    static const ::engine::TypeInfo& StaticType();                                      \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }         \
+                                                                                        \
+private:                                                                                \
+    LS_FRAME_HOOKS_(Class)                                                              \
+                                                                                        \
 private:
+
+// A hook that a base declares private cannot be named here: it counts as overridden.
+#define LS_FRAME_HOOK_BIT_(Self, Hook, Bit)                                              \
+    if constexpr (requires { &Self::Hook; }) {                                           \
+        if (::engine::detail::OverridesFrameHook<decltype(&Self::Hook)>) hooks |= Bit;   \
+    } else {                                                                             \
+        hooks |= Bit;                                                                    \
+    }
+#define LS_FRAME_HOOKS_(Class)                                                           \
+    template <class Self = Class>                                                        \
+    static constexpr unsigned LsFrameHooksOfType() {                                     \
+        unsigned hooks = 0;                                                              \
+        LS_FRAME_HOOK_BIT_(Self, FixedUpdate, ::engine::kFixedUpdateHook)                \
+        LS_FRAME_HOOK_BIT_(Self, Update, ::engine::kUpdateHook)                          \
+        LS_FRAME_HOOK_BIT_(Self, LateUpdate, ::engine::kLateUpdateHook)                  \
+        return hooks;                                                                    \
+    }                                                                                    \
+    /* A subclass that does not declare LS_COMPONENT may override any hook. */           \
+    unsigned LsFrameHooks() const override {                                             \
+        return typeid(*this) == typeid(Class) ? LsFrameHooksOfType() : ::engine::kEveryFrameHook; \
+    }
 
 /// Declares the static type information of a record (a struct used inside fields).
 #define LS_RECORD(Class)                           \

@@ -120,7 +120,11 @@ void World::TryEnable(Component* c) {
     c->eligibleFrame_ = time_.frameCount;
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
-        startQueue_.emplace_back(c);
+        c->startOrder_ = nextStartOrder_++;
+        startQueue_.push_back({Handle<Component>(c), c->startOrder_});
+    } else if (!c->started_ && c->startParked_) {
+        c->startParked_ = false;
+        revivedStarts_.push_back({Handle<Component>(c), c->startOrder_});
     }
     CallHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
@@ -293,26 +297,52 @@ GameObject* World::Find(std::string_view path) const {
 
 // --- passes ---
 
+void World::MergeRevivedStarts() {
+    // Back to the place each had in the queue, so the start order is as if it had waited there.
+    const auto byOrder = [](const Waiting& a, const Waiting& b) { return a.order < b.order; };
+    std::sort(revivedStarts_.begin(), revivedStarts_.end(), byOrder);
+    const auto middle = static_cast<std::ptrdiff_t>(startQueue_.size());
+    startQueue_.insert(startQueue_.end(), std::make_move_iterator(revivedStarts_.begin()),
+                       std::make_move_iterator(revivedStarts_.end()));
+    revivedStarts_.clear();
+    std::inplace_merge(startQueue_.begin(), startQueue_.begin() + middle, startQueue_.end(), byOrder);
+}
+
+void World::AddToPasses(Component* c) {
+    const unsigned hooks = c->LsFrameHooks();
+    for (int p = 0; p < 3; ++p) {
+        if ((hooks & (1u << p)) == 0) continue;
+        auto& items = passes_[p].items;
+        c->passSlot_[p] = static_cast<long long>(items.size());
+        items.push_back(c);
+    }
+}
+
 void World::RunFirstFrames() {
+    if (!revivedStarts_.empty()) MergeRevivedStarts();
     // In place: entries still waiting move up, in order; those queued by the pass's own Start
     // hooks are appended behind and wait too. A start queue that only shrinks allocates nothing.
     const std::size_t count = startQueue_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count && i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i].Get();
+        Component* c = startQueue_[i].component.Get();
         if (!c || c->IsPendingDestroy() || c->started_) {
             if (c) c->startQueued_ = false;
             continue;
         }
-        if (!c->enabledState_ || c->eligibleFrame_ >= time_.frameCount) {
+        if (!c->enabledState_) {
+            // Parked until TryEnable brings it back: a component that stays disabled costs no frame.
+            c->startParked_ = true;
+            continue;
+        }
+        if (c->eligibleFrame_ >= time_.frameCount) {
             if (kept != i) startQueue_[kept] = std::move(startQueue_[i]);
             ++kept;
             continue;
         }
         c->startQueued_ = false;
         c->started_ = true;
-        c->updateIndex_ = static_cast<long long>(updateList_.size());
-        updateList_.push_back(c);
+        AddToPasses(c);
         CallHook(c, "Start", [c] { c->Start(); });
     }
     // A hook may have emptied the queue (everything destroyed); what is left keeps its order.
@@ -322,31 +352,36 @@ void World::RunFirstFrames() {
 }
 
 template <class Fn>
-void World::RunPass(Fn&& fn) {
-    const std::size_t n = updateList_.size();
-    // Entries appended during the pass wait a frame; deleted ones read null.
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+void World::RunPass(int pass, Fn&& fn) {
+    const auto& items = passes_[pass].items;
+    const std::size_t n = items.size();
+    // Entries appended during the pass wait a frame; deleted ones read null; a hook that
+    // destroys everything empties the list.
+    for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        Component* c = items[i];
         if (!c || !c->enabledState_ || c->IsPendingDestroy()) continue;
         fn(c);
     }
 }
 
 void World::RunFixedUpdates() {
-    RunPass([](Component* c) { CallHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    RunPass(0, [](Component* c) { CallHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    RunPass([](Component* c) { CallHook(c, "Update", [c] { c->Update(); }); });
+    RunPass(1, [](Component* c) { CallHook(c, "Update", [c] { c->Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    RunPass([](Component* c) { CallHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    RunPass(2, [](Component* c) { CallHook(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void World::RunCalls() {
-    const auto snapshot = calls_;
-    for (auto& call : snapshot) {
+    // The calls due are those present when the pass begins; one added by a call waits. By index,
+    // not over a copy: the list only grows during the pass, and this pass allocates nothing.
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count && i < calls_.size(); ++i) {
+        const std::shared_ptr<CallRecord> call = calls_[i];
         if (*call->cancelled) continue;
         Component* owner = call->owner.Get();
         if (!owner || owner->IsPendingDestroy()) {
@@ -449,6 +484,13 @@ std::size_t World::RoutineCount() const {
     return n;
 }
 
+std::size_t World::FramePassLength(FrameHook hook) const {
+    for (int p = 0; p < 3; ++p)
+        if (hook == (1u << p)) return static_cast<std::size_t>(std::count_if(
+                                   passes_[p].items.begin(), passes_[p].items.end(), [](const Component* c) { return c; }));
+    return 0;
+}
+
 void World::CompactRoutines() {
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done && !s->running; }),
                     routines_.end());
@@ -456,8 +498,10 @@ void World::CompactRoutines() {
 
 void World::RunRoutines() {
     using detail::WaitKind;
-    const auto snapshot = routines_;
-    for (auto& s : snapshot) {
+    // Those running when the pass begins; by index, as in RunCalls.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        const std::shared_ptr<detail::RoutineState> s = routines_[i];
         if (s->done || s->running) continue;
         auto& w = s->wait;
         if (w.kind == WaitKind::EndOfFrame || w.kind == WaitKind::None) continue;
@@ -497,8 +541,9 @@ void World::RunRoutines() {
 
 void World::RunEndOfFrame() {
     using detail::WaitKind;
-    const auto snapshot = routines_;
-    for (auto& s : snapshot) {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        const std::shared_ptr<detail::RoutineState> s = routines_[i];
         if (s->done || s->running || s->wait.kind != WaitKind::EndOfFrame) continue;
         const auto& w = s->wait;
         if (w.frame < time_.frameCount || (w.frame == time_.frameCount && !w.inEndOfFramePass)) Resume(s);
@@ -546,10 +591,12 @@ void World::RunDestruction() {
         }
     }
 
-    if (updateListDirty_) {
-        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
-        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<long long>(i);
-        updateListDirty_ = false;
+    for (int p = 0; p < 3; ++p) {
+        PassList& list = passes_[p];
+        if (!list.dirty) continue;
+        list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+        for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->passSlot_[p] = static_cast<long long>(i);
+        list.dirty = false;
     }
 }
 
@@ -586,10 +633,13 @@ void World::DeleteObjectNow(GameObject* o) {
 }
 
 void World::OnComponentDeleted(Component* c) {
-    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<long long>(updateList_.size()) &&
-        updateList_[static_cast<std::size_t>(c->updateIndex_)] == c) {
-        updateList_[static_cast<std::size_t>(c->updateIndex_)] = nullptr;
-        updateListDirty_ = true;
+    for (int p = 0; p < 3; ++p) {
+        PassList& list = passes_[p];
+        const long long slot = c->passSlot_[p];
+        if (slot < 0 || slot >= static_cast<long long>(list.items.size())) continue;
+        if (list.items[static_cast<std::size_t>(slot)] != c) continue;
+        list.items[static_cast<std::size_t>(slot)] = nullptr;
+        list.dirty = true;
     }
     for (auto& s : routines_) {
         if (!s->done && s->owner.Get() == c) {
@@ -636,7 +686,11 @@ void World::DestroyAll() {
     }
     routines_.clear();
     startQueue_.clear();
-    updateList_.clear();
+    revivedStarts_.clear();
+    for (PassList& list : passes_) {
+        list.items.clear();
+        list.dirty = false;
+    }
 }
 
 }  // namespace engine

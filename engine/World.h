@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -95,6 +96,8 @@ public:
     void CancelAllCalls(const Component* owner);
     /// Number of routines still running (for tests).
     std::size_t RoutineCount() const;
+    /// Number of started components the pass of one frame hook visits (for tests).
+    std::size_t FramePassLength(FrameHook hook) const;
 
     // --- frame passes (called by the engine) ---
     void RunFirstFrames();
@@ -139,17 +142,32 @@ private:
     void StopRoutinesOfTree(GameObject* object);
     void Resume(const std::shared_ptr<detail::RoutineState>& s);
     void CompactRoutines();
+    void MergeRevivedStarts();
+    void AddToPasses(Component* c);
     template <class Fn>
-    void RunPass(Fn&& fn);
+    void RunPass(int pass, Fn&& fn);
 
     TimeState& time_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
 
-    std::vector<Component*> updateList_;  // in order of Start; null where deleted
-    bool updateListDirty_ = false;
-    std::vector<Handle<Component>> startQueue_;
+    // One list per frame hook (fixed, update, late), of the started components whose type
+    // overrides it, in order of Start; null where deleted.
+    struct PassList {
+        std::vector<Component*> items;
+        bool dirty = false;
+    };
+    PassList passes_[3];
+    // Components waiting for their Start, in the order they were queued. One that is not
+    // enabled leaves the queue ("parked") and comes back at its place once it is.
+    struct Waiting {
+        Handle<Component> component;
+        unsigned long long order = 0;
+    };
+    std::vector<Waiting> startQueue_;
+    std::vector<Waiting> revivedStarts_;
+    unsigned long long nextStartOrder_ = 0;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

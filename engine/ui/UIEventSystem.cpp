@@ -142,7 +142,8 @@ LS_ENGINE_MODULE(UIEventSystem) {
         engine.RemoveSystem(*bootstrap);
         engine.AddSystem(FramePhase::Input, [] {
             const std::vector<PointerEvent> events = Input::PointerEvents();
-            const float wheel = Input::GetAxis("Mouse ScrollWheel");
+            static const std::string kWheel = "Mouse ScrollWheel";  // made once, not at every frame
+            const float wheel = Input::GetAxis(kWheel);
             if (events.empty() && wheel == 0) return;
             UIEventSystem* system = UIEventSystem::Current();
             if (!system) return;

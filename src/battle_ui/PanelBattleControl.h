@@ -253,6 +253,9 @@ private:
     engine::Handle<PanelBattlePassTip> passTip_;
     /// The frame-rate read-out is shown (F2, a debug aid).
     bool fpsShown_ = false;
+    /// The level time as last written to its label, so it is formatted once a second.
+    int timeShownSeconds_ = -1;
+    std::string timeShownText_;
 };
 
 }  // namespace battle_ui

@@ -152,7 +152,16 @@ void PanelBattleControl::UpdateLevelPanel() {
 void PanelBattleControl::UpdateLevelTime() {
     BattleUIController* ui = uiController_.Get();
     if (ui == nullptr || !ui->IsGameRunning()) return;
-    SetText(timeLabel, FormatTime(timeLeft));
+    // The text shows whole seconds: it is made again when they change, or when the label was
+    // given another text meanwhile.
+    if (engine::ui::Label* label = timeLabel.Get()) {
+        const int whole = static_cast<int>(timeLeft);
+        if (whole != timeShownSeconds_ || label->text != timeShownText_) {
+            timeShownSeconds_ = whole;
+            timeShownText_ = FormatTime(timeLeft);
+            label->text = timeShownText_;
+        }
+    }
     if (timeLeft > 0.0f) {
         timeLeft -= engine::Time::DeltaTime();
         return;
@@ -212,11 +221,14 @@ void PanelBattleControl::UpdateMoveBtns() {
 void PanelBattleControl::UpdateInputAxis() {
     battle::RolePlayer* player = Player();
     if (player == nullptr) return;
-    player->moveAxis = engine::Vec2(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
-    player->zoomAxis = engine::Input::GetAxis("Mouse ScrollWheel");
+    // Named once: a name past the short-string size would be allocated at every read.
+    static const std::string kHorizontal = "Horizontal", kVertical = "Vertical", kWheel = "Mouse ScrollWheel",
+                             kLookHorizontal = "Look Horizontal", kLookVertical = "Look Vertical";
+    player->moveAxis = engine::Vec2(engine::Input::GetAxis(kHorizontal), engine::Input::GetAxis(kVertical));
+    player->zoomAxis = engine::Input::GetAxis(kWheel);
     // A controller's right stick turns the view like a steady drag.
     constexpr float kStickPixelsPerSecond = 900.0f;
-    lookDelta += engine::Vec2(engine::Input::GetAxis("Look Horizontal"), engine::Input::GetAxis("Look Vertical")) *
+    lookDelta += engine::Vec2(engine::Input::GetAxis(kLookHorizontal), engine::Input::GetAxis(kLookVertical)) *
                  (kStickPixelsPerSecond * engine::Time::UnscaledDeltaTime());
     // Each drag event turns the view once: the delta is spent by this frame.
     if (battle::BattleCamera* camera = player->BattleCamera()) camera->RotatePivotByTouch(lookDelta);

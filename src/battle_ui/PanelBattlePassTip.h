@@ -1,7 +1,10 @@
 #pragma once
 // The level's three conditions (the pass condition and two star conditions), each with a star
 // lit while it is met, and the warning that one special enemy is left. The star error is
-// logged once per level load: the conditions change every frame.
+// logged once per level load: the conditions change every frame. A label's text is made again
+// only when what it is made of changed.
+
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -43,7 +46,23 @@ private:
     void RefreshLastEnemyTip();
     void RefreshStars();
 
+    /// A condition label's text and what it was made of (the language stays through a battle).
+    struct ShownCond {
+        bool valid = false;
+        int kind = 0;
+        int killType = 0;
+        bool special = false;
+        int target = 0;
+        float time = 0;
+        float hp = 0;
+        int props = 0;
+        std::string propId;
+        int done = 0;
+        std::string text;
+    };
+
     bool starErrorLogged_ = false;
+    ShownCond shown_[3];
 };
 
 }  // namespace battle_ui

@@ -82,10 +82,16 @@ void GameEntry::Start() {
 void GameEntry::Update() {
     const float elapse = engine::Time::DeltaTime();
     const float real = engine::Time::UnscaledDeltaTime();
-    // A copy: a component may register another while it updates.
-    const auto registry = m_Components;
-    for (auto& [name, handle] : registry)
+    // The handles as they are before the first update: a component may register another while it
+    // updates. Their list's storage is kept from frame to frame (a nested call takes a fresh one).
+    static std::vector<engine::Handle<ComponentBase>> kept;
+    std::vector<engine::Handle<ComponentBase>> due = std::move(kept);
+    due.clear();
+    for (const auto& entry : m_Components) due.push_back(entry.second);
+    for (const auto& handle : due)
         if (ComponentBase* c = handle.Get(); c && !c->IsPendingDestroy()) c->OnUpdate(elapse, real);
+    due.clear();
+    kept = std::move(due);
 }
 
 void GameEntry::OnDestroy() {

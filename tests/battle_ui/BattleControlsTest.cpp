@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -870,6 +871,29 @@ TEST_F(BattleControls, ThePassTipShowsTheProgressOfItsConditions) {
         const std::string shown = Text("PanelBattleControl/PassTip/Label2");
         EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
     }
+}
+
+// The level time and the pass tip's conditions are formatted only when what they show changes:
+// the time follows its whole seconds frame by frame, and a text written over either label is
+// put back at the next frame.
+TEST_F(BattleControls, TheLevelTimeAndTheConditionsFollowTheirValuesEveryFrame) {
+    EnterLevel();
+    const std::string time = "PanelBattleControl/TimePanel/TimeLabel";
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 9; ++frame) {
+        const float before = Panel().timeLeft;
+        Step(1);
+        EXPECT_EQ(Text(time), battle_ui::PanelBattleControl::FormatTime(before)) << frame;
+        seen.insert(Text(time));
+        if (frame == 4) At(time)->GetComponent<engine::ui::Label>()->text = "--:--";
+    }
+    EXPECT_EQ(seen.size(), 3u) << "two seconds and a quarter cross two whole seconds";
+
+    const std::string cond = "PanelBattleControl/PassTip/Label2";
+    const std::string shown = Text(cond);
+    At(cond)->GetComponent<engine::ui::Label>()->text = "stale";
+    Step(1);
+    EXPECT_EQ(Text(cond), shown);
 }
 
 // Aid kits, grenades and rockets have counts and no cooldown: none left greys the button.

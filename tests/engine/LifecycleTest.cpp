@@ -173,6 +173,95 @@ TEST_F(Lifecycle, UpdatesSkipComponentsDestroyedOrDisabledEarlierInThePass) {
                                                 "second:OnDestroy@2"}));
 }
 
+// Frame hooks overridden in several ways; each notes its hook. A pass calls only the types that
+// override its hook, so these pin that none is left out and that the start order holds.
+class HookFixed : public Behaviour {
+    LS_COMPONENT(HookFixed, Behaviour)
+    void FixedUpdate() override { Journal().push_back("Fixed:FixedUpdate"); }
+};
+class HookLate : public Behaviour {
+    LS_COMPONENT(HookLate, Behaviour)
+protected:
+    void LateUpdate() override { Journal().push_back("Late:LateUpdate"); }
+};
+class HookNone : public Behaviour {
+    LS_COMPONENT(HookNone, Behaviour)
+};
+// Update overridden privately in a base, reached by the subclass that adds nothing.
+class HookPrivateBase : public Behaviour {
+    LS_COMPONENT(HookPrivateBase, Behaviour)
+    void Update() override { Journal().push_back(std::string(name) + ":Update"); }
+
+protected:
+    const char* name = "Base";
+};
+class HookFromBase : public HookPrivateBase {
+    LS_COMPONENT(HookFromBase, HookPrivateBase)
+public:
+    HookFromBase() { name = "FromBase"; }
+};
+// A subclass without LS_COMPONENT: the passes cannot know what it overrides, so all visit it.
+class HookUndeclared : public HookNone {
+protected:
+    void LateUpdate() override { Journal().push_back("Undeclared:LateUpdate"); }
+};
+
+LS_REGISTER_COMPONENT(HookFixed, "tests.HookFixed") {}
+LS_REGISTER_COMPONENT(HookLate, "tests.HookLate") {}
+LS_REGISTER_COMPONENT(HookNone, "tests.HookNone") {}
+LS_REGISTER_COMPONENT(HookPrivateBase, "tests.HookPrivateBase") {}
+LS_REGISTER_COMPONENT(HookFromBase, "tests.HookFromBase") {}
+
+TEST_F(Lifecycle, EachPassCallsEveryTypeThatOverridesItsHookInStartOrder) {
+    GameObject* o = GameObject::Create("Hooks");
+    o->AddComponent(std::make_unique<HookLate>());
+    o->AddComponent(std::make_unique<HookFromBase>());
+    o->AddComponent(std::make_unique<HookNone>());
+    o->AddComponent(std::make_unique<HookUndeclared>());
+    o->AddComponent(std::make_unique<HookFixed>());
+    o->AddComponent(std::make_unique<HookPrivateBase>());
+    AddRecorder(o, "R");
+    Step(1, 0.02f);  // starts them
+    Take();
+    Step(1, 0.02f);  // one fixed step, then the updates, then the late updates
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Fixed:FixedUpdate", "FromBase:Update", "Base:Update", "R:Update@2",
+                                                "Late:LateUpdate", "Undeclared:LateUpdate"}));
+    // The type that overrides nothing is in no pass; the undeclared one is in every pass.
+    EXPECT_EQ(World().FramePassLength(kFixedUpdateHook), 2u);
+    EXPECT_EQ(World().FramePassLength(kUpdateHook), 4u);
+    EXPECT_EQ(World().FramePassLength(kLateUpdateHook), 2u);
+    World().Destroy(o);
+    Step(1, 0.02f);
+    for (const FrameHook hook : {kFixedUpdateHook, kUpdateHook, kLateUpdateHook})
+        EXPECT_EQ(World().FramePassLength(hook), 0u) << hook;
+}
+
+// One that is disabled before its first frame waits off the queue, and starts at the place it
+// was queued at once it is enabled again, before those queued after it.
+TEST_F(Lifecycle, AComponentEnabledAfterWaitingDisabledStartsAtItsQueuedPlace) {
+    GameObject* o = GameObject::Create("Queue");
+    Recorder* early = AddRecorder(o, "early");
+    Recorder* late = AddRecorder(o, "late");
+    Recorder* never = AddRecorder(o, "never");
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    never->SetEnabled(false);
+    Step(3);
+    Take();
+    late->SetEnabled(true);
+    early->SetEnabled(true);
+    AddRecorder(o, "fresh");
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late:OnEnable@3", "early:OnEnable@3", "fresh:Awake@3",
+                                                "fresh:OnEnable@3", "early:Start@4", "late:Start@4", "fresh:Start@4",
+                                                "early:Update@4", "late:Update@4", "fresh:Update@4"}));
+    // Destroyed while it waits: it never starts, and the others go on.
+    World().Destroy(never);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"early:Update@5", "late:Update@5", "fresh:Update@5",
+                                                "never:OnDestroy@5"}));
+}
+
 TEST_F(Lifecycle, DelayedDestroyUsesScaledTime) {
     GameObject* o = GameObject::Create("Later");
     World().Destroy(o, 0.5f);

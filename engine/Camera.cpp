@@ -58,33 +58,17 @@ LS_ENGINE_MODULE(Screen) { engine.AddService(std::make_shared<ScreenState>()); }
 // --- Screen ---
 
 namespace {
-// The current engine's screen, kept between calls: the screen is read many times a frame, and
-// a service look-up hashes its type each time. A screen clears it as it goes.
-struct ScreenCache {
-    const Engine* engine = nullptr;
-    ScreenState* screen = nullptr;
-};
-ScreenCache screenCache;
-
 ScreenState& CurrentScreen() {
     static ScreenState fallback;  // when no engine runs
     Engine* e = Engine::Current();
-    if (!e) return fallback;
-    if (screenCache.engine == e && screenCache.screen) return *screenCache.screen;
-    ScreenState* s = e->GetService<ScreenState>();
-    if (!s) return fallback;
-    screenCache = {e, s};
-    return *s;
+    ScreenState* s = e ? e->GetService<ScreenState>() : nullptr;
+    return s ? *s : fallback;
 }
 
 // A zero denominator (zero-sized rect, fov 0, a point in the camera's plane) gives 0 instead
 // of an infinity that would spread through every later sum.
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
-
-ScreenState::~ScreenState() {
-    if (screenCache.screen == this) screenCache = {};
-}
 
 int Screen::Width() { return CurrentScreen().width; }
 int Screen::Height() { return CurrentScreen().height; }

@@ -41,7 +41,6 @@ public:
 
 /// The per-engine screen values behind Screen (a service).
 struct ScreenState {
-    ~ScreenState();
     /// Width in pixels.
     int width = 1920;
     /// Height in pixels.

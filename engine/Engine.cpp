@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -32,7 +33,11 @@ bool Engine::AddModuleInstaller(void (*install)(Engine&)) {
     return true;
 }
 
-Engine::Engine(EngineOptions options) : previous_(g_current) {
+namespace {
+std::atomic<std::uint64_t> engineSerials{0};
+}  // namespace
+
+Engine::Engine(EngineOptions options) : previous_(g_current), serial_(++engineSerials) {
     g_current = this;
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
     random_ = options.random ? std::move(options.random) : std::make_unique<SeededRandom>(options.seed);
@@ -55,7 +60,10 @@ Engine::~Engine() {
     scenes_.reset();
     world_.reset();
     // Services go last, newest first: components may use them until the world is gone.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        ++serviceGeneration_;
+        services_.erase(*it);
+    }
     if (g_current == this) g_current = previous_;
 }
 

@@ -18,6 +18,7 @@
 //   read the current one.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,14 +97,26 @@ public:
     /// A per-engine service of type T (a module's state), or null when none was added.
     template <class T>
     T* GetService() const {
+        // The last answer per type, good while the same engine's services stand as they were:
+        // some services are read many times a frame, and the map hashes the type's name.
+        struct Slot {
+            std::uint64_t serial = 0;
+            std::uint64_t generation = 0;
+            T* service = nullptr;
+        };
+        static Slot slot;
+        if (slot.serial == serial_ && slot.generation == serviceGeneration_) return slot.service;
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        T* found = it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        slot = {serial_, serviceGeneration_, found};
+        return found;
     }
     /// Adds (or replaces) the service of type T; it lives until the engine is destroyed,
     /// after the world.
     template <class T>
     T& AddService(std::shared_ptr<T> service) {
         T& ref = *service;
+        ++serviceGeneration_;
         services_[std::type_index(typeid(T))] = std::move(service);
         serviceOrder_.push_back(std::type_index(typeid(T)));
         return ref;
@@ -150,6 +163,10 @@ private:
     std::vector<std::shared_ptr<System>> dueSystems_;  // RunSystems' reused list
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::type_index> serviceOrder_;
+    // Tell GetService's kept answers apart: one serial per engine ever made, and a generation
+    // bumped whenever a service is added or removed.
+    const std::uint64_t serial_;
+    std::uint64_t serviceGeneration_ = 1;
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;

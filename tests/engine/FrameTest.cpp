@@ -1,6 +1,7 @@
 // The frame order and the fixed-step accounting.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,39 @@ TEST_F(Frame, TheFixedStepCapDropsTimeWithAWarningAtMostOnceASecond) {
         EXPECT_EQ(stepsOver(c.frames, c.dt), c.steps);
         EXPECT_EQ(dropWarnings(), c.cap == 3 ? 1 : 0) << log_.Dump();
     }
+}
+
+
+// Services are looked up many times a frame, so each type keeps its last answer; that answer
+// must never outlive the engine, the service or the engine being current.
+TEST_F(Frame, EachEngineFindsItsOwnServicesAsTheyAreAddedReplacedAndGone) {
+    struct Probe {
+        int value = 0;
+    };
+    Engine& a = MakeEngine();
+    EXPECT_EQ(a.GetService<Probe>(), nullptr);
+    Probe& first = a.AddService(std::make_shared<Probe>(Probe{1}));
+    EXPECT_EQ(a.GetService<Probe>(), &first);
+    Probe& second = a.AddService(std::make_shared<Probe>(Probe{2}));
+    EXPECT_EQ(a.GetService<Probe>(), &second) << "a replaced service is not answered any more";
+    {
+        EngineOptions options;
+        options.resourcesDir = resources_.Path().string();
+        options.dataDir = data_.Path().string();
+        Engine b(std::move(options));
+        EXPECT_EQ(b.GetService<Probe>(), nullptr) << "another engine has none";
+        Probe& own = b.AddService(std::make_shared<Probe>(Probe{3}));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(a.GetService<Probe>(), &second);
+            EXPECT_EQ(b.GetService<Probe>(), &own);
+        }
+    }
+    EngineOptions options;
+    options.resourcesDir = resources_.Path().string();
+    options.dataDir = data_.Path().string();
+    Engine c(std::move(options));
+    EXPECT_EQ(c.GetService<Probe>(), nullptr) << "a new engine, wherever it is made, starts with none";
+    EXPECT_EQ(a.GetService<Probe>()->value, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TreeOrder.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -98,6 +99,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         take(scene_->roots_);
     if (!self) return;
     transform_->NoteChange();
+    NoteTreeChange();
 
     if (parent) {
         parent_ = parent;
@@ -144,6 +146,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (!v) return;
     auto it = std::find_if(v->begin(), v->end(), [this](auto& p) { return p.get() == this; });
     if (it == v->end()) return;
+    NoteTreeChange();
     std::unique_ptr<GameObject> self = std::move(*it);
     v->erase(it);
     const auto i = std::clamp<std::size_t>(index < 0 ? 0 : static_cast<std::size_t>(index), 0, v->size());

@@ -19,6 +19,13 @@ std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
     return place;
 }
 
+namespace {
+std::uint64_t treeChanges = 0;
+}  // namespace
+
+std::uint64_t TreeChanges() { return treeChanges; }
+void NoteTreeChange() { ++treeChanges; }
+
 bool TreeBefore(const World& world, const GameObject* a, const GameObject* b) {
     return TreePlace(world, a) < TreePlace(world, b);
 }

@@ -3,6 +3,7 @@
 // load order with the persistent one last, then depth first, parents before their children.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,12 @@ class World;
 /// The object's place as indices from the top (its scene, its root, each child index down to
 /// it); two places compare with `<` as the objects stand in search order.
 std::vector<std::size_t> TreePlace(const World& world, const GameObject* o);
+
+/// Counts the changes that can move objects in search order (a reparenting, a sibling move, an
+/// object added or removed, a scene loaded or unloaded); unchanged, every place stands.
+std::uint64_t TreeChanges();
+/// Called by the world and the objects whenever such a change is made.
+void NoteTreeChange();
 
 /// True when `a` comes before `b` in search order.
 bool TreeBefore(const World& world, const GameObject* a, const GameObject* b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/TreeOrder.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -69,6 +70,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, 
     if (parent) {
         obj->parent_ = parent;
         obj->scene_ = nullptr;
+        NoteTreeChange();
         parent->children_.push_back(std::move(tree));
     } else {
         if (!scene) scene = activeScene_;
@@ -78,6 +80,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, 
         }
         obj->parent_ = nullptr;
         obj->scene_ = scene;
+        NoteTreeChange();
         scene->roots_.push_back(std::move(tree));
     }
     const bool parentActive = parent ? parent->activeInHierarchy_ : true;
@@ -223,6 +226,7 @@ void World::KeepAcrossScenes(GameObject* root) {
     if (!from || from == persistent_.get()) return;
     auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [root](auto& r) { return r.get() == root; });
     if (it == from->roots_.end()) return;
+    NoteTreeChange();
     persistent_->roots_.push_back(std::move(*it));
     from->roots_.erase(it);
     root->scene_ = persistent_.get();
@@ -231,6 +235,7 @@ void World::KeepAcrossScenes(GameObject* root) {
 // --- scenes ---
 
 Scene* World::AddScene(std::string name) {
+    NoteTreeChange();
     scenes_.push_back(std::make_unique<Scene>(std::move(name)));
     Scene* s = scenes_.back().get();
     if (!activeScene_) activeScene_ = s;
@@ -249,6 +254,7 @@ void World::UnloadScene(Scene* scene) {
     }
     if (scene == persistent_.get()) return;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+    NoteTreeChange();
     if (it != scenes_.end()) scenes_.erase(it);
     if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
@@ -621,6 +627,7 @@ void World::DeleteObjectNow(GameObject* o) {
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
         auto it = std::find_if(v.begin(), v.end(), [o](auto& p) { return p.get() == o; });
         if (it == v.end()) return false;
+        NoteTreeChange();
         dead = std::move(*it);
         v.erase(it);
         return true;

@@ -218,6 +218,7 @@ struct Order {
         const Scene* scene = nullptr;
     };
     const World* world = nullptr;
+    std::uint64_t treeChanges = 0;  // TreeChanges() when the places were last seen to hold
     std::vector<Scene*> scenes;
     std::vector<Anchor*> due;  // in live order, as last sorted
     std::vector<Entry> sorted;
@@ -288,15 +289,20 @@ void Anchor::ResolveAll(World& world) {
         if (!a->IsEnabled() || a->IsPendingDestroy()) continue;
         due.push_back(a);
     }
-    std::vector<Scene*> scenes = world.LoadedScenes();
-    bool same = order.world == &world && due == order.due && scenes == order.scenes;
-    for (std::size_t i = 0; same && i < order.sorted.size(); ++i) same = StillPlaced(order.sorted[i]);
+    bool same = order.world == &world && due == order.due;
+    // Nothing moved in the tree since the places were last checked: they all still hold.
+    if (same && order.treeChanges != TreeChanges()) {
+        std::vector<Scene*> scenes = world.LoadedScenes();
+        same = scenes == order.scenes;
+        for (std::size_t i = 0; same && i < order.sorted.size(); ++i) same = StillPlaced(order.sorted[i]);
+    }
     if (!same) {
         order.world = &world;
-        order.scenes = std::move(scenes);
+        order.scenes = world.LoadedScenes();
         std::swap(order.due, due);
         Sort(order, world);
     }
+    order.treeChanges = TreeChanges();
     Pass here;
     pass = &here;
     for (const Order::Entry& e : order.sorted) {

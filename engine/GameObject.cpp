@@ -26,6 +26,7 @@ GameObject::GameObject(World* world, std::string name) : world_(world) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order; each tells the world it is gone.
     children_.clear();
+    NoteComponentChange();
     while (!components_.empty()) {
         Component* c = components_.back().get();
         if (world_) world_->OnComponentDeleted(c);
@@ -209,6 +210,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
     Component* c = component.get();
     c->gameObject_ = this;
+    NoteComponentChange();
     components_.push_back(std::move(component));
     if (world_ && activeInHierarchy_) world_->OnComponentAdded(c);
     return c;

@@ -366,6 +366,7 @@ void PhysicsWorld::SyncBroadPhase() const {
             StoreInputs(e.collider, e.type, e.inputs);
             e.shape = &e.collider->WorldShape();
             e.serial = e.collider->WorldShapeSerial();
+            e.version = e.collider->GetTransform()->WorldVersion();
             e.bounded = ShapeBounds(*e.shape, e.bounds);
         }
         BuildTree();
@@ -374,7 +375,8 @@ void PhysicsWorld::SyncBroadPhase() const {
         return;
     }
     // With no transform changed anywhere, only a collider's own centre or sizes (plain fields)
-    // can have moved its shape: that check reads the collider alone.
+    // can have moved its shape: that check reads the collider alone. Otherwise a collider whose
+    // transform kept its world version has the shape its bounds were taken from.
     const bool transformsMoved = changes != transformChanges_;
     transformChanges_ = changes;
     bool moved = false;
@@ -383,9 +385,10 @@ void PhysicsWorld::SyncBroadPhase() const {
         if (!e.shape) continue;
         Collider* c = e.collider;
         const bool resized = !SameInputs(c, e.type, e.inputs);
-        if (!transformsMoved && !resized) continue;
+        if (!resized && (!transformsMoved || c->GetTransform()->WorldVersion() == e.version)) continue;
         if (resized) StoreInputs(c, e.type, e.inputs);
         c->WorldShape();
+        e.version = c->GetTransform()->WorldVersion();
         if (c->WorldShapeSerial() == e.serial) continue;
         e.serial = c->WorldShapeSerial();
         const bool wasBounded = e.bounded;

@@ -126,6 +126,7 @@ private:
         std::uint64_t serial = 0;  // the collider's WorldShapeSerial when the bounds were taken
         int type = 3;              // 0 box, 1 sphere, 2 capsule, 3 other
         std::uint32_t inputs[6] = {};  // its centre and sizes (as bits) when the bounds were taken
+        std::uint64_t version = 0;     // its transform's world version then
         Bounds bounds;
         bool bounded = false;  // false: bounds unknown (not finite), always tested
         int leaf = -1;         // the tree node holding it

@@ -31,9 +31,20 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
 }
 
 std::uint64_t Transform::WorldVersion() const {
+    const std::uint64_t now = ChangeCount();
+    if (versionSeen_ == now) return version_;
+    // Up the chain to the first transform whose version is known as things stand.
     std::uint64_t version = stamp_;
-    for (const GameObject* o = GetGameObject()->GetParent(); o; o = o->GetParent())
-        version = std::max(version, o->GetTransform()->stamp_);
+    for (const GameObject* o = GetGameObject()->GetParent(); o; o = o->GetParent()) {
+        const Transform* t = o->GetTransform();
+        if (t->versionSeen_ == now) {
+            version = std::max(version, t->version_);
+            break;
+        }
+        version = std::max(version, t->stamp_);
+    }
+    version_ = version;
+    versionSeen_ = now;
     return version;
 }
 
@@ -42,7 +53,7 @@ Transform::WorldCache& Transform::Cache() const {
     if (!cache_.known || cache_.version != version) {
         cache_.version = version;
         cache_.known = true;
-        cache_.matrix = cache_.rotation = cache_.scale = false;
+        cache_.matrix = cache_.inverse = cache_.rotation = cache_.scale = false;
     }
     return cache_;
 }
@@ -56,6 +67,15 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
         cache.matrix = true;
     }
     return cache.localToWorld;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    WorldCache& cache = Cache();
+    if (!cache.inverse) {
+        cache.worldToLocal = LocalToWorldMatrix().Inverse();
+        cache.inverse = true;
+    }
+    return cache.worldToLocal;
 }
 
 Vec3 Transform::GetPosition() const {

@@ -82,7 +82,7 @@ public:
     Vec3 TransformVector(const Vec3& v) const;
 
     Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Matrix4x4 WorldToLocalMatrix() const;
 
     /// The parent's transform, or nullptr at a root.
     Transform* GetParent() const;
@@ -110,12 +110,18 @@ private:
     // ChangeCount just after this transform's last own change. The world version is the
     // largest stamp up the chain: any change up there is newer than every stamp before it.
     std::uint64_t stamp_ = 0;
+    // The world version as last worked out, good while ChangeCount stays what it was then: the
+    // interface's and the physics' passes ask every transform of a deep tree, and nothing
+    // moves while they ask.
+    mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t versionSeen_ = ~std::uint64_t{0};
     // The world values last worked out, good while the world version stays what it was then:
     // interfaces and roles read world places many times a frame, each a walk up the chain.
     struct WorldCache {
         std::uint64_t version = 0;
-        bool known = false, matrix = false, rotation = false, scale = false;
+        bool known = false, matrix = false, inverse = false, rotation = false, scale = false;
         Matrix4x4 localToWorld;
+        Matrix4x4 worldToLocal;
         Quat rotationValue;
         Vec3 scaleValue;
     };

@@ -21,10 +21,13 @@ std::vector<std::size_t> TreePlace(const World& world, const GameObject* o) {
 
 namespace {
 std::uint64_t treeChanges = 0;
+std::uint64_t componentChanges = 0;
 }  // namespace
 
 std::uint64_t TreeChanges() { return treeChanges; }
 void NoteTreeChange() { ++treeChanges; }
+std::uint64_t ComponentChanges() { return componentChanges; }
+void NoteComponentChange() { ++componentChanges; }
 
 bool TreeBefore(const World& world, const GameObject* a, const GameObject* b) {
     return TreePlace(world, a) < TreePlace(world, b);

@@ -21,6 +21,12 @@ std::uint64_t TreeChanges();
 /// Called by the world and the objects whenever such a change is made.
 void NoteTreeChange();
 
+/// Counts the changes to the components objects hold (one added, one marked for destruction or
+/// deleted); unchanged, every object's first component of a type is the one it was.
+std::uint64_t ComponentChanges();
+/// Called by the world and the objects whenever such a change is made.
+void NoteComponentChange();
+
 /// True when `a` comes before `b` in search order.
 bool TreeBefore(const World& world, const GameObject* a, const GameObject* b);
 

@@ -67,6 +67,8 @@ std::unique_ptr<GameObject> World::CreateDetached(std::string name) {
 
 GameObject* World::Attach(std::unique_ptr<GameObject> tree, GameObject* parent, Scene* scene) {
     GameObject* obj = tree.get();
+    // A new place in the tree is a new world placement: kept world versions must not outlive it.
+    obj->GetTransform()->NoteChange();
     if (parent) {
         obj->parent_ = parent;
         obj->scene_ = nullptr;
@@ -201,6 +203,7 @@ void World::Destroy(Component* component) {
         return;
     }
     component->Life()->pendingDestroy = true;
+    NoteComponentChange();
     StopAllRoutines(component);
     CancelAllCalls(component);
     destroyQueue_.emplace_back(component);
@@ -208,6 +211,7 @@ void World::Destroy(Component* component) {
 
 void World::MarkTree(GameObject* o) {
     o->Life()->pendingDestroy = true;
+    NoteComponentChange();
     for (auto& c : o->components_) {
         c->Life()->pendingDestroy = true;
         StopAllRoutines(c.get());
@@ -591,6 +595,7 @@ void World::RunDestruction() {
                 if (it != v.end()) {
                     std::unique_ptr<Component> dead = std::move(*it);
                     v.erase(it);
+                    NoteComponentChange();
                     OnComponentDeleted(dead.get());
                 }
             }

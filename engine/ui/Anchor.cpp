@@ -71,19 +71,21 @@ std::optional<Span> Place(int mode, float targetLo, float targetHi, float insetL
 }
 
 // Within one ResolveAll the cameras and the screen do not change, so each layer's camera is
-// looked up once per pass instead of once per anchor, and the screen's size read once.
+// looked up once per pass instead of once per anchor, and the screen's size read once. Only the
+// layers asked for are filled in (`known` bit by bit).
 struct Pass {
-    std::array<const Camera*, 32> camera{};
-    std::array<bool, 32> known{};
+    std::array<const Camera*, 32> camera;
+    std::uint32_t known = 0;
     int screenWidth = Screen::Width();
     int screenHeight = Screen::Height();
     const Camera* For(int layer) {
         if (layer < 0 || layer >= 32) return Camera::ForLayer(layer);
-        if (!known[layer]) {
-            camera[layer] = Camera::ForLayer(layer);
-            known[layer] = true;
+        const std::uint32_t bit = std::uint32_t{1} << layer;
+        if (!(known & bit)) {
+            camera[static_cast<std::size_t>(layer)] = Camera::ForLayer(layer);
+            known |= bit;
         }
-        return camera[layer];
+        return camera[static_cast<std::size_t>(layer)];
     }
 };
 Pass* pass = nullptr;
@@ -106,8 +108,7 @@ std::optional<Rect> Anchor::TargetRect() const {
     const GameObject* self = GetGameObject();
     if (!self) return std::nullopt;
     if (target == Target::Parent) {
-        const GameObject* parent = self->GetParent();
-        const Widget* w = parent ? FirstWidget(parent) : nullptr;
+        const Widget* w = Widgets().parentWidget;
         if (!w) return std::nullopt;
         return w->WorldBounds();
     }
@@ -126,8 +127,21 @@ std::optional<Rect> Anchor::TargetRect() const {
     return Rect{r.x + mx, r.y + my, r.width - 2 * mx, r.height - 2 * my};
 }
 
+const Anchor::Found& Anchor::Widgets() const {
+    if (!found_.known || found_.tree != TreeChanges() || found_.components != ComponentChanges()) {
+        const GameObject* self = GetGameObject();
+        const GameObject* parent = self->GetParent();
+        found_.widget = FirstWidget(self);
+        found_.parentWidget = parent ? FirstWidget(parent) : nullptr;
+        found_.tree = TreeChanges();
+        found_.components = ComponentChanges();
+        found_.known = true;
+    }
+    return found_;
+}
+
 bool Anchor::Resolve() {
-    Widget* widget = FirstWidget(GetGameObject());
+    Widget* widget = Widgets().widget;
     const std::optional<Rect> t = TargetRect();
     if (!widget || !t) return false;
     Transform* transform = GetTransform();
@@ -158,7 +172,8 @@ bool Anchor::Resolve() {
 Anchor::Inputs Anchor::CurrentInputs() const {
     Inputs in;
     const Transform* transform = GetTransform();
-    if (const Widget* widget = FirstWidget(GetGameObject())) {
+    const Found& found = Widgets();
+    if (const Widget* widget = found.widget) {
         in.widget = widget;
         in.width = widget->width;
         in.height = widget->height;
@@ -166,10 +181,8 @@ Anchor::Inputs Anchor::CurrentInputs() const {
         in.pivotY = widget->pivot.y;
     }
     in.self = transform->WorldVersion();
-    const Transform* parent = transform->GetParent();
-    if (parent) in.parent = parent->WorldVersion();
     if (target == Target::Parent) {
-        if (const Widget* w = parent ? FirstWidget(parent->GetGameObject()) : nullptr) {
+        if (const Widget* w = found.parentWidget) {
             in.parentWidget = w;
             in.parentWidth = w->width;
             in.parentHeight = w->height;
@@ -177,18 +190,19 @@ Anchor::Inputs Anchor::CurrentInputs() const {
             in.parentPivotY = w->pivot.y;
         }
     } else if (const Camera* camera = CameraForLayer(GetGameObject()->GetLayer())) {
-        in.camera = camera;
-        in.cameraPlace = camera->GetTransform()->WorldVersion();
-        in.lens[0] = camera->fieldOfView;
-        in.lens[1] = camera->nearClipPlane;
-        in.lens[2] = camera->orthographic ? 1.0f : 0.0f;
-        in.lens[3] = camera->orthographicSize;
-        in.viewport[0] = camera->rect.x;
-        in.viewport[1] = camera->rect.y;
-        in.viewport[2] = camera->rect.width;
-        in.viewport[3] = camera->rect.height;
-        in.screenWidth = ScreenWidth();
-        in.screenHeight = ScreenHeight();
+        Inputs::View& v = in.view;
+        v.camera = camera;
+        v.cameraPlace = camera->GetTransform()->WorldVersion();
+        v.lens[0] = camera->fieldOfView;
+        v.lens[1] = camera->nearClipPlane;
+        v.lens[2] = camera->orthographic ? 1.0f : 0.0f;
+        v.lens[3] = camera->orthographicSize;
+        v.viewport[0] = camera->rect.x;
+        v.viewport[1] = camera->rect.y;
+        v.viewport[2] = camera->rect.width;
+        v.viewport[3] = camera->rect.height;
+        v.screenWidth = ScreenWidth();
+        v.screenHeight = ScreenHeight();
     }
     in.axes[0] = static_cast<int>(target);
     in.axes[1] = static_cast<int>(horizontal);

@@ -76,14 +76,19 @@ private:
     struct Inputs {
         const void* widget = nullptr;
         float width = 0, height = 0, pivotX = 0, pivotY = 0;
-        std::uint64_t self = 0, parent = 0;
+        // The parent's world version is not kept: any change up the chain gives this transform
+        // a new world version too.
+        std::uint64_t self = 0;
         const void* parentWidget = nullptr;
         float parentWidth = 0, parentHeight = 0, parentPivotX = 0, parentPivotY = 0;
-        const void* camera = nullptr;
-        std::uint64_t cameraPlace = 0;
-        float lens[4] = {};
-        float viewport[4] = {};
-        int screenWidth = 0, screenHeight = 0;
+        struct View {
+            const void* camera = nullptr;
+            std::uint64_t cameraPlace = 0;
+            float lens[4] = {};
+            float viewport[4] = {};
+            int screenWidth = 0, screenHeight = 0;
+            bool operator==(const View&) const = default;
+        } view;
         int axes[3] = {};
         float insets[7] = {};
         bool operator==(const Inputs&) const = default;
@@ -91,6 +96,17 @@ private:
     Inputs CurrentInputs() const;
     Inputs placed_;
     bool placedKnown_ = false;
+
+    // The object's and its parent's first widgets as last looked up, good while no object has
+    // moved in the tree and no component was added or removed anywhere since.
+    struct Found {
+        bool known = false;
+        std::uint64_t tree = 0, components = 0;
+        Widget* widget = nullptr;
+        const Widget* parentWidget = nullptr;
+    };
+    const Found& Widgets() const;
+    mutable Found found_;
 };
 
 }  // namespace engine::ui

@@ -397,6 +397,26 @@ INSTANTIATE_TEST_SUITE_P(Changes, WorldVersions, testing::ValuesIn(kVersionCases
                              return name;
                          });
 
+// A tree built apart and then attached (as scene loads build them) gets a new world place: what
+// was kept of its placement while it stood alone must not outlive the attaching.
+class AttachedTrees : public testsupport::EngineFixture {};
+
+TEST_F(AttachedTrees, TakeTheirNewParentsPlace) {
+    MakeEngine();
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetLocalPosition({5, 0, 0});
+    std::unique_ptr<GameObject> built = World().CreateDetached("Built");
+    built->GetTransform()->SetLocalPosition({0, 1, 0});
+    const engine::Transform* t = built->GetTransform();
+    const std::uint64_t alone = t->WorldVersion();
+    EXPECT_EQ(t->LocalToWorldMatrix().MultiplyPoint(Vec3()).x, 0);
+    World().Attach(std::move(built), parent);
+    EXPECT_NE(t->WorldVersion(), alone);
+    const Vec3 at = t->LocalToWorldMatrix().MultiplyPoint(Vec3());
+    EXPECT_EQ(at.x, 5);
+    EXPECT_EQ(at.y, 1);
+}
+
 // --- Kept world shapes ---
 
 bool SameBits(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

@@ -264,6 +264,44 @@ TEST_F(Toolkit, AnchorsPlaceAgainWhenAnythingTheyFollowChanges) {
     }
 }
 
+TEST_F(Toolkit, AnchorsFollowTheWidgetsTheirObjectsHoldNow) {
+    // An item 10 in from its frame's right edge; its right edge is the figure each step checks.
+    Widget* frame = MakeWidget("Frame", nullptr, {0, 0}, {400, 120});
+    Widget* other = MakeWidget("Other", nullptr, {500, 0}, {200, 120});
+    GameObject* itemObject = GameObject::Create("Item", frame->GetGameObject());
+    itemObject->SetLayer(kUiLayer);
+    auto* anchor = itemObject->AddComponent<Anchor>();
+    anchor->horizontal = Anchor::Horizontal::Right;
+    anchor->right = 10;
+    Step();
+    EXPECT_EQ(itemObject->GetTransform()->GetPosition().x, 0) << "no widget on the item yet";
+
+    auto* item = itemObject->AddComponent<Widget>();
+    item->width = 60;
+    item->height = 60;
+    Step();
+    EXPECT_NEAR(item->WorldBounds().XMax(), 190, 0.01f) << "a widget added later";
+
+    World().Destroy(frame);
+    auto* wider = frame->GetGameObject()->AddComponent<Widget>();
+    wider->width = 600;
+    wider->height = 120;
+    Step();
+    EXPECT_NEAR(item->WorldBounds().XMax(), 290, 0.01f) << "the parent's widget replaced";
+
+    itemObject->SetParent(other->GetGameObject());
+    Step();
+    EXPECT_NEAR(item->WorldBounds().XMax(), 590, 0.01f) << "moved under another widget";
+
+    World().Destroy(item);
+    auto* second = itemObject->AddComponent<Widget>();
+    second->width = 20;
+    second->height = 20;
+    Step();
+    EXPECT_NEAR(second->WorldBounds().XMax(), 590, 0.01f) << "its own widget replaced";
+    EXPECT_NEAR(second->WorldBounds().x, 570, 0.01f);
+}
+
 TEST_F(Toolkit, AnchorsWithoutTargetLeaveTheWidgetAlone) {
     Widget* orphan = MakeWidget("Orphan", nullptr, {12, 34}, {50, 50});
     auto* a = orphan->GetGameObject()->AddComponent<Anchor>();

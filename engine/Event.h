@@ -138,6 +138,13 @@ public:
     void Raise(A&&... args) const {
         if (entries_.empty()) return;
         DropDead();
+        // Most events have one handler and many are raised every frame: its snapshot is one
+        // held entry, not a copied list.
+        if (entries_.size() == 1) {
+            const auto only = entries_.front();
+            if (!only->Dead()) only->fn(args...);
+            return;
+        }
         const auto snapshot = entries_;
         for (const auto& e : snapshot) {
             if (e->Dead()) continue;

@@ -55,6 +55,23 @@ TEST(Event, SelfRemovalAndReentrantRaises) {
     EXPECT_EQ(out, (std::vector<std::string>{"once1", "r1", "r2", "r3"}));
 }
 
+// A lone handler is raised without a copied list: it must still outlive its own removal (its
+// captures are read after it) and must not call what it adds.
+TEST(Event, ALoneHandlerKeepsTheSnapshotRules) {
+    std::vector<std::string> out;
+    Event<int> ev;
+    const std::string tag = "lone";
+    ev.Add([&, tag](int v) {
+        ev.Clear();
+        ev.Add([&](int w) { out.push_back("added" + std::to_string(w)); });
+        out.push_back(tag + std::to_string(v));
+    });
+    ev.Raise(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"lone1"}));
+    ev.Raise(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"lone1", "added2"}));
+}
+
 TEST(Event, EmptyRaiseAndSetAndClear) {
     Event<> ev;
     EXPECT_TRUE(ev.Empty());

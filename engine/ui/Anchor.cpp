@@ -190,19 +190,18 @@ Anchor::Inputs Anchor::CurrentInputs() const {
             in.parentPivotY = w->pivot.y;
         }
     } else if (const Camera* camera = CameraForLayer(GetGameObject()->GetLayer())) {
-        Inputs::View& v = in.view;
-        v.camera = camera;
-        v.cameraPlace = camera->GetTransform()->WorldVersion();
-        v.lens[0] = camera->fieldOfView;
-        v.lens[1] = camera->nearClipPlane;
-        v.lens[2] = camera->orthographic ? 1.0f : 0.0f;
-        v.lens[3] = camera->orthographicSize;
-        v.viewport[0] = camera->rect.x;
-        v.viewport[1] = camera->rect.y;
-        v.viewport[2] = camera->rect.width;
-        v.viewport[3] = camera->rect.height;
-        v.screenWidth = ScreenWidth();
-        v.screenHeight = ScreenHeight();
+        in.camera = camera;
+        in.cameraPlace = camera->GetTransform()->WorldVersion();
+        in.lens[0] = camera->fieldOfView;
+        in.lens[1] = camera->nearClipPlane;
+        in.lens[2] = camera->orthographic ? 1.0f : 0.0f;
+        in.lens[3] = camera->orthographicSize;
+        in.viewport[0] = camera->rect.x;
+        in.viewport[1] = camera->rect.y;
+        in.viewport[2] = camera->rect.width;
+        in.viewport[3] = camera->rect.height;
+        in.screenWidth = ScreenWidth();
+        in.screenHeight = ScreenHeight();
     }
     in.axes[0] = static_cast<int>(target);
     in.axes[1] = static_cast<int>(horizontal);

@@ -81,14 +81,11 @@ private:
         std::uint64_t self = 0;
         const void* parentWidget = nullptr;
         float parentWidth = 0, parentHeight = 0, parentPivotX = 0, parentPivotY = 0;
-        struct View {
-            const void* camera = nullptr;
-            std::uint64_t cameraPlace = 0;
-            float lens[4] = {};
-            float viewport[4] = {};
-            int screenWidth = 0, screenHeight = 0;
-            bool operator==(const View&) const = default;
-        } view;
+        const void* camera = nullptr;
+        std::uint64_t cameraPlace = 0;
+        float lens[4] = {};
+        float viewport[4] = {};
+        int screenWidth = 0, screenHeight = 0;
         int axes[3] = {};
         float insets[7] = {};
         bool operator==(const Inputs&) const = default;
